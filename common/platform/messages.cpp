@@ -1,0 +1,88 @@
+#include "common/platform/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+MessageHandler &currentHandler()
+{
+    static MessageHandler handler;
+    return handler;
+}
+
+Answer firstButton(Buttons buttons)
+{
+    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+}
+
+Answer showMessageBox(const Message &message)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s\n", qPrintable(message.text));
+        return firstButton(message.buttons);
+    }
+    QMessageBox box;
+    box.setWindowTitle(message.caption.isEmpty() ? QGuiApplication::applicationDisplayName()
+                                                 : message.caption);
+    box.setText(message.text);
+    switch (message.icon) {
+    case Icon::None:
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    switch (message.buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
+    }
+}
+
+}  // namespace
+
+Answer Komunikat(const Message &message)
+{
+    const MessageHandler &handler = currentHandler();
+    return handler ? handler(message) : showMessageBox(message);
+}
+
+MessageHandler setMessageHandler(MessageHandler handler)
+{
+    return std::exchange(currentHandler(), std::move(handler));
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+enum class Icon { None, Information, Warning, Error, Question };
+
+struct Message {
+    QString text;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    QString caption;  // empty: the application's title
+};
+
+// Every modal message of both programs goes through this one call. By default it shows a modal
+// message box (or, in a program without widgets, prints the text and gives the first button).
+Answer Komunikat(const Message &message);
+inline Answer Komunikat(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None)
+{
+    return Komunikat(Message{text, buttons, icon, {}});
+}
+
+// Replaces the way messages are answered (tests capture the texts and script the answers).
+// An empty handler restores the message box. Returns the handler that was in place.
+using MessageHandler = std::function<Answer(const Message &)>;
+MessageHandler setMessageHandler(MessageHandler handler);
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "common/platform/text.h"
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+bool isBlankOrControl(QChar c) { return c.unicode() <= u' '; }
+
+const QDate &dayZero()
+{
+    static const QDate zero(1899, 12, 30);
+    return zero;
+}
+
+constexpr double msPerDay = 24.0 * 60 * 60 * 1000;
+
+}  // namespace
+
+QString trimmed(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlankOrControl(text[begin]))
+        ++begin;
+    while (end > begin && isBlankOrControl(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+std::optional<int> toInt(QStringView text)
+{
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && text[i] == u' ')
+        ++i;
+    while (end > i && text[end - 1] == u' ')
+        --end;
+    bool negative = false;
+    if (i < end && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    if (i == end)
+        return std::nullopt;
+    long long value = 0;
+    for (; i < end; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+        if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+int roundHalfEven(double value)
+{
+    const double floor = std::floor(value);
+    const double diff = value - floor;
+    double result;
+    if (diff < 0.5)
+        result = floor;
+    else if (diff > 0.5)
+        result = floor + 1;
+    else
+        result = std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1;
+    return static_cast<int>(result);
+}
+
+QString formatDate(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+
+double toDayNumber(const QDateTime &dateTime)
+{
+    const qint64 days = dayZero().daysTo(dateTime.date());
+    const double fraction = dateTime.time().msecsSinceStartOfDay() / msPerDay;
+    return days >= 0 ? days + fraction : days - fraction;
+}
+
+QDateTime fromDayNumber(double dayNumber)
+{
+    const double whole = std::trunc(dayNumber);
+    const double fraction = std::fabs(dayNumber - whole);
+    auto ms = static_cast<int>(std::llround(fraction * msPerDay));
+    qint64 days = static_cast<qint64>(whole);
+    if (ms >= msPerDay) {  // a fraction that rounds up to midnight is the next day's start
+        ms = 0;
+        ++days;
+    }
+    return QDateTime(dayZero().addDays(days), QTime::fromMSecsSinceStartOfDay(ms));
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// Removes leading and trailing blanks and control characters (every character up to and
+// including the space), and nothing else: a no-break space stays.
+QString trimmed(QStringView text);
+
+// A decimal integer with an optional sign, blanks around it allowed; nothing for any other text
+// (empty, letters, a fraction, a value outside the int range).
+std::optional<int> toInt(QStringView text);
+
+// Rounds to the nearest integer; a half goes to the even neighbour (2.5 -> 2, 3.5 -> 4).
+int roundHalfEven(double value);
+
+// The program-wide date format "yyyy-mm-dd".
+QString formatDate(const QDate &date);
+
+// Dates stored as a 64-bit float: whole days since 1899-12-30, the time of day as the fraction.
+// Before that day the whole part is negative and the fraction still counts forward in the day.
+double toDayNumber(const QDateTime &dateTime);
+QDateTime fromDayNumber(double dayNumber);
+
+}  // namespace platform

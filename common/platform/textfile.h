@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/platform/codepage.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+// Splits text into lines at CR LF, LF or a lone CR. A line ending at the very end does not start
+// another line, so "a\r\nb\r\n" and "a\r\nb" both hold two lines and "" holds none.
+QStringList splitLines(QStringView text);
+
+// Reads a whole 8-bit text file and returns its lines, decoded; nothing when it cannot be opened.
+std::optional<QStringList> readTextLines(const QString &path,
+                                         CodePage codePage = CodePage::Windows1250);
+
+// Writes the lines, each closed by CR LF, in the code page, through writeFileAtomically.
+bool writeTextLines(const QString &path, const QStringList &lines,
+                    CodePage codePage = CodePage::Windows1250, QString *error = nullptr);
+
+}  // namespace platform

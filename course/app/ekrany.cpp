@@ -1,0 +1,34 @@
+#include "course/app/ekrany.h"
+
+#include "course/core/podklad.h"
+#include "course/menus/startform.h"
+
+EkranyKursu &Ekrany()
+{
+    static EkranyKursu ekrany;
+    return ekrany;
+}
+
+// The order in which the screens are created. The screens that are still to come take their
+// places in this list: TStartForm, TMainForm, TPodkladForm, TPrezentacje_Form, TForm5,
+// TOdkrywanieForm, TRozumienieForm, TDialogi_Form, TCW_WpisForm, TSlowkaForm, TZdaniaForm,
+// TCw3Form, TC_MC_Form, TC_TF_Form, TCW_Wpisywanie1Form, TC_DefForm, TC_DDForm, TMultimediaForm,
+// TDialogiDD_Form, TUstawianieForm, TGramatyka_Form, TWisielecForm, TZdaniaNewForm, TSecondForm,
+// TMemoryForm, TZdaniaPytForm, TDialWybForm, TDialDymkiForm, TForm9, TForm10,
+// TDialogiOdpowiedziForm, TAboutForm, TTlumaczenieForm, TInfoForm, TFilm_tlumaczenieForm,
+// TScoreForm, TCW_WpisTabForm, TTekstOpisForm, TBadyForm, TPytOdpForm, TListeningForm,
+// TWybTestForm, TZdaniaNagrywanieForm, TOEgzForm, TTimerForm, TWybFilmForm, TTestWynikForm,
+// TUmbInfoForm.
+void UtworzEkrany()
+{
+    EkranyKursu &e = Ekrany();
+    e.StartForm = std::make_unique<TStartForm>();
+    e.PodkladForm = std::make_unique<TPodkladForm>();
+}
+
+void ZwolnijEkrany()
+{
+    EkranyKursu &e = Ekrany();
+    e.PodkladForm.reset();
+    e.StartForm.reset();
+}

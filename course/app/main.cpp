@@ -1,0 +1,9 @@
+#include "course/app/start.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return UruchomProgram();
+}

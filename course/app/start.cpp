@@ -1,0 +1,47 @@
+#include "course/app/start.h"
+
+#include "course/app/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/podklad.h"
+#include "course/core/tresc.h"
+#include "course/menus/startform.h"
+
+#include "common/platform/fonts.h"
+#include "common/platform/messages.h"
+
+#include <QApplication>
+
+bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL Course"));
+    platform::registerFontSubstitutions();
+    UtworzEkrany();
+
+    if (!platform::hasStandardDpi(ekran))
+        platform::Komunikat(QStringLiteral(
+            "Zalecamy aby czcionka w systemie była ustawiona jako: \"Mała czcionka\" (96 dpi). "
+            "Niektóre elementy programu mogą wyświetlać się niepoprawnie."));
+    if (!platform::isLargeEnough(ekran)) {
+        platform::Komunikat(
+            QStringLiteral("Program należy uruchamiać w rozdzielczości 800x600 pikseli lub większej."));
+        return false;
+    }
+
+    Ekrany().PodkladForm->showMaximized();
+    WczytajKonfiguracje();
+    WczytajTresciKursu();
+    return !Ustawienia().ZakonczProgram;
+}
+
+int UruchomProgram()
+{
+    int wynik = 0;
+    if (PrzygotujProgram(platform::primaryDisplay())) {
+        TStartForm &start = *Ekrany().StartForm;
+        platform::centreOnScreen(start);
+        start.show();
+        wynik = QApplication::exec();
+    }
+    ZwolnijEkrany();
+    return wynik;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// The program's folders, orl.ini and the process-wide settings made at start-up.
+
+#include "common/platform/table.h"
+
+#include <QString>
+
+struct UstawieniaKursu {
+    // The program folder (the current directory at start-up) and the media root below it, both
+    // real paths ending in "/". Every file of the course is named relative to one of them.
+    QString KatalogProgramu;
+    QString KatalogCD;
+    bool DzwiekWlaczony = false;  // background music of the menus
+    int PokazUmbInfo = 0;         // 1: the UMB information box is still to be shown once
+    platform::FixedTable<QString, 10> Znaczniki;  // inline tags known to the markup
+    bool OpcjaDymkow = false;                     // speech-bubble option
+    int JezykKursu = 1;                           // 1 = English, never changed
+    bool ZakonczProgram = false;  // system files missing: end after the start-up steps
+};
+
+UstawieniaKursu &Ustawienia();
+
+// Sets the folders from the current directory, the formatting settings and the tag list, and
+// reads orl.ini; "Brak plikow programu!" and a requested end when it is missing.
+void WczytajKonfiguracje();
+// Rewrites orl.ini from the current values; a failed write is reported and returns false.
+bool ZapiszKonfiguracje();
+
+// Real path of a Windows-style name relative to the program folder, or to the media root.
+QString SciezkaProgramu(QStringView nazwa);
+QString SciezkaCD(QStringView nazwa);

@@ -1,0 +1,46 @@
+#include "demo/demofolder.h"
+
+#include "common/platform/textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace demo {
+
+DemoFolder::DemoFolder(const QString &root) : m_root(QDir(root).absolutePath()) {}
+
+QString DemoFolder::path(const QString &relative) const
+{
+    return relative.isEmpty() ? m_root : m_root + u'/' + relative;
+}
+
+bool DemoFolder::makeFolder(const QString &relative)
+{
+    if (QDir().mkpath(path(relative)))
+        return true;
+    fail(QStringLiteral("cannot create folder ") + path(relative));
+    return false;
+}
+
+bool DemoFolder::writeLines(const QString &relative, const QStringList &lines,
+                            platform::CodePage codePage)
+{
+    for (const QString &line : lines) {
+        if (platform::decode(platform::encode(line, codePage), codePage) != line) {
+            fail(relative + QStringLiteral(": the code page cannot hold the line: ") + line);
+            return false;
+        }
+    }
+    const QString target = path(relative);
+    if (!makeFolder(QFileInfo(relative).path()))
+        return false;
+    QString error;
+    if (platform::writeTextLines(target, lines, codePage, &error))
+        return true;
+    fail(QStringLiteral("cannot write ") + target + QStringLiteral(": ") + error);
+    return false;
+}
+
+void DemoFolder::fail(const QString &message) { m_errors.append(message); }
+
+}  // namespace demo

@@ -1,0 +1,37 @@
+#pragma once
+
+// The folder of one demo installation being written: every file goes through here, so a failure
+// is reported with its path and nothing is silently left out.
+
+#include "common/platform/codepage.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace demo {
+
+class DemoFolder {
+public:
+    explicit DemoFolder(const QString &root);
+
+    const QString &root() const { return m_root; }
+    // Real path of a name relative to the installation folder ("cw/kurs.uni").
+    QString path(const QString &relative) const;
+
+    // Creates the folder (and its parents); reports a failure.
+    bool makeFolder(const QString &relative);
+    // Writes text lines, CR LF closed, in the code page. A character the code page cannot hold
+    // is an error of the content tables, not something to replace by "?".
+    bool writeLines(const QString &relative, const QStringList &lines,
+                    platform::CodePage codePage = platform::CodePage::Windows1250);
+
+    // Records an error found while preparing content.
+    void fail(const QString &message);
+    const QStringList &errors() const { return m_errors; }
+
+private:
+    QString m_root;
+    QStringList m_errors;
+};
+
+}  // namespace demo

@@ -1,0 +1,45 @@
+// orl_demo_gen PROGRAM FOLDER: writes the demo installation of one program into FOLDER.
+
+#include "demo/lernika.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+using Generator = bool (*)(const QString &folder, QStringList *errors);
+
+struct Program {
+    const char *name;
+    Generator generate;
+};
+
+// One line per program that has a demo installation.
+const Program programs[] = {
+    {"lernika", demo::generateLernika},
+};
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        err << "usage: orl_demo_gen PROGRAM FOLDER\n";
+        return 2;
+    }
+    for (const Program &program : programs) {
+        if (args[1] != QLatin1String(program.name))
+            continue;
+        QStringList errors;
+        if (program.generate(args[2], &errors))
+            return 0;
+        for (const QString &error : errors)
+            err << "orl_demo_gen: " << error << '\n';
+        return 1;
+    }
+    err << "orl_demo_gen: unknown program: " << args[1] << '\n';
+    return 1;
+}

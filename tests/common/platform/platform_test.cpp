@@ -1,0 +1,218 @@
+#include "common/platform/codepage.h"
+#include "common/platform/display.h"
+#include "common/platform/messages.h"
+#include "common/platform/paths.h"
+#include "common/platform/safefile.h"
+#include "common/platform/table.h"
+#include "common/platform/text.h"
+#include "common/platform/textfile.h"
+
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_install.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Paths, MatchesEveryComponentWithoutRegardToCase)
+{
+    TempInstall install;
+    install.writeBytes("Gfx/Tla/Dial_Tlo.bmp", "x");
+    const QString root = install.path();
+    struct Case {
+        const char16_t *relative;
+        QString expected;
+    };
+    const Case cases[] = {
+        {u"gfx\\tla\\dial_tlo.bmp", root + "Gfx/Tla/Dial_Tlo.bmp"},
+        {u"GFX\\TLA\\DIAL_TLO.BMP", root + "Gfx/Tla/Dial_Tlo.bmp"},
+        {u"Gfx/tla/dial_tlo.bmp", root + "Gfx/Tla/Dial_Tlo.bmp"},
+        {u"\\gfx\\\\tla\\", root + "Gfx/Tla/"},
+        // Names not there yet keep their spelling from the first missing component on.
+        {u"gfx\\Nowy\\Plik.txt", root + "Gfx/Nowy/Plik.txt"},
+        {u"usr.t", root + "usr.t"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(resolvePath(root, QString::fromUtf16(c.relative)), c.expected)
+            << QString::fromUtf16(c.relative).toStdString();
+    EXPECT_EQ(resolvePath(root.chopped(1), u"GFX"), root + "Gfx");
+}
+
+TEST(CodePages, PolishRussianAndWesternTextSurviveARoundTrip)
+{
+    const QString polish = QStringLiteral("Zażółć gęślą jaźń ĄĘŚŁŻŹĆŃÓ");
+    EXPECT_EQ(encode(polish).size(), polish.size());  // one byte a letter
+    EXPECT_EQ(decode(encode(polish)), polish);
+    EXPECT_EQ(encode(u"ąśł"), QByteArray("\xb9\x9c\xb3"));
+    const QString russian = QStringLiteral("Съешь же ещё этих булок");
+    EXPECT_EQ(decode(encode(russian, CodePage::Windows1251), CodePage::Windows1251), russian);
+    const QString french = QStringLiteral("déjà vu, Straße, niño");
+    EXPECT_EQ(decode(encode(french, CodePage::Windows1252), CodePage::Windows1252), french);
+    // A character that the code page cannot hold does not pass through silently as another.
+    EXPECT_NE(decode(encode(u"ж")), QStringLiteral("ж"));
+}
+
+TEST(Text, TrimRemovesBlanksAndControlCharactersOnly)
+{
+    EXPECT_EQ(trimmed(u" \t\x01 abc d \r\n"), QStringLiteral("abc d"));
+    EXPECT_EQ(trimmed(u"\u00a0abc\u00a0"), QStringLiteral("\u00a0abc\u00a0"));
+    EXPECT_EQ(trimmed(u"   "), QString());
+    EXPECT_EQ(trimmed(u""), QString());
+}
+
+TEST(Text, ToIntAcceptsDecimalIntegersOnly)
+{
+    struct Case {
+        const char16_t *text;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {u"12", 12},         {u" 7 ", 7},          {u"-3", -3},      {u"+4", 4},
+        {u"007", 7},         {u"2147483647", 2147483647},             {u"-2147483648", INT_MIN},
+        {u"", std::nullopt}, {u"  ", std::nullopt}, {u"1a", std::nullopt},
+        {u"1.5", std::nullopt}, {u"$10", std::nullopt}, {u"2147483648", std::nullopt},
+        {u"-", std::nullopt}, {u"1 2", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(toInt(c.text), c.expected) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(Text, HalvesRoundToTheEvenNeighbour)
+{
+    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},   {3.5, 4},
+                                            {2.4999, 2}, {2.5001, 3}, {-0.5, 0}, {-1.5, -2},
+                                            {-2.5, -2}, {66.6667, 67}, {87.5, 88}, {62.5, 62}};
+    for (auto [value, expected] : cases)
+        EXPECT_EQ(roundHalfEven(value), expected) << value;
+}
+
+TEST(Text, DatesAreDaysSince18991230WithTheTimeAsFraction)
+{
+    struct Case {
+        QDateTime dateTime;
+        double days;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},
+        {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), 2.0},
+        {QDateTime(QDate(2000, 1, 1), QTime(12, 0)), 36526.5},
+        {QDateTime(QDate(2026, 12, 15), QTime(18, 0)), 46371.75},
+        {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25},
+    };
+    for (const Case &c : cases) {
+        EXPECT_DOUBLE_EQ(toDayNumber(c.dateTime), c.days) << c.days;
+        EXPECT_EQ(fromDayNumber(c.days), c.dateTime) << c.days;
+    }
+    EXPECT_EQ(fromDayNumber(1.0 - 1e-12), QDateTime(QDate(1899, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(formatDate(QDate(2026, 3, 7)), QStringLiteral("2026-03-07"));
+}
+
+TEST(TextFiles, LinesEndAtCrLfLfOrCr)
+{
+    const std::pair<const char16_t *, QStringList> cases[] = {
+        {u"", {}},
+        {u"a", {"a"}},
+        {u"a\r\nb\r\n", {"a", "b"}},
+        {u"a\nb", {"a", "b"}},
+        {u"a\rb\r\rc", {"a", "b", "", "c"}},
+        {u"\r\n", {""}},
+        {u"\n\n", {"", ""}},
+    };
+    for (const auto &[text, lines] : cases)
+        EXPECT_EQ(splitLines(text), lines) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(TextFiles, WrittenLinesReadBackInTheCodePage)
+{
+    TempInstall install;
+    const QStringList lines{"[program]", "Zażółć=gęślą=", ""};
+    ASSERT_TRUE(writeTextLines(install.path() + "a.txt", lines));
+    EXPECT_EQ(install.readBytes("a.txt"), QByteArray("[program]\r\nZa\xbf\xf3\xb3\xe6=g\xea\x9cl\xb9=\r\n\r\n"));
+    EXPECT_EQ(readTextLines(install.path() + "a.txt"), lines);
+    EXPECT_FALSE(readTextLines(install.path() + "missing.txt").has_value());
+}
+
+TEST(SafeWrite, ReplacesTheFileAndLeavesNothingElse)
+{
+    TempInstall install;
+    install.writeBytes("orl.ini", "old contents that are longer");
+    QString error;
+    ASSERT_TRUE(writeFileAtomically(install.path() + "orl.ini", "new", &error)) << error.toStdString();
+    EXPECT_EQ(install.readBytes("orl.ini"), QByteArray("new"));
+    EXPECT_EQ(QDir(install.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"orl.ini"});
+}
+
+TEST(SafeWrite, AFailedWriteIsReportedAndTheOldFileStays)
+{
+    TempInstall install;
+    install.writeBytes("sub/orl.ini", "old");
+    QString error;
+    EXPECT_FALSE(writeFileAtomically(install.path() + "missing/orl.ini", "new", &error));
+    EXPECT_FALSE(error.isEmpty());
+    // A folder standing where the file should be cannot be replaced by the file.
+    error.clear();
+    EXPECT_FALSE(writeFileAtomically(install.path() + "sub", "new", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(install.readBytes("sub/orl.ini"), QByteArray("old"));
+}
+
+TEST(FixedTable, IsOneBasedAndRefusesPastItsCapacity)
+{
+    FixedTable<QString, 3> table;
+    EXPECT_EQ(table.count(), 0);
+    EXPECT_TRUE(table.append("a"));
+    EXPECT_TRUE(table.append("b"));
+    EXPECT_TRUE(table.append("c"));
+    EXPECT_FALSE(table.append("d"));
+    EXPECT_EQ(table.count(), 3);
+    EXPECT_EQ(table[1], "a");
+    EXPECT_EQ(table[3], "c");
+    QStringList seen;
+    for (const QString &s : table)
+        seen.append(s);
+    EXPECT_EQ(seen, (QStringList{"a", "b", "c"}));
+    table.clear();
+    EXPECT_EQ(table.count(), 0);
+    EXPECT_EQ(table[1], QString());  // no stale record survives emptying
+}
+
+TEST(FixedTableDeathTest, IndexOutsideTheTableStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FixedTable<int, 3> table;
+    EXPECT_DEATH(table[0] = 1, "outside 1..3");
+    EXPECT_DEATH(table[4] = 1, "outside 1..3");
+}
+
+TEST(Messages, GoThroughTheReplaceableHandler)
+{
+    ScriptedMessages script({Answer::No});
+    EXPECT_EQ(Komunikat("Czy zakończyć?", Buttons::YesNo, Icon::Question), Answer::No);
+    EXPECT_EQ(Komunikat("Gotowe."), Answer::Ok);  // script used up: the first button
+    ASSERT_EQ(script.messages().size(), 2);
+    EXPECT_EQ(script.messages()[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(script.texts(), (QStringList{"Czy zakończyć?", "Gotowe."}));
+}
+
+TEST(Display, NeedsAtLeast800x600AndPrefers96Dpi)
+{
+    struct Case {
+        QSize size;
+        int dpi;
+        bool largeEnough;
+        bool standardDpi;
+    };
+    const Case cases[] = {
+        {{800, 600}, 96, true, true},    {{1920, 1080}, 96, true, true},
+        {{1024, 500}, 96, false, true},  {{799, 600}, 96, false, true},
+        {{800, 599}, 96, false, true},   {{1280, 1024}, 120, true, false},
+        {{1280, 1024}, 144, true, false},
+    };
+    for (const Case &c : cases) {
+        const DisplayMetrics display{c.size, c.dpi};
+        EXPECT_EQ(isLargeEnough(display), c.largeEnough) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(hasStandardDpi(display), c.standardDpi) << c.dpi;
+    }
+}
