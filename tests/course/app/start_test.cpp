@@ -1,0 +1,106 @@
+#include "course/app/ekrany.h"
+#include "course/app/start.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/podklad.h"
+#include "course/core/tresc.h"
+#include "course/menus/startform.h"
+
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_install.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString dpiWarning = QStringLiteral(
+    "Zalecamy aby czcionka w systemie była ustawiona jako: \"Mała czcionka\" (96 dpi). "
+    "Niektóre elementy programu mogą wyświetlać się niepoprawnie.");
+const QString tooSmall =
+    QStringLiteral("Program należy uruchamiać w rozdzielczości 800x600 pikseli lub większej.");
+
+// A complete installation with one line in every content file.
+void writeCourse(TempInstall &install)
+{
+    install.writeLines("orl.ini", {"[program]", "CD=C:\\ORL\\on_cd\\", "Sound=1", "Umbinfo=1"});
+    install.writeLines("cw/kurs.uni", {"***", "Reading ORL", "abcd15="});
+    install.writeLines("cw/kurs.kor", {"abcd15", "1=", "======Tytuł=", "MC001=", ""});
+    install.writeLines("cw/kurs.pol", {"1=0=Choose.=Wybierz.="});
+    install.writeLines("slowka.txt", {"s1=a=b=c=d=e=f="});
+    for (const char *ext : {"rmc", "rtf", "rdf", "rdd", "ust", "wpt", "zdn", "pod", "bad", "krz",
+                            "zd1", "zd2", "add", "dia", "roz", "pre"})
+        install.writeLines(QStringLiteral("cw/kurs.") + ext, {"MC001 x=1=2=3=4=5=6=7=8=9=10=11="});
+}
+
+}  // namespace
+
+class StartTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { ZwolnijEkrany(); }
+
+    void aScreenBelow800x600EndsBeforeAnythingIsLoaded()
+    {
+        TempInstall install;
+        writeCourse(install);
+        Tresc().Units.clear();
+        ScriptedMessages messages;
+        QVERIFY(!PrzygotujProgram({QSize(1024, 500), 96}));
+        QCOMPARE(messages.texts(), QStringList{tooSmall});
+        QVERIFY(!Ekrany().PodkladForm->isVisible());
+        QCOMPARE(Tresc().Units.count(), 0);
+    }
+
+    void aScreenOf800x600StartsWithAWarningAt120Dpi()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        QVERIFY(PrzygotujProgram({QSize(800, 600), 120}));
+        QCOMPARE(messages.texts(), QStringList{dpiWarning});
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("ORL Course"));
+        QCOMPARE(Ekrany().StartForm->windowTitle(), QStringLiteral("ORL & UMB Course"));
+        QVERIFY(Ekrany().PodkladForm->isVisible());
+        QVERIFY(!Ekrany().PodkladForm->isEnabled());
+        // Every content file was loaded from the program folder.
+        const TresciKursu &t = Tresc();
+        QCOMPARE(t.Units.count(), 1);
+        QCOMPARE(t.Cwiczenia[1].Id, QStringLiteral("abcd15"));
+        QCOMPARE(PoleTekst(7, t.Cwiczenia[1].Teksty), QStringLiteral("Tytuł"));
+        QCOMPARE(Polecenie(PoleLiczba(1, t.Cwiczenia[1].Liczby)), QStringLiteral("Choose."));
+        QCOMPARE(t.Slowka.count(), 1);
+        QCOMPARE(t.Prezentacje[1].Liczba11, 10);
+        QCOMPARE(Ustawienia().KatalogCD, install.path() + "on_cd/");
+    }
+
+    void withoutOrlIniTheProgramEndsAfterStartUp()
+    {
+        TempInstall install;
+        writeCourse(install);
+        QFile::remove(install.path() + "orl.ini");
+        ScriptedMessages messages;
+        QVERIFY(!PrzygotujProgram({QSize(1280, 1024), 96}));
+        QCOMPARE(messages.texts(), QStringList{"Brak plikow programu!"});
+        QCOMPARE(Tresc().Units.count(), 1);  // the remaining steps still ran
+    }
+
+    void closingTheStartScreenWritesOrlIni()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
+        QVERIFY(Ustawienia().DzwiekWlaczony);
+        Ustawienia().DzwiekWlaczony = false;
+        Ustawienia().PokazUmbInfo = 0;
+        Ekrany().StartForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Ekrany().StartForm.get()));
+        QCOMPARE(Ekrany().StartForm->size(), QSize(800, 600));
+        QVERIFY(Ekrany().StartForm->close());
+        QCOMPARE(install.readBytes("orl.ini"),
+                 ("[program]\r\nCD=" + install.path() + "on_cd/\r\nSound=0\r\nUmbinfo=0\r\n").toUtf8());
+        QVERIFY(messages.texts().isEmpty());
+    }
+};
+
+QTEST_MAIN(StartTest)
+#include "start_test.moc"
