@@ -72,6 +72,22 @@ private Q_SLOTS:
         QCOMPARE(Ustawienia().KatalogCD, install.path() + "on_cd/");
     }
 
+    void theFontsAskedForByNameAreTheMetricCompatibleOnes()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
+        const std::pair<const char *, const char *> cases[] = {
+            {"Verdana", "DejaVu Sans"},
+            {"Arial", "Liberation Sans"},
+            {"Arial CE", "Liberation Sans"},
+            {"Times New Roman", "Liberation Serif"},
+        };
+        for (auto [asked, shown] : cases)
+            QCOMPARE(QFontInfo(QFont(asked, 10)).family(), QString(shown));
+    }
+
     void withoutOrlIniTheProgramEndsAfterStartUp()
     {
         TempInstall install;
