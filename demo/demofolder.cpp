@@ -41,6 +41,9 @@ bool DemoFolder::writeLines(const QString &relative, const QStringList &lines,
     return false;
 }
 
-void DemoFolder::fail(const QString &message) { m_errors.append(message); }
+void DemoFolder::fail(const QString &message)
+{
+    m_errors.append(message);
+}
 
 }  // namespace demo

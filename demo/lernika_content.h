@@ -21,12 +21,12 @@ struct Section {
 
 // One record of cw/kurs.kor.
 struct Exercise {
-    QString id;           // 4-character picture name + 2-digit type code
-    int instruction = 0;  // Liczby 1, a number of cw/kurs.pol
-    QString title;        // Teksty 7
-    QString comment;      // Teksty 6
-    QStringList elements; // item ids, or the block number of a block file, or inline pairs
-    QMap<int, int> numbers = {};    // further Liczby fields by position; 6 (sample) defaults to 4
+    QString id;                   // 4-character picture name + 2-digit type code
+    int instruction = 0;          // Liczby 1, a number of cw/kurs.pol
+    QString title;                // Teksty 7
+    QString comment;              // Teksty 6
+    QStringList elements;         // item ids, or the block number of a block file, or inline pairs
+    QMap<int, int> numbers = {};  // further Liczby fields by position; 6 (sample) defaults to 4
     QMap<int, QString> texts = {};  // further Teksty fields by position
 };
 
@@ -46,13 +46,18 @@ struct Block {
 };
 
 // The files an exercise's Elementy refers to, chosen by its type code.
+// clang-format off
 enum class Source {
     None,    // the exercise names no items (grammar pages)
     Inline,  // Elementy holds the texts themselves (memory pairs)
-    Rmc, Rtf, Rdf, Rdd, Ust, Wpt, Zdn, Pod, Bad,  // id files: 5-character id, separator, payload
-    Krz, Zd1, Zd2, Add, Dia, Roz, Pre, Slowka,   // field files: the id is field 1
-    Wyb, Rwp, Fre,                               // block files: Elementy is a block number
+    // id files: 5-character id, one separator, the payload
+    Rmc, Rtf, Rdf, Rdd, Ust, Wpt, Zdn, Pod, Bad,
+    // field files: the id is field 1
+    Krz, Zd1, Zd2, Add, Dia, Roz, Pre, Slowka,
+    // block files: Elementy is a block number
+    Wyb, Rwp, Fre,
 };
+// clang-format on
 
 // Type code -> the file its items come from; nothing for a code without an engine.
 std::optional<Source> sourceOfType(int typeCode);
