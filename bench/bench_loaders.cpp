@@ -64,7 +64,8 @@ struct FilledCourse {
         for (int c = 1; c <= 300; ++c)
             kor << QString("a%1 15").arg(c, 4, 10, QChar('0')) << "1=0=0=0=0=2=0=0=0="
                 << "sample.wav==Title==Side==Comment=Ćwiczenie numer " + QString::number(c) + "="
-                << "00001=00002=00003=00004=00005=00006=00007=00008=" << "";
+                << "00001=00002=00003=00004=00005=00006=00007=00008="
+                << "";
         write("cw/kurs.kor", kor);
         write("slowka.txt", records(15000, "apple=jabłko=f4=f5=f6=apple.wav=f8=f9=f10="));
         write("cw/kurs.pre", records(40, "pic.bmp=b=c=d=e=1=2=3=4=5=6="));
@@ -83,7 +84,8 @@ struct FilledCourse {
         write("cw/kurs.bad", items(400, sentence + "extra= 3 ="));
         write("cw/kurs.pod", items(300, sentence + "answer=model="));
         write("cw/kurs.zdn", items(300, sentence + "rec.wav="));
-        write("cw/kurs.pol", records(200, "0=Choose the right answer.=Wybierz właściwą odpowiedź.="));
+        write("cw/kurs.pol",
+              records(200, "0=Choose the right answer.=Wybierz właściwą odpowiedź.="));
         QDir::setCurrent(dir.path());
         platform::setMessageHandler([](const platform::Message &m) {
             qFatal("unexpected message: %s", qPrintable(m.text));

@@ -15,7 +15,10 @@ DisplayMetrics primaryDisplay()
     return {screen->size(), static_cast<int>(std::lround(screen->logicalDotsPerInch()))};
 }
 
-bool hasStandardDpi(const DisplayMetrics &display) { return display.logicalDpi == 96; }
+bool hasStandardDpi(const DisplayMetrics &display)
+{
+    return display.logicalDpi == 96;
+}
 
 bool isLargeEnough(const DisplayMetrics &display)
 {

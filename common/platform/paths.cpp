@@ -22,9 +22,8 @@ QString resolvePath(const QString &folder, QStringView relative)
         QString chosen = component;
         if (matching && !QFileInfo::exists(path + component)) {
             matching = false;
-            const QStringList entries =
-                QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                     QDir::NoDotAndDotDot);
+            const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden |
+                                                             QDir::System | QDir::NoDotAndDotDot);
             for (const QString &entry : entries) {
                 if (entry.compare(component, Qt::CaseInsensitive) == 0) {
                     chosen = entry;

@@ -10,8 +10,7 @@ namespace platform {
 // the capacity. Index 0 does not exist. Every record from 1 to the capacity can be reached
 // (some tables prepare the record past the count before they count it); reaching outside
 // 1..Capacity is a programming error and stops the program instead of touching memory.
-template <typename T, int Capacity>
-class FixedTable {
+template <typename T, int Capacity> class FixedTable {
     static_assert(Capacity > 0);
 
 public:

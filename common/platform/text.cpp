@@ -7,7 +7,10 @@ namespace platform {
 
 namespace {
 
-bool isBlankOrControl(QChar c) { return c.unicode() <= u' '; }
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= u' ';
+}
 
 const QDate &dayZero()
 {
@@ -73,7 +76,10 @@ int roundHalfEven(double value)
     return static_cast<int>(result);
 }
 
-QString formatDate(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+QString formatDate(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 double toDayNumber(const QDateTime &dateTime)
 {

@@ -22,8 +22,8 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
             "Zalecamy aby czcionka w systemie była ustawiona jako: \"Mała czcionka\" (96 dpi). "
             "Niektóre elementy programu mogą wyświetlać się niepoprawnie."));
     if (!platform::isLargeEnough(ekran)) {
-        platform::Komunikat(
-            QStringLiteral("Program należy uruchamiać w rozdzielczości 800x600 pikseli lub większej."));
+        platform::Komunikat(QStringLiteral(
+            "Program należy uruchamiać w rozdzielczości 800x600 pikseli lub większej."));
         return false;
     }
 

@@ -19,7 +19,10 @@ QString SciezkaProgramu(QStringView nazwa)
     return platform::resolvePath(Ustawienia().KatalogProgramu, nazwa);
 }
 
-QString SciezkaCD(QStringView nazwa) { return platform::resolvePath(Ustawienia().KatalogCD, nazwa); }
+QString SciezkaCD(QStringView nazwa)
+{
+    return platform::resolvePath(Ustawienia().KatalogCD, nazwa);
+}
 
 namespace {
 
@@ -56,7 +59,8 @@ void WczytajKonfiguracje()
     }
 
     u.Znaczniki.clear();
-    for (const char16_t *znacznik : {u"<i>", u"</i>", u"<b>", u"</b>", u"<br>", u"<EXA>", u"</EXA>"})
+    for (const char16_t *znacznik :
+         {u"<i>", u"</i>", u"<b>", u"</b>", u"<br>", u"<EXA>", u"</EXA>"})
         u.Znaczniki.append(QString::fromUtf16(znacznik));
     u.OpcjaDymkow = false;
 }

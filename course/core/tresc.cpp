@@ -48,7 +48,7 @@ void zglosPrzepelnienie(const QString &sciezka, int pojemnosc)
 // asking for it gives an empty text and leaves the rest as it is.
 class Pola {
 public:
-    explicit Pola(QStringView tekst) : m_reszta(tekst) {}
+    Pola(QStringView tekst, bool przycinaj) : m_reszta(tekst), m_przycinaj(przycinaj) {}
 
     QStringView nastepne()
     {
@@ -59,20 +59,40 @@ public:
         m_reszta = m_reszta.sliced(rownasie + 1);
         return pole;
     }
-    QString tekst() { return nastepne().toString(); }
-    QString przyciety() { return platform::trimmed(nastepne()); }
-    // Integer fields that hold no decimal integer count as 0.
-    int liczba() { return platform::toInt(nastepne()).value_or(0); }
-    int liczbaPrzycieta() { return platform::toInt(platform::trimmed(nastepne())).value_or(0); }
-    void pomin(int ile)
+    void wczytaj(QString &cel)
     {
-        for (int i = 0; i < ile; ++i)
-            nastepne();
+        const QStringView pole = nastepne();
+        cel = m_przycinaj ? platform::trimmed(pole) : pole.toString();
     }
+    // Integer fields that hold no decimal integer count as 0.
+    void wczytaj(int &cel) { cel = platform::toInt(platform::trimmed(nastepne())).value_or(0); }
+    QString reszta() const { return m_reszta.toString(); }
 
 private:
     QStringView m_reszta;
+    bool m_przycinaj;
 };
+
+// What a loader does with the next field of a line: store it in a member of the record, skip it,
+// or (item files that keep their payload whole) store everything that is left.
+struct Pomin {};
+template <typename Rekord> struct CalaReszta {
+    QString Rekord::*cel;
+};
+
+template <typename Rekord, typename Typ>
+void wczytajPole(Pola &pola, Rekord &rekord, Typ Rekord::*cel)
+{
+    pola.wczytaj(rekord.*cel);
+}
+template <typename Rekord> void wczytajPole(Pola &pola, Rekord &, Pomin)
+{
+    pola.nastepne();
+}
+template <typename Rekord> void wczytajPole(Pola &pola, Rekord &rekord, CalaReszta<Rekord> reszta)
+{
+    rekord.*(reszta.cel) = pola.reszta();
+}
 
 // Fills a table with one record per line of the file, up to its capacity.
 template <typename Rekord, int N, typename Wypelnij>
@@ -94,15 +114,28 @@ void wczytajWiersze(QStringView nazwa, GdyBrak gdyBrak, platform::FixedTable<Rek
     }
 }
 
-// Item files: a 5-character id, one separator character, then the payload.
-template <typename Rekord, int N, typename Wypelnij>
-void wczytajPlikId(QStringView nazwa, platform::FixedTable<Rekord, N> &tabela, Wypelnij wypelnij)
+// Item files: a 5-character id, one separator character, then the payload, whose fields go
+// untrimmed into the record's members in turn.
+template <typename Rekord, int N, typename... Cele>
+void wczytajPlikId(QStringView nazwa, platform::FixedTable<Rekord, N> &tabela, Cele... cele)
 {
     wczytajWiersze(nazwa, GdyBrak::NieZnaleziono, tabela,
                    [&](Rekord &rekord, const QString &wiersz) {
                        rekord.Id = wiersz.left(5);
-                       wypelnij(rekord, QStringView(wiersz).mid(6));
+                       Pola pola(QStringView(wiersz).mid(6), false);
+                       (wczytajPole(pola, rekord, cele), ...);
                    });
+}
+
+// Field files: the fields of the whole line go trimmed into the record's members in turn.
+template <typename Rekord, int N, typename... Cele>
+void wczytajPlikPol(QStringView nazwa, GdyBrak gdyBrak, platform::FixedTable<Rekord, N> &tabela,
+                    Cele... cele)
+{
+    wczytajWiersze(nazwa, gdyBrak, tabela, [&](Rekord &rekord, const QString &wiersz) {
+        Pola pola(wiersz, true);
+        (wczytajPole(pola, rekord, cele), ...);
+    });
 }
 
 }  // namespace
@@ -134,7 +167,8 @@ void WczytajKursUni()
             _1Unit &unit = units[units.count()];
             const qsizetype rownasie = wiersze[i].indexOf(u'=');
             const QString pozycja =
-                rownasie < 0 ? QString() : platform::trimmed(QStringView(wiersze[i]).first(rownasie));
+                rownasie < 0 ? QString()
+                             : platform::trimmed(QStringView(wiersze[i]).first(rownasie));
             if (unit.Pozycje.append(pozycja))
                 unit.Liczba = unit.Pozycje.count();
             else
@@ -183,193 +217,118 @@ void WczytajKursPol()
 {
     wczytajWiersze(u"cw\\kurs.pol", GdyBrak::NieZnaleziono, Tresc().Polecenia,
                    [](_TPolecenia &r, QStringView wiersz) {
-                       Pola p(wiersz);
-                       r.Numer = p.liczba();
-                       r.Kod = p.tekst();
+                       Pola pola(wiersz, false);
+                       pola.wczytaj(r.Numer);
+                       pola.wczytaj(r.Kod);
                        if (r.Kod.isEmpty())
                            r.Kod = QStringLiteral("0");
-                       r.Tekst = p.tekst();
-                       r.Tekst2 = p.tekst();
+                       pola.wczytaj(r.Tekst);
+                       pola.wczytaj(r.Tekst2);
                    });
 }
 
 void WczytajKursRmc()
 {
-    wczytajPlikId(u"cw\\kurs.rmc", Tresc().MCRozum,
-                  [](_MCRozum &r, QStringView tresc) { r.Tresc = tresc.toString(); });
+    wczytajPlikId(u"cw\\kurs.rmc", Tresc().MCRozum, CalaReszta<_MCRozum>{&_MCRozum::Tresc});
 }
 
 void WczytajKursRtf()
 {
-    wczytajPlikId(u"cw\\kurs.rtf", Tresc().TFRozum,
-                  [](_TFRozum &r, QStringView tresc) { r.Tresc = Pola(tresc).tekst(); });
+    wczytajPlikId(u"cw\\kurs.rtf", Tresc().TFRozum, &_TFRozum::Tresc);
 }
 
 void WczytajKursRdf()
 {
-    wczytajPlikId(u"cw\\kurs.rdf", Tresc().DefRozum, [](_TDefRozum &r, QStringView tresc) {
-        Pola p(tresc);
-        r.Pole1 = p.tekst();
-        r.Pole2 = p.tekst();
-    });
+    wczytajPlikId(u"cw\\kurs.rdf", Tresc().DefRozum, &_TDefRozum::Pole1, &_TDefRozum::Pole2);
 }
 
 void WczytajKursRdd()
 {
-    wczytajPlikId(u"cw\\kurs.rdd", Tresc().DDRozum, [](_TDDRozum &r, QStringView tresc) {
-        Pola p(tresc);
-        r.Tresc = p.tekst();
-        r.Liczba = p.liczba();
-    });
+    wczytajPlikId(u"cw\\kurs.rdd", Tresc().DDRozum, &_TDDRozum::Tresc, &_TDDRozum::Liczba);
 }
 
 void WczytajKursUst()
 {
-    wczytajPlikId(u"cw\\kurs.ust", Tresc().Ustawiania, [](_Ustawiania &r, QStringView tresc) {
-        Pola p(tresc);
-        r.Tresc = p.tekst();
-        r.Liczba = p.liczba();
-    });
+    wczytajPlikId(u"cw\\kurs.ust", Tresc().Ustawiania, &_Ustawiania::Tresc, &_Ustawiania::Liczba);
 }
 
 void WczytajKursWpt()
 {
-    wczytajPlikId(u"cw\\kurs.wpt", Tresc().WpisTab,
-                  [](_TWpisTab &r, QStringView tresc) { r.Tresc = tresc.toString(); });
+    wczytajPlikId(u"cw\\kurs.wpt", Tresc().WpisTab, CalaReszta<_TWpisTab>{&_TWpisTab::Tresc});
 }
 
 void WczytajKursZdn()
 {
-    wczytajPlikId(u"cw\\kurs.zdn", Tresc().ZdaniaNagrywanie,
-                  [](_ZdaniaNagrywanie &r, QStringView tresc) {
-                      Pola p(tresc);
-                      r.Pole1 = p.tekst();
-                      r.Pole2 = p.tekst();
-                  });
+    wczytajPlikId(u"cw\\kurs.zdn", Tresc().ZdaniaNagrywanie, &_ZdaniaNagrywanie::Pole1,
+                  &_ZdaniaNagrywanie::Pole2);
 }
 
 void WczytajKursPod()
 {
-    wczytajPlikId(u"cw\\kurs.pod", Tresc().PytOdp, [](_PytOdp &r, QStringView tresc) {
-        Pola p(tresc);
-        r.Pole1 = p.tekst();
-        r.Pole2 = p.tekst();
-        r.Pole3 = p.tekst();
-    });
+    wczytajPlikId(u"cw\\kurs.pod", Tresc().PytOdp, &_PytOdp::Pole1, &_PytOdp::Pole2,
+                  &_PytOdp::Pole3);
 }
 
 void WczytajKursBad()
 {
-    wczytajPlikId(u"cw\\kurs.bad", Tresc().Bady, [](_Bady &r, QStringView tresc) {
-        Pola p(tresc);
-        r.Pole1 = p.tekst();
-        r.Pole2 = p.tekst();
-        r.Liczba = p.liczbaPrzycieta();
-    });
+    wczytajPlikId(u"cw\\kurs.bad", Tresc().Bady, &_Bady::Pole1, &_Bady::Pole2, &_Bady::Liczba);
 }
 
 void WczytajKursKrz()
 {
-    wczytajWiersze(u"cw\\kurs.krz", GdyBrak::Cicho, Tresc().Krzyzowki,
-                   [](_Krzyzowki &r, QStringView wiersz) {
-                       Pola p(wiersz);
-                       r.Pole1 = p.przyciety();
-                       r.Liczba = p.liczbaPrzycieta();
-                       r.Pole3 = p.przyciety();
-                       r.Pole4 = p.przyciety();
-                   });
+    wczytajPlikPol(u"cw\\kurs.krz", GdyBrak::Cicho, Tresc().Krzyzowki, &_Krzyzowki::Pole1,
+                   &_Krzyzowki::Liczba, &_Krzyzowki::Pole3, &_Krzyzowki::Pole4);
 }
 
 void WczytajSlowka()
 {
-    wczytajWiersze(u"slowka.txt", GdyBrak::Cicho, Tresc().Slowka,
-                   [](_Slowka &r, QStringView wiersz) {
-                       Pola p(wiersz);
-                       r.Pole1 = p.przyciety();
-                       r.Pole2 = p.przyciety();
-                       r.Pole3 = p.przyciety();
-                       p.pomin(3);
-                       r.Pole7 = p.przyciety();
-                   });
+    wczytajPlikPol(u"slowka.txt", GdyBrak::Cicho, Tresc().Slowka, &_Slowka::Pole1, &_Slowka::Pole2,
+                   &_Slowka::Pole3, Pomin{}, Pomin{}, Pomin{}, &_Slowka::Pole7);
 }
 
 void WczytajKursZd1()
 {
-    wczytajWiersze(u"cw\\kurs.zd1", GdyBrak::NieZnaleziono, Tresc().Zdania,
-                   [](_Zdania &r, QStringView wiersz) {
-                       Pola p(wiersz);
-                       r.Pole1 = p.przyciety();
-                       r.Pole2 = p.przyciety();
-                       r.Pole3 = p.przyciety();
-                       r.Pole4 = p.przyciety();
-                   });
+    wczytajPlikPol(u"cw\\kurs.zd1", GdyBrak::NieZnaleziono, Tresc().Zdania, &_Zdania::Pole1,
+                   &_Zdania::Pole2, &_Zdania::Pole3, &_Zdania::Pole4);
 }
 
 void WczytajKursZd2()
 {
-    wczytajWiersze(u"cw\\kurs.zd2", GdyBrak::NieZnaleziono, Tresc().ZdaniaNowe,
-                   [](_ZdaniaNowe &r, QStringView wiersz) {
-                       Pola p(wiersz);
-                       r.Pole1 = p.przyciety();
-                       r.Pole2 = p.przyciety();
-                       r.Pole3 = p.przyciety();
-                       r.Pole4 = p.przyciety();
-                       r.Pole5 = p.przyciety();
-                       r.Pole6 = p.przyciety();
-                       r.Pole7 = p.przyciety();
-                   });
+    using Z = _ZdaniaNowe;
+    wczytajPlikPol(u"cw\\kurs.zd2", GdyBrak::NieZnaleziono, Tresc().ZdaniaNowe, &Z::Pole1,
+                   &Z::Pole2, &Z::Pole3, &Z::Pole4, &Z::Pole5, &Z::Pole6, &Z::Pole7);
 }
 
 void WczytajKursAdd()
 {
-    wczytajWiersze(u"cw\\kurs.add", GdyBrak::NieZnaleziono, Tresc().Akapity,
-                   [](_Akapity &r, QStringView wiersz) {
-                       Pola p(wiersz);
-                       r.Pole1 = p.przyciety();
-                       r.Pole2 = p.przyciety();
-                   });
+    wczytajPlikPol(u"cw\\kurs.add", GdyBrak::NieZnaleziono, Tresc().Akapity, &_Akapity::Pole1,
+                   &_Akapity::Pole2);
 }
 
 void WczytajKursDia()
 {
-    wczytajWiersze(u"cw\\kurs.dia", GdyBrak::NieZnaleziono, Tresc().Dialogi,
-                   [](_Dialogi &r, QStringView wiersz) {
-                       Pola p(wiersz);
-                       r.Pole1 = p.przyciety();
-                       r.Pole2 = p.przyciety();
-                       r.Liczba3 = p.liczbaPrzycieta();
-                       r.Pole4 = p.przyciety();
-                       r.Pole5 = p.przyciety();
-                       r.Pole6 = p.przyciety();
-                       r.Liczba7 = p.liczbaPrzycieta();
-                   });
+    using D = _Dialogi;
+    wczytajPlikPol(u"cw\\kurs.dia", GdyBrak::NieZnaleziono, Tresc().Dialogi, &D::Pole1, &D::Pole2,
+                   &D::Liczba3, &D::Pole4, &D::Pole5, &D::Pole6, &D::Liczba7);
 }
 
 void WczytajKursRoz()
 {
     wczytajWiersze(u"cw\\kurs.roz", GdyBrak::NieZnaleziono, Tresc().Rozumienia,
                    [](_Rozumienia &r, QStringView wiersz) {
-                       Pola p(wiersz);
-                       r.Pole1 = p.przyciety();
-                       r.Pole2 = p.przyciety();
-                       r.Pole3 = p.przyciety();
-                       r.Pole4 = p.przyciety();
-                       for (int i = 0; i < 3; ++i)
-                           r.Odpowiedzi[i] = p.przyciety();
+                       Pola pola(wiersz, true);
+                       for (QString *pole : {&r.Pole1, &r.Pole2, &r.Pole3, &r.Pole4,
+                                             &r.Odpowiedzi[0], &r.Odpowiedzi[1], &r.Odpowiedzi[2]})
+                           pola.wczytaj(*pole);
                    });
 }
 
 void WczytajKursPre()
 {
-    wczytajWiersze(u"cw\\kurs.pre", GdyBrak::NieZnaleziono, Tresc().Prezentacje,
-                   [](_Prezentacje &r, QStringView wiersz) {
-                       Pola p(wiersz);
-                       for (QString *pole : {&r.Pole1, &r.Pole2, &r.Pole3, &r.Pole4, &r.Pole5})
-                           *pole = p.przyciety();
-                       for (int *liczba : {&r.Liczba6, &r.Liczba7, &r.Liczba8, &r.Liczba9,
-                                           &r.Liczba10, &r.Liczba11})
-                           *liczba = p.liczbaPrzycieta();
-                   });
+    using P = _Prezentacje;
+    wczytajPlikPol(u"cw\\kurs.pre", GdyBrak::NieZnaleziono, Tresc().Prezentacje, &P::Pole1,
+                   &P::Pole2, &P::Pole3, &P::Pole4, &P::Pole5, &P::Liczba6, &P::Liczba7,
+                   &P::Liczba8, &P::Liczba9, &P::Liczba10, &P::Liczba11);
 }
 
 void WczytajTresciKursu()

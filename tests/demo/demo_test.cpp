@@ -36,20 +36,28 @@ TEST(DemoInstallation, LernikaLoadsCompletelyAndConsistently)
         }
     }
     const std::pair<const char *, int> counts[] = {
-        {"MCRozum", t.MCRozum.count()},       {"TFRozum", t.TFRozum.count()},
-        {"DefRozum", t.DefRozum.count()},     {"DDRozum", t.DDRozum.count()},
-        {"Ustawiania", t.Ustawiania.count()}, {"WpisTab", t.WpisTab.count()},
+        {"MCRozum", t.MCRozum.count()},
+        {"TFRozum", t.TFRozum.count()},
+        {"DefRozum", t.DefRozum.count()},
+        {"DDRozum", t.DDRozum.count()},
+        {"Ustawiania", t.Ustawiania.count()},
+        {"WpisTab", t.WpisTab.count()},
         {"ZdaniaNagrywanie", t.ZdaniaNagrywanie.count()},
-        {"PytOdp", t.PytOdp.count()},         {"Bady", t.Bady.count()},
-        {"Krzyzowki", t.Krzyzowki.count()},   {"Slowka", t.Slowka.count()},
-        {"Zdania", t.Zdania.count()},         {"ZdaniaNowe", t.ZdaniaNowe.count()},
-        {"Akapity", t.Akapity.count()},       {"Dialogi", t.Dialogi.count()},
-        {"Rozumienia", t.Rozumienia.count()}, {"Prezentacje", t.Prezentacje.count()},
+        {"PytOdp", t.PytOdp.count()},
+        {"Bady", t.Bady.count()},
+        {"Krzyzowki", t.Krzyzowki.count()},
+        {"Slowka", t.Slowka.count()},
+        {"Zdania", t.Zdania.count()},
+        {"ZdaniaNowe", t.ZdaniaNowe.count()},
+        {"Akapity", t.Akapity.count()},
+        {"Dialogi", t.Dialogi.count()},
+        {"Rozumienia", t.Rozumienia.count()},
+        {"Prezentacje", t.Prezentacje.count()},
         {"Polecenia", t.Polecenia.count()},
     };
     for (auto [table, count] : counts)
         EXPECT_GT(count, 0) << table;
-    EXPECT_TRUE(std::any_of(t.Polecenia.begin(), t.Polecenia.end(),
-                            [](const _TPolecenia &p) { return p.Tekst2.contains(u'ó'); }))
-        << "instructions carry Polish letters";
+    EXPECT_TRUE(std::any_of(t.Polecenia.begin(), t.Polecenia.end(), [](const _TPolecenia &p) {
+        return p.Tekst2.contains(u'ó');
+    })) << "instructions carry Polish letters";
 }

@@ -13,7 +13,10 @@ ScriptedMessages::ScriptedMessages(QList<platform::Answer> answers) : m_answers(
     });
 }
 
-ScriptedMessages::~ScriptedMessages() { platform::setMessageHandler(std::move(m_previous)); }
+ScriptedMessages::~ScriptedMessages()
+{
+    platform::setMessageHandler(std::move(m_previous));
+}
 
 QStringList ScriptedMessages::texts() const
 {

@@ -13,9 +13,15 @@ TempInstall::TempInstall() : m_previousCurrent(QDir::currentPath())
     QDir::setCurrent(m_dir.path());
 }
 
-TempInstall::~TempInstall() { QDir::setCurrent(m_previousCurrent); }
+TempInstall::~TempInstall()
+{
+    QDir::setCurrent(m_previousCurrent);
+}
 
-QString TempInstall::path() const { return m_dir.path() + u'/'; }
+QString TempInstall::path() const
+{
+    return m_dir.path() + u'/';
+}
 
 void TempInstall::writeLines(const QString &relative, const QStringList &lines,
                              platform::CodePage codePage)

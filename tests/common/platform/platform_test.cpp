@@ -69,11 +69,21 @@ TEST(Text, ToIntAcceptsDecimalIntegersOnly)
         std::optional<int> expected;
     };
     const Case cases[] = {
-        {u"12", 12},         {u" 7 ", 7},          {u"-3", -3},      {u"+4", 4},
-        {u"007", 7},         {u"2147483647", 2147483647},             {u"-2147483648", INT_MIN},
-        {u"", std::nullopt}, {u"  ", std::nullopt}, {u"1a", std::nullopt},
-        {u"1.5", std::nullopt}, {u"$10", std::nullopt}, {u"2147483648", std::nullopt},
-        {u"-", std::nullopt}, {u"1 2", std::nullopt},
+        {u"12", 12},
+        {u" 7 ", 7},
+        {u"-3", -3},
+        {u"+4", 4},
+        {u"007", 7},
+        {u"2147483647", 2147483647},
+        {u"-2147483648", INT_MIN},
+        {u"", std::nullopt},
+        {u"  ", std::nullopt},
+        {u"1a", std::nullopt},
+        {u"1.5", std::nullopt},
+        {u"$10", std::nullopt},
+        {u"2147483648", std::nullopt},
+        {u"-", std::nullopt},
+        {u"1 2", std::nullopt},
     };
     for (const Case &c : cases)
         EXPECT_EQ(toInt(c.text), c.expected) << QString::fromUtf16(c.text).toStdString();
@@ -81,9 +91,9 @@ TEST(Text, ToIntAcceptsDecimalIntegersOnly)
 
 TEST(Text, HalvesRoundToTheEvenNeighbour)
 {
-    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},   {3.5, 4},
-                                            {2.4999, 2}, {2.5001, 3}, {-0.5, 0}, {-1.5, -2},
-                                            {-2.5, -2}, {66.6667, 67}, {87.5, 88}, {62.5, 62}};
+    const std::pair<double, int> cases[] = {{0.5, 0},    {1.5, 2},      {2.5, 2},   {3.5, 4},
+                                            {2.4999, 2}, {2.5001, 3},   {-0.5, 0},  {-1.5, -2},
+                                            {-2.5, -2},  {66.6667, 67}, {87.5, 88}, {62.5, 62}};
     for (auto [value, expected] : cases)
         EXPECT_EQ(roundHalfEven(value), expected) << value;
 }
@@ -129,7 +139,8 @@ TEST(TextFiles, WrittenLinesReadBackInTheCodePage)
     TempInstall install;
     const QStringList lines{"[program]", "Zażółć=gęślą=", ""};
     ASSERT_TRUE(writeTextLines(install.path() + "a.txt", lines));
-    EXPECT_EQ(install.readBytes("a.txt"), QByteArray("[program]\r\nZa\xbf\xf3\xb3\xe6=g\xea\x9cl\xb9=\r\n\r\n"));
+    EXPECT_EQ(install.readBytes("a.txt"),
+              QByteArray("[program]\r\nZa\xbf\xf3\xb3\xe6=g\xea\x9cl\xb9=\r\n\r\n"));
     EXPECT_EQ(readTextLines(install.path() + "a.txt"), lines);
     EXPECT_FALSE(readTextLines(install.path() + "missing.txt").has_value());
 }
@@ -139,7 +150,8 @@ TEST(SafeWrite, ReplacesTheFileAndLeavesNothingElse)
     TempInstall install;
     install.writeBytes("orl.ini", "old contents that are longer");
     QString error;
-    ASSERT_TRUE(writeFileAtomically(install.path() + "orl.ini", "new", &error)) << error.toStdString();
+    ASSERT_TRUE(writeFileAtomically(install.path() + "orl.ini", "new", &error))
+        << error.toStdString();
     EXPECT_EQ(install.readBytes("orl.ini"), QByteArray("new"));
     EXPECT_EQ(QDir(install.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"orl.ini"});
 }
@@ -205,14 +217,15 @@ TEST(Display, NeedsAtLeast800x600AndPrefers96Dpi)
         bool standardDpi;
     };
     const Case cases[] = {
-        {{800, 600}, 96, true, true},    {{1920, 1080}, 96, true, true},
-        {{1024, 500}, 96, false, true},  {{799, 600}, 96, false, true},
-        {{800, 599}, 96, false, true},   {{1280, 1024}, 120, true, false},
+        {{800, 600}, 96, true, true},     {{1920, 1080}, 96, true, true},
+        {{1024, 500}, 96, false, true},   {{799, 600}, 96, false, true},
+        {{800, 599}, 96, false, true},    {{1280, 1024}, 120, true, false},
         {{1280, 1024}, 144, true, false},
     };
     for (const Case &c : cases) {
         const DisplayMetrics display{c.size, c.dpi};
-        EXPECT_EQ(isLargeEnough(display), c.largeEnough) << c.size.width() << "x" << c.size.height();
+        EXPECT_EQ(isLargeEnough(display), c.largeEnough)
+            << c.size.width() << "x" << c.size.height();
         EXPECT_EQ(hasStandardDpi(display), c.standardDpi) << c.dpi;
     }
 }

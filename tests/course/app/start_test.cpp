@@ -112,8 +112,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(Ekrany().StartForm.get()));
         QCOMPARE(Ekrany().StartForm->size(), QSize(800, 600));
         QVERIFY(Ekrany().StartForm->close());
-        QCOMPARE(install.readBytes("orl.ini"),
-                 ("[program]\r\nCD=" + install.path() + "on_cd/\r\nSound=0\r\nUmbinfo=0\r\n").toUtf8());
+        QCOMPARE(
+            install.readBytes("orl.ini"),
+            ("[program]\r\nCD=" + install.path() + "on_cd/\r\nSound=0\r\nUmbinfo=0\r\n").toUtf8());
         QVERIFY(messages.texts().isEmpty());
     }
 };

@@ -58,14 +58,16 @@ TEST(Configuration, FoldersComeFromTheCurrentDirectoryWhateverLine2Says)
     const UstawieniaKursu &u = Ustawienia();
     EXPECT_EQ(u.KatalogProgramu, install.path());
     EXPECT_EQ(u.KatalogCD, install.path() + "ON_CD/");
-    EXPECT_EQ(SciezkaCD(u"gfx\\cwiczenia\\ABCD.jpg"), install.path() + "ON_CD/gfx/cwiczenia/abcd.jpg");
+    EXPECT_EQ(SciezkaCD(u"gfx\\cwiczenia\\ABCD.jpg"),
+              install.path() + "ON_CD/gfx/cwiczenia/abcd.jpg");
 
     // The next write names the folder that is really used, in exactly four lines.
     Ustawienia().DzwiekWlaczony = false;
     Ustawienia().PokazUmbInfo = 0;
     ASSERT_TRUE(ZapiszKonfiguracje());
-    EXPECT_EQ(install.readBytes("orl.ini"),
-              ("[program]\r\nCD=" + install.path() + "ON_CD/\r\nSound=0\r\nUmbinfo=0\r\n").toUtf8());
+    EXPECT_EQ(
+        install.readBytes("orl.ini"),
+        ("[program]\r\nCD=" + install.path() + "ON_CD/\r\nSound=0\r\nUmbinfo=0\r\n").toUtf8());
     WczytajKonfiguracje();
     EXPECT_FALSE(Ustawienia().DzwiekWlaczony);
     EXPECT_EQ(Ustawienia().PokazUmbInfo, 0);
@@ -107,5 +109,6 @@ TEST(Configuration, AFailedWriteIsReported)
     ScriptedMessages messages;
     EXPECT_FALSE(ZapiszKonfiguracje());
     ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts()[0].startsWith("Nie udało się zapisać pliku " + install.path() + "orl.ini"));
+    EXPECT_TRUE(messages.texts()[0].startsWith("Nie udało się zapisać pliku " + install.path() +
+                                               "orl.ini"));
 }

@@ -53,7 +53,7 @@ TEST_F(Content, IdFilesKeepTheirFieldsAsTheGrammarSays)
     ASSERT_EQ(t.MCRozum.count(), 3);
     EXPECT_EQ(t.MCRozum[1].Id, "MC001");
     EXPECT_EQ(t.MCRozum[1].Tresc, "Where is=#the=park=");  // the whole payload, signs included
-    EXPECT_EQ(t.MCRozum[2].Id, "");                         // an empty line is a record too
+    EXPECT_EQ(t.MCRozum[2].Id, "");                        // an empty line is a record too
     EXPECT_EQ(t.MCRozum[3].Id, "MC002");
     EXPECT_EQ(t.MCRozum[3].Tresc, "");
     EXPECT_EQ(t.TFRozum[1].Tresc, "Where is");  // only the first field
@@ -70,7 +70,8 @@ TEST_F(Content, IdFilesKeepTheirFieldsAsTheGrammarSays)
 
 TEST_F(Content, LineFilesAreTrimmedAndStoredByFieldNumber)
 {
-    write("slowka.txt", {" s0001 = apple = jabłko =4=5=6= apple.wav =8=9=10=", "s0002=pear=gruszka="});
+    write("slowka.txt",
+          {" s0001 = apple = jabłko =4=5=6= apple.wav =8=9=10=", "s0002=pear=gruszka="});
     write("cw/kurs.zd1", {"z1= r1.wav = A sentence. = Zdanie. ="});
     write("cw/kurs.zd2", {"z2=f2=f3=f4=f5=f6=f7="});
     write("cw/kurs.krz", {" k = 12 = hasło = opis ="});
@@ -143,9 +144,9 @@ TEST_F(Content, LinesBeforeTheFirstUnitAreReportedAndSkipped)
 
 TEST_F(Content, CatalogueSkipsCommentsAndAlwaysDropsTheSeparator)
 {
-    write("cw/kurs.kor", {"* Reading", "", "  A00115 ", " 3=0=", " =====Comment=Title= ", "MC001=MC002=",
-                          "B00115", "   ", "*", "B00115", "4=", "==", "MC003=", "-----", "C00121",
-                          "5="});
+    write("cw/kurs.kor",
+          {"* Reading", "", "  A00115 ", " 3=0=", " =====Comment=Title= ", "MC001=MC002=", "B00115",
+           "   ", "*", "B00115", "4=", "==", "MC003=", "-----", "C00121", "5="});
     WczytajKursKor();
     const auto &c = Tresc().Cwiczenia;
     ASSERT_EQ(c.count(), 3);
@@ -243,7 +244,7 @@ TEST_F(Content, BrokenFilesLoadWhatTheyHoldWithoutCrashing)
     for (int i = 0; i < 4096; ++i)
         binary.append(char((i * 37) % 256));
     install.writeBytes("cw/kurs.rmc", binary);
-    install.writeBytes("cw/kurs.kor", "A00115\r\n1=");                   // truncated record
+    install.writeBytes("cw/kurs.kor", "A00115\r\n1=");                     // truncated record
     install.writeBytes("cw/kurs.pol", "1=0=" + QByteArray(1 << 20, 'x'));  // a 1 MB line, unclosed
     install.writeBytes("cw/kurs.uni", "");
     install.writeBytes("cw/kurs.rtf", "no equals sign at all\n\n");
@@ -272,9 +273,9 @@ TEST(Accessors, SzukajFindsFromAOneBasedStart)
         int expected;
     };
     const Case cases[] = {
-        {1, u"abcabc", u"b", 2}, {3, u"abcabc", u"b", 5}, {5, u"abcabc", u"b", 5},
-        {6, u"abcabc", u"b", -1}, {1, u"abc", u"x", -1},  {0, u"abc", u"a", -1},
-        {4, u"abc", u"a", -1},  {1, u"", u"a", -1},       {1, u"abc", u"", -1},
+        {1, u"abcabc", u"b", 2},  {3, u"abcabc", u"b", 5}, {5, u"abcabc", u"b", 5},
+        {6, u"abcabc", u"b", -1}, {1, u"abc", u"x", -1},   {0, u"abc", u"a", -1},
+        {4, u"abc", u"a", -1},    {1, u"", u"a", -1},      {1, u"abc", u"", -1},
         {3, u"abc", u"c", 3},
     };
     for (const Case &c : cases)
