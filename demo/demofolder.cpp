@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace demo {
 
@@ -38,6 +39,34 @@ bool DemoFolder::writeLines(const QString &relative, const QStringList &lines,
     if (platform::writeTextLines(target, lines, codePage, &error))
         return true;
     fail(QStringLiteral("cannot write ") + target + QStringLiteral(": ") + error);
+    return false;
+}
+
+bool DemoFolder::writeImage(const QString &relative, const QImage &image)
+{
+    if (!makeFolder(QFileInfo(relative).path()))
+        return false;
+    if (image.save(path(relative)))
+        return true;
+    fail(QStringLiteral("cannot write ") + path(relative));
+    return false;
+}
+
+bool DemoFolder::speak(const QString &relative, const QString &text)
+{
+    if (!makeFolder(QFileInfo(relative).path()))
+        return false;
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"),
+                 {QStringLiteral("-v"), QStringLiteral("en-gb"), QStringLiteral("-s"),
+                  QStringLiteral("150"), QStringLiteral("-w"), path(relative), text});
+    if (espeak.waitForFinished(60000) && espeak.exitStatus() == QProcess::NormalExit &&
+        espeak.exitCode() == 0 && QFileInfo(path(relative)).size() > 44)
+        return true;
+    fail(QStringLiteral("espeak-ng could not record ") + path(relative) + QStringLiteral(": ") +
+         (espeak.error() == QProcess::FailedToStart
+              ? QStringLiteral("espeak-ng is not installed")
+              : QString::fromLocal8Bit(espeak.readAllStandardError())));
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/platform/codepage.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,11 @@ public:
     // is an error of the content tables, not something to replace by "?".
     bool writeLines(const QString &relative, const QStringList &lines,
                     platform::CodePage codePage = platform::CodePage::Windows1250);
+
+    // Saves a picture; the format follows the name's extension (".bmp", ".jpg", ".png").
+    bool writeImage(const QString &relative, const QImage &image);
+    // Speaks the English text with espeak-ng into a ".wav" recording.
+    bool speak(const QString &relative, const QString &text);
 
     // Records an error found while preparing content.
     void fail(const QString &message);

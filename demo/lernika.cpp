@@ -2,6 +2,7 @@
 
 #include "demo/demofolder.h"
 #include "demo/lernika_content.h"
+#include "demo/lernika_media.h"
 
 #include <QSet>
 
@@ -290,6 +291,7 @@ bool generateLernika(const QString &folder, QStringList *errors)
             writeItemFile(out, file);
         for (const BlockFileName &file : blockFileNames)
             writeBlockFile(out, file);
+        writeLernikaMedia(out);
     }
     if (errors)
         *errors = out.errors();

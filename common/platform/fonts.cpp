@@ -1,8 +1,13 @@
 #include "common/platform/fonts.h"
 
-#include <QFont>
-
 namespace platform {
+
+QFont fontPt(const QString &family, int points)
+{
+    QFont font(family);
+    font.setPixelSize((points * 96 + 36) / 72);
+    return font;
+}
 
 void registerFontSubstitutions()
 {

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+class QPainter;
+
+// An error of loading a picture into the image list; its text is meant for the user.
+class BladListyObrazkow : public std::runtime_error {
+public:
+    explicit BladListyObrazkow(const QString &text);
+    const QString &tekst() const { return m_tekst; }
+
+private:
+    QString m_tekst;
+};
+
+// The pictures of the picture buttons: each is a horizontal strip of equally wide frames
+// (normal, highlighted, pressed), kept with a position for buttons that place themselves.
+// Pictures are numbered from 0 in the order they were added.
+class TMyImageList : public QObject {
+    Q_OBJECT
+public:
+    // What every query answers for an index beyond the list.
+    static constexpr int PozaLista = 33;
+
+    explicit TMyImageList(QObject *parent = nullptr);
+
+    // Loads the strip of `frames` frames from a picture file and returns its index. Throws
+    // BladListyObrazkow when the file cannot be read or its width does not divide by `frames`.
+    int DodajZPliku(const QString &path, int frames, int top, int left);
+
+    // Draws frame `frame` (from 0) of picture `index` at (0, 0) of the painter, leaving out the
+    // picture's transparent colour; the painter's clipping keeps it within the clip. Nothing for
+    // an index beyond the list.
+    void Rysuj(QPainter &painter, int index, int frame) const;
+
+    int Szerokosc(int index) const;  // frame width
+    int Wysokosc(int index) const;   // picture height
+    int Lewa(int index) const;
+    int Gora(int index) const;
+    // Ignored for an index beyond the list.
+    void UstawPozycje(int index, int left, int top);
+
+    int Ile() const { return static_cast<int>(m_obrazki.size()); }
+
+Q_SIGNALS:
+    // A picture was added or moved; buttons showing the list fit themselves again.
+    void Zmieniono();
+
+private:
+    struct TMyBitmap {
+        int SzerokoscKlatki = 0;
+        QPixmap Bitmapa;  // the transparent colour already left out
+        int Gora = 0;
+        int Lewa = 0;
+    };
+
+    const TMyBitmap *obrazek(int index) const;
+
+    std::vector<TMyBitmap> m_obrazki;
+};
