@@ -3,6 +3,7 @@
 #include "common/platform/textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -49,6 +50,19 @@ bool DemoFolder::writeImage(const QString &relative, const QImage &image)
     if (image.save(path(relative)))
         return true;
     fail(QStringLiteral("cannot write ") + path(relative));
+    return false;
+}
+
+bool DemoFolder::writeBytes(const QString &relative, const QByteArray &bytes)
+{
+    if (!makeFolder(QFileInfo(relative).path()))
+        return false;
+    QFile file(path(relative));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    fail(QStringLiteral("cannot write ") + path(relative) + QStringLiteral(": ") +
+         file.errorString());
     return false;
 }
 

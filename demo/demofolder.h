@@ -5,6 +5,7 @@
 
 #include "common/platform/codepage.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,8 @@ public:
 
     // Saves a picture; the format follows the name's extension (".bmp", ".jpg", ".png").
     bool writeImage(const QString &relative, const QImage &image);
+    // Writes the bytes as they are.
+    bool writeBytes(const QString &relative, const QByteArray &bytes);
     // Speaks the English text with espeak-ng into a ".wav" recording.
     bool speak(const QString &relative, const QString &text);
 

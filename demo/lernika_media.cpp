@@ -1,9 +1,17 @@
 #include "demo/lernika_media.h"
 
 #include "demo/demofolder.h"
+#include "demo/lernika_icons.h"
+
+#include "common/platform/wave.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace demo {
 
@@ -74,6 +82,66 @@ const QStringList gdanskText{
     "tower [TAB=90] - wieża <BR>",
 };
 
+// The sound played when the course starts: a rising major arpeggio that rings out in a chord.
+QList<qint16> startJingle(int rate)
+{
+    struct Note {
+        double start;      // seconds
+        double frequency;  // hertz
+        double decay;      // seconds for the note to fall to about a third
+        double gain;
+    };
+    const Note notes[] = {
+        {0.00, 523.25, 0.30, 0.8},  {0.13, 659.26, 0.30, 0.8},  {0.26, 783.99, 0.30, 0.8},
+        {0.39, 1046.50, 0.80, 0.9}, {0.39, 659.26, 0.90, 0.35}, {0.39, 783.99, 0.90, 0.35},
+    };
+    const double length = 2.4;
+    const double fadeOut = 0.2;
+    std::vector<double> mixed(size_t(length * rate), 0.0);
+    for (const Note &note : notes) {
+        for (size_t i = size_t(note.start * rate); i < mixed.size(); ++i) {
+            const double t = double(i) / rate - note.start;
+            const double envelope = (1 - std::exp(-t / 0.01)) * std::exp(-t / note.decay);
+            const double phase = 2 * std::numbers::pi * note.frequency * t;
+            mixed[i] += note.gain * envelope *
+                        (std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase));
+        }
+    }
+    double peak = 0;
+    for (double v : mixed)
+        peak = std::max(peak, std::abs(v));
+    QList<qint16> samples;
+    samples.reserve(qsizetype(mixed.size()));
+    for (size_t i = 0; i < mixed.size(); ++i) {
+        const double left = double(mixed.size() - i) / rate;
+        const double fade = left < fadeOut ? left / fadeOut : 1.0;
+        samples.append(qint16(std::lround(mixed[i] / peak * 0.6 * 32767 * fade)));
+    }
+    return samples;
+}
+
+// The style sheet of printed pages (the body carries the class "text").
+const QStringList printStyle{
+    "/* Printed exercise pages and side texts. */",
+    "body, .text {",
+    "  font-family: \"DejaVu Serif\", \"Liberation Serif\", \"Times New Roman\", serif;",
+    "  font-size: 11pt;",
+    "  color: #1a1a1a;",
+    "  background-color: #ffffff;",
+    "  margin: 0px;",
+    "}",
+    "h1 { font-size: 16pt; font-weight: bold; margin-top: 0px; margin-bottom: 8px; }",
+    "h2 { font-size: 13pt; font-weight: bold; margin-top: 12px; margin-bottom: 6px; }",
+    "h3 { font-size: 11pt; font-weight: bold; margin-top: 10px; margin-bottom: 4px; }",
+    "p { margin-top: 0px; margin-bottom: 6px; }",
+    "b, strong { font-weight: bold; color: #000000; }",
+    "i, em { font-style: italic; }",
+    "table { margin-top: 6px; margin-bottom: 6px; }",
+    "td, th { padding: 2px; vertical-align: top; }",
+    "th { font-weight: bold; text-align: left; }",
+    "a { color: #1a1a1a; text-decoration: none; }",
+};
+
 }  // namespace
 
 void writeLernikaMedia(DemoFolder &out)
@@ -81,6 +149,11 @@ void writeLernikaMedia(DemoFolder &out)
     out.writeImage(QStringLiteral("Gfx/ikonki/glosnik.bmp"), loudspeaker());
     out.writeImage(QStringLiteral("Gfx/ikonki/strzalka_gora.bmp"), arrow(true));
     out.writeImage(QStringLiteral("Gfx/ikonki/strzalka_dol.bmp"), arrow(false));
+    writeLernikaIcons(out);
+
+    constexpr int rate = 22050;
+    out.writeBytes(QStringLiteral("Wav/start.wav"), platform::waveFile(startJingle(rate), rate));
+    out.writeLines(QStringLiteral("htm/orl.css"), printStyle);
 
     out.writeLines(QStringLiteral("cw/Dane/gdansk.txt"), gdanskText);
     out.speak(QStringLiteral("on_cd/Sample/gdansk_intro.wav"),

@@ -1,13 +1,18 @@
 #include "course/app/ekrany.h"
 
 #include "course/core/podklad.h"
+#include "course/hub/hub.h"
 #include "course/menus/startform.h"
 
-EkranyKursu &Ekrany()
+namespace {
+
+template <typename Ekran> void zwolnij(Ekran *&ekran)
 {
-    static EkranyKursu ekrany;
-    return ekrany;
+    delete ekran;
+    ekran = nullptr;
 }
+
+}  // namespace
 
 // The order in which the screens are created. The screens that are still to come take their
 // places in this list: TStartForm, TMainForm, TPodkladForm, TPrezentacje_Form, TForm5,
@@ -22,13 +27,15 @@ EkranyKursu &Ekrany()
 void UtworzEkrany()
 {
     EkranyKursu &e = Ekrany();
-    e.StartForm = std::make_unique<TStartForm>();
-    e.PodkladForm = std::make_unique<TPodkladForm>();
+    e.StartForm = new TStartForm;
+    e.PodkladForm = new TPodkladForm;
+    e.Form5 = new TForm5;
 }
 
 void ZwolnijEkrany()
 {
     EkranyKursu &e = Ekrany();
-    e.PodkladForm.reset();
-    e.StartForm.reset();
+    zwolnij(e.Form5);
+    zwolnij(e.PodkladForm);
+    zwolnij(e.StartForm);
 }

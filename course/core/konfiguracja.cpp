@@ -14,6 +14,12 @@ UstawieniaKursu &Ustawienia()
     return ustawienia;
 }
 
+const AdresyWww &Adresy()
+{
+    static const AdresyWww adresy;
+    return adresy;
+}
+
 QString SciezkaProgramu(QStringView nazwa)
 {
     return platform::resolvePath(Ustawienia().KatalogProgramu, nazwa);

@@ -1,5 +1,6 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/hub/hub.h"
 
 #include "tests/support/scripted_messages.h"
 
@@ -60,4 +61,23 @@ TEST(DemoInstallation, LernikaLoadsCompletelyAndConsistently)
     EXPECT_TRUE(std::any_of(t.Polecenia.begin(), t.Polecenia.end(), [](const _TPolecenia &p) {
         return p.Tekst2.contains(u'ó');
     })) << "instructions carry Polish letters";
+}
+
+// Every picture and sound the hub needs is in the demo installation.
+TEST(DemoInstallation, LernikaHubFindsItsIconsAndSounds)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
+    ScriptedMessages messages;
+    WczytajKonfiguracje();
+    {
+        TForm5 hub;
+        EXPECT_EQ(hub.MyImageList1.Ile(), 69);
+        EXPECT_FALSE(hub.img_glosnik.isNull());
+        EXPECT_TRUE(hub.MediaPlayer1.open(SciezkaProgramu(u"Wav\\start.wav")));
+        EXPECT_GT(hub.MediaPlayer1.length(), 1000);
+        EXPECT_TRUE(QFile::exists(SciezkaProgramu(u"htm\\orl.css")));
+    }
+    QDir::setCurrent(previous);
+    EXPECT_EQ(messages.texts(), QStringList());
 }

@@ -5,6 +5,7 @@
 #include "course/core/tresc.h"
 #include "course/menus/startform.h"
 
+#include "tests/support/course_install.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 
@@ -22,6 +23,7 @@ const QString tooSmall =
 void writeCourse(TempInstall &install)
 {
     install.writeLines("orl.ini", {"[program]", "CD=C:\\ORL\\on_cd\\", "Sound=1", "Umbinfo=1"});
+    writeHubPictures(install);
     install.writeLines("cw/kurs.uni", {"***", "Reading ORL", "abcd15="});
     install.writeLines("cw/kurs.kor", {"abcd15", "1=", "======Tytuł=", "MC001=", ""});
     install.writeLines("cw/kurs.pol", {"1=0=Choose.=Wybierz.="});
@@ -109,7 +111,7 @@ private Q_SLOTS:
         Ustawienia().DzwiekWlaczony = false;
         Ustawienia().PokazUmbInfo = 0;
         Ekrany().StartForm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Ekrany().StartForm.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(Ekrany().StartForm));
         QCOMPARE(Ekrany().StartForm->size(), QSize(800, 600));
         QVERIFY(Ekrany().StartForm->close());
         QCOMPARE(

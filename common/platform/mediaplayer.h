@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoWidget;
+
+namespace platform {
+
+// The one kind of media player of both programs: one open file at a time, played with or without
+// waiting for its end, and a report when a play ends.
+class MediaPlayer : public QObject {
+    Q_OBJECT
+public:
+    // How a play ended: it reached the end of the file; another play replaced it; a stop, pause
+    // or close cut it short; or it could not go on.
+    enum class PlaybackEnd { Successful, Superseded, Aborted, Failed };
+    Q_ENUM(PlaybackEnd)
+
+    explicit MediaPlayer(QObject *parent = nullptr);
+    ~MediaPlayer() override;
+
+    // Closes what is open and opens the file (a real path); returns once its length is known.
+    // False, with the reason in errorText(), when the file cannot be played.
+    bool open(const QString &path);
+    void close();
+    bool isOpen() const { return m_open; }
+    QString fileName() const { return m_fileName; }
+
+    // Plays from the current position. With wait on, returns only when the play has ended, the
+    // interface handling events meanwhile; otherwise at once.
+    void play();
+    void setWait(bool wait) { m_wait = wait; }
+    bool wait() const { return m_wait; }
+    void pause();
+    // Stops where it is; rewind goes back to the start.
+    void stop();
+    void rewind() { seek(0); }
+    void seek(qint64 ms);
+
+    bool isPlaying() const { return m_playing; }
+    qint64 length() const;    // milliseconds
+    qint64 position() const;  // milliseconds
+    QString errorText() const { return m_errorText; }
+
+    // Where films are shown.
+    void setVideoOutput(QVideoWidget *widget);
+
+Q_SIGNALS:
+    // Every play ends with exactly one report; a successful end arrives as an event of its own,
+    // after the player has settled.
+    void playbackEnded(platform::MediaPlayer::PlaybackEnd how);
+
+private:
+    void endPlay(PlaybackEnd how);
+
+    QMediaPlayer *m_player;
+    QAudioOutput *m_audio;
+    QString m_fileName;
+    QString m_errorText;
+    bool m_open = false;
+    bool m_playing = false;
+    bool m_wait = false;
+    quint64 m_playNumber = 0;  // tells a finished play from the one after it
+};
+
+}  // namespace platform

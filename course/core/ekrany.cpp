@@ -1,0 +1,7 @@
+#include "course/core/ekrany.h"
+
+EkranyKursu &Ekrany()
+{
+    static EkranyKursu ekrany;
+    return ekrany;
+}

@@ -1,0 +1,239 @@
+#include "course/hub/hub.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/markup/tekstboczny.h"
+
+#include "common/platform/bitmaps.h"
+#include "common/platform/messages.h"
+#include "common/platform/paths.h"
+#include "common/platform/printing.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+TForm5 &hub()
+{
+    Q_ASSERT(Ekrany().Form5);
+    return *Ekrany().Form5;
+}
+
+QHash<QString, std::function<void()>> &kontynuacje()
+{
+    static QHash<QString, std::function<void()>> mapa;
+    return mapa;
+}
+
+// Opens and plays a real path that exists.
+void graj(const QString &sciezka)
+{
+    platform::MediaPlayer &player = hub().MediaPlayer1;
+    if (player.open(sciezka))
+        player.play();
+    else
+        platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + sciezka +
+                            QStringLiteral(": ") + player.errorText());
+}
+
+}  // namespace
+
+const QStringList &PlikiIkon()
+{
+    static const QStringList pliki = [] {
+        QStringList p{
+            "Prez_play",        "Prez_nastep",      "Prez_start",      "Dial_playAll",
+            "Dial_playA",       "Dial_playB",       "Dial_playC",      "Wpis_sprawdz",
+            "Odkryw_powtorz",   "Odkryw_nastep",    "Zdania_sprawdz",  "Zdania_play",
+            "Roz_mc_sprawdz",   "Roz_mc_powtorz",   "Roz_tf_sprawdz",  "Roz_tf_powtorz",
+            "Roz_wpis_sprawdz", "Roz_wpis_powtorz", "Roz_def_sprawdz", "Roz_def_powtorz",
+            "Roz_def_sprawdz",  "Roz_def_powtorz",  "Dial_powtorz",    "Roz_all_multimedia",
+        };
+        for (char litera = 'a'; litera <= 'z'; ++litera)
+            p.append(QStringLiteral("wis_") + QChar(litera));
+        p << "RozumBru_play"
+          << "ok"
+          << "anuluj"
+          << "nowy_user"
+          << "Play"
+          << "Pause"
+          << "Stop"
+          << "Dymki_start"
+          << "Dymki_pause"
+          << "zda_next"
+          << "b_translation"
+          << "cw_exit"
+          << "cw_check"
+          << "cw_text"
+          << "cw_play"
+          << "ok_biale"
+          << "exit_biale"
+          << "print"
+          << "back";
+        for (QString &plik : p)
+            plik = QStringLiteral("Gfx\\ikonki\\") + plik + QStringLiteral(".bmp");
+        return p;
+    }();
+    return pliki;
+}
+
+QString PlikGlosnika()
+{
+    return QStringLiteral("Gfx\\ikonki\\glosnik.bmp");
+}
+
+TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("ORL & UMB Course"));
+    HTML.hide();
+    connect(&MediaPlayer1, &platform::MediaPlayer::playbackEnded, this,
+            &TForm5::MediaPlayer1Notify);
+
+    // The screens are created before the configuration is read; the program folder is the
+    // current directory all the same.
+    const QString katalog = QDir::currentPath();
+    try {
+        for (const QString &plik : PlikiIkon())
+            MyImageList1.DodajZPliku(platform::resolvePath(katalog, plik), 2, 0, 0);
+    } catch (const BladListyObrazkow &blad) {
+        platform::Komunikat(blad.tekst());
+    }
+    const QString glosnik = platform::resolvePath(katalog, PlikGlosnika());
+    const QImage obraz = platform::loadBitmap(glosnik);
+    if (obraz.isNull())
+        platform::Komunikat(QStringLiteral("Nie moge otworzyc pliku : \"") + glosnik +
+                            QStringLiteral("\""));
+    else
+        img_glosnik = platform::transparentPixmap(obraz);
+}
+
+void TForm5::MediaPlayer1Notify(platform::MediaPlayer::PlaybackEnd how)
+{
+    if (how != platform::MediaPlayer::PlaybackEnd::Successful)
+        return;
+    const auto kontynuacja = kontynuacje().constFind(TrybOdtwarzania());
+    if (kontynuacja != kontynuacje().constEnd() && *kontynuacja)
+        (*kontynuacja)();
+}
+
+void GrajPlik(const QString &sciezka)
+{
+    if (!QFileInfo(sciezka).isFile()) {
+        platform::Komunikat(QStringLiteral("Nie znaleziono pliku: ") + sciezka);
+        return;
+    }
+    graj(sciezka);
+}
+
+void GrajPlikCzekaj(const QString &sciezka, bool czekaj)
+{
+    hub().MediaPlayer1.setWait(czekaj);
+    GrajPlik(sciezka);
+}
+
+void GrajDzwiek(const QString &nazwa)
+{
+    // Interface sounds only decorate: a missing one stops what played and plays nothing.
+    const QString sciezka = SciezkaProgramu(QString(u"Wav\\" + nazwa + u".wav"));
+    hub().MediaPlayer1.close();
+    if (QFileInfo(sciezka).isFile())
+        graj(sciezka);
+}
+
+void GrajDialog(const QString &nazwa)
+{
+    const QString sciezka = nazwa.startsWith(u"save_")
+                                ? SciezkaProgramu(nazwa)
+                                : SciezkaCD(QString(u"Dialogi_wav\\" + nazwa + u".wav"));
+    if (QFileInfo(sciezka).isFile())
+        graj(sciezka);
+}
+
+void PauzujOdtwarzanie()
+{
+    platform::MediaPlayer &player = hub().MediaPlayer1;
+    if (player.isPlaying())
+        player.pause();
+}
+
+void ZatrzymajOdtwarzanie()
+{
+    platform::MediaPlayer &player = hub().MediaPlayer1;
+    if (player.isPlaying()) {
+        player.stop();
+        player.rewind();
+    } else if (player.isOpen()) {
+        player.close();
+    }
+    TrybOdtwarzania().clear();
+}
+
+QString &TrybOdtwarzania()
+{
+    static QString tryb;
+    return tryb;
+}
+
+void ZarejestrujKontynuacje(const QString &tryb, std::function<void()> kontynuacja)
+{
+    kontynuacje().insert(tryb, std::move(kontynuacja));
+}
+
+QString StopkaWydruku()
+{
+    return QStringLiteral("<br><br><hr><p class=\"stopka\"><small>ORL &amp; UMB Course &middot; ") +
+           Adresy().Producent + QStringLiteral("</small></p>");
+}
+
+namespace {
+
+// The side text as it prints: word by word, the pound sign in its own font, tags as they are;
+// tabs and recording spots have no place on paper.
+QString tekstBocznyDoDruku()
+{
+    QString html;
+    for (const QString &slowo : Teksty().TekstBoczny) {
+        if (slowo == u"[FUNT]")
+            html += QStringLiteral("<FONT NAME=\"Symbol\">\u00a3</FONT> ");
+        else if (!slowo.startsWith(u"<HS_", Qt::CaseInsensitive) &&
+                 !slowo.startsWith(u"[TAB=", Qt::CaseInsensitive))
+            html += slowo + u' ';
+    }
+    return html;
+}
+
+}  // namespace
+
+void DrukujStrone(const QString &naglowek, const QString &tresc)
+{
+    const UstawieniaKursu &u = Ustawienia();
+    QString strona = QStringLiteral("<link rel=\"stylesheet\" href=\"") + u.KatalogProgramu +
+                     QStringLiteral("htm\\orl.css\" type=\"text/css\"><BODY class=\"text\">") +
+                     naglowek + tresc;
+    if (!Teksty().TekstBoczny.isEmpty())
+        strona += QStringLiteral("<p style=\"page-break-before: always\"></p>") + naglowek +
+                  tekstBocznyDoDruku() + StopkaWydruku();
+    strona += QStringLiteral("</BODY>");
+
+    TForm5 &form = hub();
+    form.HTML.setPage(strona, u.KatalogProgramu);
+    const platform::PrintOutcome wynik = platform::printDocument(
+        *form.HTML.document(), 1, 999,
+        u.KatalogUzytkownika.isEmpty() ? u.KatalogProgramu : u.KatalogUzytkownika);
+    switch (wynik.kind) {
+    case platform::PrintOutcome::Kind::Printed:
+        platform::Komunikat(QStringLiteral("Text has been sent to a printer."));
+        break;
+    case platform::PrintOutcome::Kind::SavedAsPdf:
+        platform::Komunikat(
+            QStringLiteral("Nie znaleziono drukarki. Strona została zapisana w pliku ") +
+            wynik.path);
+        break;
+    case platform::PrintOutcome::Kind::Failed:
+        platform::Komunikat(QStringLiteral("Nie udało się wydrukować strony: ") + wynik.error,
+                            platform::Buttons::Ok, platform::Icon::Error);
+        break;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/platform/htmlview.h"
+#include "common/platform/mediaplayer.h"
+#include "common/widgets/myimagelist.h"
+
+#include <QPixmap>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+// The invisible holder of what every screen shares: the button icons (numbered as the image
+// buttons name them), the loudspeaker picture of recording spots, the one media player and the
+// hidden HTML viewer that prints pages.
+class TForm5 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget *parent = nullptr);
+
+    platform::MediaPlayer MediaPlayer1;
+    platform::HtmlView HTML;
+    QPixmap img_glosnik;
+    TMyImageList MyImageList1;
+
+private:
+    void MediaPlayer1Notify(platform::MediaPlayer::PlaybackEnd how);
+};
+
+// The icon files below the program folder, in the order of their numbers.
+const QStringList &PlikiIkon();
+// The loudspeaker picture below the program folder.
+QString PlikGlosnika();
+
+// Plays a file (a real path) when it exists, closing whatever played before; otherwise
+// "Nie znaleziono pliku: " + the path.
+void GrajPlik(const QString &sciezka);
+// The same, first setting whether plays wait for their end (the setting stays for later plays).
+void GrajPlikCzekaj(const QString &sciezka, bool czekaj);
+// An interface sound: Wav\ + name + ".wav".
+void GrajDzwiek(const QString &nazwa);
+// A dialogue line: "save_..." names a learner's own recording in the program folder, any other
+// name a recording in Dialogi_wav\ of the media root. A missing file plays nothing, silently.
+void GrajDialog(const QString &nazwa);
+void PauzujOdtwarzanie();
+// Stops and rewinds a play, or closes a file that is not playing; forgets the playback mode.
+void ZatrzymajOdtwarzanie();
+
+// The sequence the current playback belongs to ("dialogi_A", "Wyrazy", ...); empty for none.
+QString &TrybOdtwarzania();
+// When a play ends successfully, the continuation registered for the playback mode name runs;
+// a name nobody registered ends the chain.
+void ZarejestrujKontynuacje(const QString &tryb, std::function<void()> kontynuacja);
+
+// The footer that closes every printed page.
+QString StopkaWydruku();
+// Prints a page (header and body) with the course's style sheet; an exercise with a side text
+// gets a second page with it. Then tells the learner where the page went.
+void DrukujStrone(const QString &naglowek, const QString &tresc);

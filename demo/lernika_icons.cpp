@@ -1,0 +1,350 @@
+#include "demo/lernika_icons.h"
+
+#include "demo/demofolder.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSet>
+
+#include <iterator>
+
+namespace demo {
+
+namespace {
+
+// A strip leaves out the colour of its bottom-left pixel; nothing drawn may use it.
+const QRgb transparentColour = qRgb(255, 0, 255);
+
+enum class Look {
+    Label,    // rounded button with a word
+    Round,    // round button with a letter or a short word
+    Letter,   // rounded square with a capital letter (hangman keyboard)
+    Speaker,  // round button with a loudspeaker
+    Play,     // round media buttons
+    Pause,
+    Stop,
+    SpeakerLabel,  // rounded button with a loudspeaker and a word
+    Outline,       // white outline and word, for dark backgrounds
+};
+
+enum class Tone { Blue, Green, Red, Slate, Teal };
+
+struct Icon {
+    const char *file;  // below Gfx/ikonki
+    Look look;
+    const char *label;
+    Tone tone;
+    int width;  // of one frame
+    int height;
+};
+
+// Frame sizes: labelled buttons, round buttons and letters, and the small buttons of the bottom
+// bar of an exercise screen (exit at x = 735 must end within 800).
+constexpr int labelW = 88, labelH = 24;
+constexpr int roundSide = 33;
+constexpr int barW = 60, barH = 22;
+
+// The player's icon list: the row is the icon number buttons refer to.
+const Icon icons[] = {
+    {"Prez_play.bmp", Look::Speaker, "", Tone::Teal, roundSide, roundSide},
+    {"Prez_nastep.bmp", Look::Label, "Next", Tone::Blue, labelW, labelH},
+    {"Prez_start.bmp", Look::Label, "Start", Tone::Green, labelW, labelH},
+    {"Dial_playAll.bmp", Look::Round, "All", Tone::Teal, roundSide, roundSide},
+    {"Dial_playA.bmp", Look::Round, "A", Tone::Teal, roundSide, roundSide},
+    {"Dial_playB.bmp", Look::Round, "B", Tone::Teal, roundSide, roundSide},
+    {"Dial_playC.bmp", Look::Round, "C", Tone::Teal, roundSide, roundSide},
+    {"Wpis_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
+    {"Odkryw_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
+    {"Odkryw_nastep.bmp", Look::Label, "Next", Tone::Blue, labelW, labelH},
+    {"Zdania_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
+    {"Zdania_play.bmp", Look::Speaker, "", Tone::Teal, roundSide, roundSide},
+    {"Roz_mc_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
+    {"Roz_mc_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
+    {"Roz_tf_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
+    {"Roz_tf_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
+    {"Roz_wpis_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
+    {"Roz_wpis_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
+    {"Roz_def_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
+    {"Roz_def_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
+    {"Roz_def_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
+    {"Roz_def_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
+    {"Dial_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
+    {"Roz_all_multimedia.bmp", Look::Label, "Media", Tone::Teal, labelW, labelH},
+    {"wis_a.bmp", Look::Letter, "A", Tone::Slate, roundSide, roundSide},
+    {"wis_b.bmp", Look::Letter, "B", Tone::Slate, roundSide, roundSide},
+    {"wis_c.bmp", Look::Letter, "C", Tone::Slate, roundSide, roundSide},
+    {"wis_d.bmp", Look::Letter, "D", Tone::Slate, roundSide, roundSide},
+    {"wis_e.bmp", Look::Letter, "E", Tone::Slate, roundSide, roundSide},
+    {"wis_f.bmp", Look::Letter, "F", Tone::Slate, roundSide, roundSide},
+    {"wis_g.bmp", Look::Letter, "G", Tone::Slate, roundSide, roundSide},
+    {"wis_h.bmp", Look::Letter, "H", Tone::Slate, roundSide, roundSide},
+    {"wis_i.bmp", Look::Letter, "I", Tone::Slate, roundSide, roundSide},
+    {"wis_j.bmp", Look::Letter, "J", Tone::Slate, roundSide, roundSide},
+    {"wis_k.bmp", Look::Letter, "K", Tone::Slate, roundSide, roundSide},
+    {"wis_l.bmp", Look::Letter, "L", Tone::Slate, roundSide, roundSide},
+    {"wis_m.bmp", Look::Letter, "M", Tone::Slate, roundSide, roundSide},
+    {"wis_n.bmp", Look::Letter, "N", Tone::Slate, roundSide, roundSide},
+    {"wis_o.bmp", Look::Letter, "O", Tone::Slate, roundSide, roundSide},
+    {"wis_p.bmp", Look::Letter, "P", Tone::Slate, roundSide, roundSide},
+    {"wis_q.bmp", Look::Letter, "Q", Tone::Slate, roundSide, roundSide},
+    {"wis_r.bmp", Look::Letter, "R", Tone::Slate, roundSide, roundSide},
+    {"wis_s.bmp", Look::Letter, "S", Tone::Slate, roundSide, roundSide},
+    {"wis_t.bmp", Look::Letter, "T", Tone::Slate, roundSide, roundSide},
+    {"wis_u.bmp", Look::Letter, "U", Tone::Slate, roundSide, roundSide},
+    {"wis_v.bmp", Look::Letter, "V", Tone::Slate, roundSide, roundSide},
+    {"wis_w.bmp", Look::Letter, "W", Tone::Slate, roundSide, roundSide},
+    {"wis_x.bmp", Look::Letter, "X", Tone::Slate, roundSide, roundSide},
+    {"wis_y.bmp", Look::Letter, "Y", Tone::Slate, roundSide, roundSide},
+    {"wis_z.bmp", Look::Letter, "Z", Tone::Slate, roundSide, roundSide},
+    {"RozumBru_play.bmp", Look::Speaker, "", Tone::Teal, roundSide, roundSide},
+    {"ok.bmp", Look::Label, "OK", Tone::Green, labelW, labelH},
+    {"anuluj.bmp", Look::Label, "Cancel", Tone::Red, labelW, labelH},
+    {"nowy_user.bmp", Look::Label, "New user", Tone::Slate, labelW, labelH},
+    {"Play.bmp", Look::Play, "", Tone::Teal, roundSide, roundSide},
+    {"Pause.bmp", Look::Pause, "", Tone::Teal, roundSide, roundSide},
+    {"Stop.bmp", Look::Stop, "", Tone::Teal, roundSide, roundSide},
+    {"Dymki_start.bmp", Look::Label, "Start", Tone::Green, labelW, labelH},
+    {"Dymki_pause.bmp", Look::Label, "Pause", Tone::Blue, labelW, labelH},
+    {"zda_next.bmp", Look::Label, "Next", Tone::Blue, labelW, labelH},
+    {"b_translation.bmp", Look::Label, "Translation", Tone::Slate, labelW, labelH},
+    {"cw_exit.bmp", Look::Label, "Exit", Tone::Red, barW, barH},
+    {"cw_check.bmp", Look::Label, "Check", Tone::Green, barW, barH},
+    {"cw_text.bmp", Look::Label, "Text", Tone::Slate, barW, barH},
+    {"cw_play.bmp", Look::SpeakerLabel, "Play", Tone::Teal, barW, barH},
+    {"ok_biale.bmp", Look::Outline, "OK", Tone::Slate, barW, barH},
+    {"exit_biale.bmp", Look::Outline, "Exit", Tone::Slate, barW, barH},
+    {"print.bmp", Look::Label, "Print", Tone::Slate, labelW, labelH},
+    {"back.bmp", Look::Label, "Back", Tone::Blue, labelW, labelH},
+};
+static_assert(std::size(icons) == 69);
+
+QColor toneColour(Tone tone)
+{
+    switch (tone) {
+    case Tone::Blue:
+        return QColor(52, 108, 168);
+    case Tone::Green:
+        return QColor(56, 138, 88);
+    case Tone::Red:
+        return QColor(176, 74, 66);
+    case Tone::Slate:
+        return QColor(84, 98, 120);
+    case Tone::Teal:
+        return QColor(30, 128, 138);
+    }
+    return Qt::gray;
+}
+
+QColor mix(const QColor &from, const QColor &to, double share)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+QPainterPath shapeOf(Look look, const QRectF &box)
+{
+    QPainterPath path;
+    switch (look) {
+    case Look::Round:
+    case Look::Speaker:
+    case Look::Play:
+    case Look::Pause:
+    case Look::Stop:
+        path.addEllipse(box);
+        break;
+    case Look::Letter:
+        path.addRoundedRect(box, 7, 7);
+        break;
+    default:
+        path.addRoundedRect(box, 5, 5);
+        break;
+    }
+    return path;
+}
+
+QFont boldFont(int pixels)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+int textPixels(const Icon &icon)
+{
+    switch (icon.look) {
+    case Look::Letter:
+        return 17;
+    case Look::Round:
+        return qstrlen(icon.label) == 1 ? 16 : 12;
+    default:
+        return icon.height >= labelH ? 12 : 11;
+    }
+}
+
+// A loudspeaker filling about the square `box`.
+void drawSpeaker(QPainter &p, const QRectF &box, const QColor &colour)
+{
+    const double a = box.width();
+    const double x0 = box.left() + a * 0.05;
+    const double cy = box.center().y();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRect(QRectF(x0, cy - a * 0.16, a * 0.2, a * 0.32));
+    p.drawPolygon(QPolygonF({{x0 + a * 0.18, cy - a * 0.16},
+                             {x0 + a * 0.46, cy - a * 0.4},
+                             {x0 + a * 0.46, cy + a * 0.4},
+                             {x0 + a * 0.18, cy + a * 0.16}}));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, qMax(1.5, a * 0.08), Qt::SolidLine, Qt::RoundCap));
+    for (double r : {a * 0.2, a * 0.38})
+        p.drawArc(QRectF(x0 + a * 0.5 - r, cy - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+}
+
+// The symbol or word of a button, in `colour`, centred in `box`.
+void drawContent(QPainter &p, const Icon &icon, const QRectF &box, const QColor &colour)
+{
+    const QPointF c = box.center();
+    const double s = box.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    switch (icon.look) {
+    case Look::Play:
+        p.drawPolygon(QPolygonF({{c.x() - s * 0.16, c.y() - s * 0.25},
+                                 {c.x() + s * 0.26, c.y()},
+                                 {c.x() - s * 0.16, c.y() + s * 0.25}}));
+        return;
+    case Look::Pause:
+        for (double left : {c.x() - s * 0.19, c.x() + s * 0.05})
+            p.drawRect(QRectF(left, c.y() - s * 0.22, s * 0.14, s * 0.44));
+        return;
+    case Look::Stop:
+        p.drawRect(QRectF(c.x() - s * 0.19, c.y() - s * 0.19, s * 0.38, s * 0.38));
+        return;
+    case Look::Speaker: {
+        const double a = s * 0.68;
+        drawSpeaker(p, QRectF(c.x() - a / 2, c.y() - a / 2, a, a), colour);
+        return;
+    }
+    case Look::SpeakerLabel: {
+        const QFont font = boldFont(textPixels(icon));
+        const double a = s * 0.8;
+        const double gap = 3;
+        const double textWidth = QFontMetricsF(font).horizontalAdvance(QLatin1String(icon.label));
+        const double left = c.x() - (a + gap + textWidth) / 2;
+        drawSpeaker(p, QRectF(left, c.y() - a / 2, a, a), colour);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(QRectF(left + a + gap, box.top(), textWidth + 2, s),
+                   Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(icon.label));
+        return;
+    }
+    default: {
+        // Long words get a smaller type rather than touching the border.
+        QFont font = boldFont(textPixels(icon));
+        while (font.pixelSize() > 9 &&
+               QFontMetricsF(font).horizontalAdvance(QLatin1String(icon.label)) > box.width() - 10)
+            font.setPixelSize(font.pixelSize() - 1);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(box, Qt::AlignCenter, QLatin1String(icon.label));
+        return;
+    }
+    }
+}
+
+// Draws one frame on a see-through canvas; the outer pixel all round is left for the glow of
+// the highlighted frame.
+QImage drawFrame(const Icon &icon, bool lit)
+{
+    QImage image(icon.width, icon.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF whole(image.rect());
+    const QRectF edge = whole.adjusted(1.5, 1.5, -1.5, -1.5);  // a 1-pixel pen fills pixel 1
+    const QRectF inside = whole.adjusted(2, 2, -2, -2);
+
+    if (icon.look == Look::Outline) {
+        const QPainterPath shape = shapeOf(icon.look, whole.adjusted(2, 2, -2, -2));
+        if (lit) {
+            p.fillPath(shapeOf(icon.look, whole.adjusted(1, 1, -1, -1)), Qt::white);
+            drawContent(p, icon, inside, QColor(34, 58, 92));
+        } else {
+            p.strokePath(shape, QPen(Qt::white, 2));
+            drawContent(p, icon, inside, Qt::white);
+        }
+        p.end();
+        return image;
+    }
+
+    const QColor base = toneColour(icon.tone);
+    if (lit)
+        p.fillPath(shapeOf(icon.look, whole), QColor(250, 214, 112));
+    QLinearGradient fill(0, edge.top(), 0, edge.bottom());
+    fill.setColorAt(0, mix(base, Qt::white, lit ? 0.5 : 0.22));
+    fill.setColorAt(1, lit ? mix(base, Qt::white, 0.12) : mix(base, Qt::black, 0.12));
+    const QPainterPath shape = shapeOf(icon.look, edge);
+    p.fillPath(shape, fill);
+    p.strokePath(shape, QPen(mix(base, Qt::black, lit ? 0.2 : 0.38), 1));
+    drawContent(p, icon, inside.translated(0, 1), mix(base, Qt::black, 0.45));
+    drawContent(p, icon, inside, Qt::white);
+    p.end();
+    return image;
+}
+
+// Every pixel becomes either opaque or the transparent colour. Edges are smoothed only against
+// opaque colours drawn underneath, so no pink fringe shows over a background.
+QImage flatten(const QImage &drawn)
+{
+    const QImage straight = drawn.convertToFormat(QImage::Format_ARGB32);
+    QImage out(straight.size(), QImage::Format_RGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < straight.width(); ++x) {
+            QRgb pixel = qAlpha(from[x]) >= 128
+                             ? qRgb(qRed(from[x]), qGreen(from[x]), qBlue(from[x]))
+                             : transparentColour;
+            if (qAlpha(from[x]) >= 128 && pixel == transparentColour)
+                pixel = qRgb(254, 0, 255);
+            to[x] = pixel;
+        }
+    }
+    return out;
+}
+
+QImage strip(const Icon &icon)
+{
+    QImage image(2 * icon.width, icon.height, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, flatten(drawFrame(icon, false)));
+    p.drawImage(icon.width, 0, flatten(drawFrame(icon, true)));
+    return image;
+}
+
+}  // namespace
+
+void writeLernikaIcons(DemoFolder &out)
+{
+    QSet<QString> written;
+    for (const Icon &icon : icons) {
+        const QString name = QStringLiteral("Gfx/ikonki/") + QLatin1String(icon.file);
+        if (written.contains(name))
+            continue;
+        written.insert(name);
+        const QImage image = strip(icon);
+        if (image.pixel(0, image.height() - 1) != transparentColour)
+            out.fail(name +
+                     QStringLiteral(": the bottom-left pixel is not the transparent colour"));
+        else
+            out.writeImage(name, image);
+    }
+}
+
+}  // namespace demo

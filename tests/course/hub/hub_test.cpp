@@ -1,0 +1,225 @@
+#include "course/hub/hub.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/markup/tekstboczny.h"
+
+#include "common/platform/printing.h"
+
+#include "tests/support/course_install.h"
+#include "tests/support/scripted_messages.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The frame an icon of the list draws.
+QImage drawIcon(const TMyImageList &list, int index, int frame)
+{
+    QImage image(list.Szerokosc(index), list.Wysokosc(index), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    list.Rysuj(painter, index, frame);
+    return image;
+}
+
+int pdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(file.readAll()).count(page));
+}
+
+}  // namespace
+
+class HubTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TempInstall> install;
+    std::unique_ptr<ScriptedMessages> messages;
+
+    void writeCourse()
+    {
+        install->writeLines("orl.ini", {"[program]", "CD=x", "Sound=0", "Umbinfo=0"});
+        writeHubPictures(*install);
+        install->writeBytes("on_cd/Sample/short.wav", testTone(300));
+        install->writeBytes("on_cd/Sample/long.wav", testTone(1500));
+        install->writeBytes("on_cd/Dialogi_wav/d1.wav", testTone(200));
+        install->writeBytes("save_1.Wav", testTone(200));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        install = std::make_unique<TempInstall>();
+        messages = std::make_unique<ScriptedMessages>();
+        writeCourse();
+        WczytajKonfiguracje();
+        Ekrany().Form5 = new TForm5;
+        TrybOdtwarzania().clear();
+    }
+    void cleanup()
+    {
+        delete Ekrany().Form5;
+        Ekrany().Form5 = nullptr;
+        WyczyscTekstBoczny();
+        platform::setPrintToPdfFile({});
+        messages.reset();
+        install.reset();
+    }
+
+    void iconsAreNumberedInTheOrderOfTheTable()
+    {
+        const TMyImageList &icons = Ekrany().Form5->MyImageList1;
+        QCOMPARE(icons.Ile(), 69);
+        QVERIFY(messages->texts().isEmpty());
+        QCOMPARE(PlikiIkon()[62], QStringLiteral("Gfx\\ikonki\\cw_check.bmp"));
+        // Icon 62 shows its own picture (red channel 62), both of its frames.
+        QCOMPARE(drawIcon(icons, 62, 0).pixelColor(5, 2), QColor(62, 10, 20));
+        QCOMPARE(drawIcon(icons, 62, 1).pixelColor(5, 2), QColor(62, 200, 20));
+        // 18 and 20 (and 19 and 21) are the same file.
+        QCOMPARE(drawIcon(icons, 20, 0), drawIcon(icons, 18, 0));
+        QCOMPARE(drawIcon(icons, 21, 1), drawIcon(icons, 19, 1));
+        QCOMPARE(drawIcon(icons, 24, 0).pixelColor(5, 2), QColor(24, 10, 20));  // wis_a
+        QCOMPARE(drawIcon(icons, 49, 0).pixelColor(5, 2), QColor(49, 10, 20));  // wis_z
+        QCOMPARE(Ekrany().Form5->img_glosnik.size(), QSize(18, 8));
+    }
+
+    void aMissingIconStopsTheLoadingWithItsMessage()
+    {
+        delete Ekrany().Form5;
+        QFile::remove(install->path() + "Gfx/ikonki/Play.bmp");
+        messages->clear();
+        Ekrany().Form5 = new TForm5;
+        QCOMPARE(Ekrany().Form5->MyImageList1.Ile(), 54);
+        QCOMPARE(messages->texts(), QStringList{"Nie moge otworzyc pliku : \"" + install->path() +
+                                                "Gfx/ikonki/Play.bmp\""});
+    }
+
+    void aFinishedPlayContinuesItsChain()
+    {
+        int continued = 0;
+        ZarejestrujKontynuacje("Wyrazy", [&] { ++continued; });
+        TrybOdtwarzania() = "Wyrazy";
+        GrajPlik(SciezkaCD(u"Sample\\short.wav"));
+        QVERIFY(Ekrany().Form5->MediaPlayer1.isPlaying());
+        QTRY_COMPARE_WITH_TIMEOUT(continued, 1, 5000);
+        QVERIFY(messages->texts().isEmpty());
+        ZarejestrujKontynuacje("Wyrazy", {});
+    }
+
+    void aSecondPlaySupersedesTheFirstWhoseChainStops()
+    {
+        int continued = 0;
+        ZarejestrujKontynuacje("dialogi_A", [&] { ++continued; });
+        TrybOdtwarzania() = "dialogi_A";
+        QElapsedTimer clock;
+        clock.start();
+        GrajPlik(SciezkaCD(u"Sample\\long.wav"));
+        QTest::qWait(100);
+        GrajDialog("d1");  // 200 ms
+        QTRY_COMPARE_WITH_TIMEOUT(continued, 1, 5000);
+        // Well past the end of the first file, its chain has not gone on.
+        QTest::qWait(qMax<qint64>(0, 2000 - clock.elapsed()));
+        QCOMPARE(continued, 1);
+        ZarejestrujKontynuacje("dialogi_A", {});
+    }
+
+    void playingAndWaitingReturnsAtTheEnd()
+    {
+        int continued = 0;
+        ZarejestrujKontynuacje("dialog", [&] { ++continued; });
+        TrybOdtwarzania() = "dialog";
+        QElapsedTimer clock;
+        clock.start();
+        GrajPlikCzekaj(SciezkaCD(u"Sample\\short.wav"), true);
+        QVERIFY(clock.elapsed() >= 250);
+        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
+        QCOMPARE(continued, 1);
+        QVERIFY(Ekrany().Form5->MediaPlayer1.wait());  // the setting stays for later plays
+        ZarejestrujKontynuacje("dialog", {});
+    }
+
+    void learnersOwnRecordingsComeFromTheProgramFolder()
+    {
+        GrajDialog("save_1.Wav");
+        QCOMPARE(Ekrany().Form5->MediaPlayer1.fileName(), install->path() + "save_1.Wav");
+        GrajDialog("d1");
+        QCOMPARE(Ekrany().Form5->MediaPlayer1.fileName(),
+                 install->path() + "on_cd/Dialogi_wav/d1.wav");
+        GrajDialog("missing");  // silently skipped
+        QVERIFY(messages->texts().isEmpty());
+    }
+
+    void missingFilesAndStopping()
+    {
+        int continued = 0;
+        ZarejestrujKontynuacje("NIC", [&] { ++continued; });
+        TrybOdtwarzania() = "NIC";
+        ZatrzymajOdtwarzanie();  // nothing open: only the mode name goes
+        QCOMPARE(TrybOdtwarzania(), QString());
+        QVERIFY(!Ekrany().Form5->MediaPlayer1.isOpen());
+
+        const QString missing = SciezkaCD(u"Sample\\none.wav");
+        GrajPlik(missing);
+        QCOMPARE(messages->texts(), QStringList{"Nie znaleziono pliku: " + missing});
+        GrajDzwiek("start");  // a missing interface sound is skipped without a word
+        QCOMPARE(messages->texts().size(), 1);
+
+        TrybOdtwarzania() = "NIC";
+        GrajPlik(SciezkaCD(u"Sample\\short.wav"));
+        ZatrzymajOdtwarzanie();
+        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
+        QCOMPARE(Ekrany().Form5->MediaPlayer1.position(), 0);
+        QTest::qWait(600);
+        QCOMPARE(continued, 0);
+        ZarejestrujKontynuacje("NIC", {});
+    }
+
+    void anExerciseWithASideTextPrintsTwoPages()
+    {
+        // The page links htm\orl.css: found whatever the letter case on disk.
+        install->writeLines("HTM/Orl.css", {".text { color: #ff0000; }"});
+        const QString pdf = install->path() + "out.pdf";
+        platform::setPrintToPdfFile(pdf);
+        const QString header = "<b>Exercise: Test </b> <br> <br>";
+        DrukujStrone(header, "One two three " + StopkaWydruku());
+        QCOMPARE(pdfPages(pdf), 1);
+        QCOMPARE(messages->texts(), QStringList{"Text has been sent to a printer."});
+        QVERIFY(Ekrany().Form5->HTML.document()->toHtml().contains("#ff0000"));
+
+        install->writeLines("cw/Dane/side.txt", {"<B> Side </B> text [FUNT] 5 <BR> more"});
+        WczytajTekstBoczny("side.txt");
+        DrukujStrone(header, "One two three " + StopkaWydruku());
+        QCOMPARE(pdfPages(pdf), 2);
+        const QString printed = Ekrany().Form5->HTML.toPlainText();
+        QVERIFY(printed.contains("Side text \u00a3 5"));
+        QCOMPARE(printed.count("Exercise: Test"), 2);
+    }
+
+    void withoutAPrinterThePageIsSavedAsPdf()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed here");
+        Ustawienia().KatalogUzytkownika = install->path() + "7/";
+        QDir().mkpath(Ustawienia().KatalogUzytkownika);
+        DrukujStrone("<b>Header</b>", "Body");
+        QCOMPARE(messages->texts().size(), 1);
+        const QString text = messages->texts()[0];
+        QVERIFY2(text.startsWith("Nie znaleziono drukarki. Strona została zapisana w pliku " +
+                                 install->path() + "7/wydruk_"),
+                 qPrintable(text));
+        QCOMPARE(pdfPages(text.section(' ', -1)), 1);
+    }
+};
+
+QTEST_MAIN(HubTest)
+#include "hub_test.moc"
