@@ -2,6 +2,8 @@
 
 #include "demo/demofolder.h"
 #include "demo/lernika_icons.h"
+#include "demo/lernika_login.h"
+#include "demo/lernika_navi.h"
 
 #include "common/platform/wave.h"
 
@@ -150,6 +152,8 @@ void writeLernikaMedia(DemoFolder &out)
     out.writeImage(QStringLiteral("Gfx/ikonki/strzalka_gora.bmp"), arrow(true));
     out.writeImage(QStringLiteral("Gfx/ikonki/strzalka_dol.bmp"), arrow(false));
     writeLernikaIcons(out);
+    writeLernikaNavi(out);
+    writeLernikaLogin(out);
 
     constexpr int rate = 22050;
     out.writeBytes(QStringLiteral("Wav/start.wav"), platform::waveFile(startJingle(rate), rate));

@@ -1,8 +1,14 @@
 #include "course/app/ekrany.h"
 
 #include "course/core/podklad.h"
+#include "course/core/postepy.h"
 #include "course/hub/hub.h"
 #include "course/menus/startform.h"
+
+#include "common/platform/paths.h"
+#include "common/users/logowanie.h"
+
+#include <QDir>
 
 namespace {
 
@@ -30,11 +36,22 @@ void UtworzEkrany()
     e.StartForm = new TStartForm;
     e.PodkladForm = new TPodkladForm;
     e.Form5 = new TForm5;
+
+    // The configuration is read after the screens are made; the program folder is the current
+    // directory all the same.
+    WariantLogowania logowanie =
+        WariantLernika(platform::withTrailingSlash(QDir::currentPath()), e.Form5->MyImageList1, {});
+    logowanie.Zaloguj = [](const _Uzytkownik &uczen) { return ZalogujUzytkownika(uczen.Numer); };
+    e.Form9 = new TForm9(logowanie);
+    e.Form10 = new TForm10(logowanie);
+    e.Form9->setForm10(e.Form10);
 }
 
 void ZwolnijEkrany()
 {
     EkranyKursu &e = Ekrany();
+    zwolnij(e.Form10);
+    zwolnij(e.Form9);
     zwolnij(e.Form5);
     zwolnij(e.PodkladForm);
     zwolnij(e.StartForm);

@@ -1,10 +1,14 @@
 #include "course/app/start.h"
 
 #include "course/app/ekrany.h"
+#include "course/app/typy_cwiczen.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/podklad.h"
 #include "course/core/tresc.h"
+#include "course/launcher/uruchamianie.h"
 #include "course/menus/startform.h"
+
+#include "common/users/logowanie.h"
 
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
@@ -16,6 +20,7 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL Course"));
     platform::registerFontSubstitutions();
     UtworzEkrany();
+    UstawTabliceTypow(SilnikTypu);
 
     if (!platform::hasStandardDpi(ekran))
         platform::Komunikat(QStringLiteral(
@@ -30,7 +35,11 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
     Ekrany().PodkladForm->showMaximized();
     WczytajKonfiguracje();
     WczytajTresciKursu();
-    return !Ustawienia().ZakonczProgram;
+    if (Ustawienia().ZakonczProgram)
+        return false;
+    // The learner logs in, or ends the program there.
+    Ekrany().Form9->exec();
+    return !Ekrany().Form9->ZakonczProgram();
 }
 
 int UruchomProgram()

@@ -7,11 +7,15 @@
 class TStartForm;
 class TPodkladForm;
 class TForm5;
+class TForm9;
+class TForm10;
 
 struct EkranyKursu {
     TStartForm *StartForm = nullptr;
     TPodkladForm *PodkladForm = nullptr;
     TForm5 *Form5 = nullptr;
+    TForm9 *Form9 = nullptr;    // login
+    TForm10 *Form10 = nullptr;  // new learner
 };
 
 EkranyKursu &Ekrany();

@@ -17,8 +17,6 @@ struct UstawieniaKursu {
     bool OpcjaDymkow = false;                     // speech-bubble option
     int JezykKursu = 1;                           // 1 = English, never changed
     bool ZakonczProgram = false;  // system files missing: end after the start-up steps
-    // The learner's folder (a real path ending in "/"), set by the login; empty before it.
-    QString KatalogUzytkownika;
 };
 
 // The web addresses the program opens or prints.

@@ -8,6 +8,7 @@
 #include "common/platform/paths.h"
 #include "common/platform/safefile.h"
 #include "common/platform/text.h"
+#include "common/users/uzytkownicy.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -34,7 +35,10 @@ constexpr int poczatekKonca = 160;  // reserved byte and padding
 constexpr int zastrzezoneSrodek = poczatekDaty - poczatekZastrzezonych;
 constexpr int zastrzezoneKoniec = RozmiarRekorduPostepu - poczatekKonca;
 
-QString plikPostepow() { return platform::resolvePath(Ustawienia().KatalogUzytkownika, u"stat.t"); }
+QString plikPostepow()
+{
+    return platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.t");
+}
 
 // The record of an exercise id; the last one when several match.
 _Postep *znajdz(const QString &id)
@@ -162,8 +166,20 @@ QString OpisPostepu(int index)
     if (typ == u"21" || typ == u"40")
         return QStringLiteral("Done: ") + QString::number(postep->Liczba) +
                QStringLiteral(", last: ") + data;
-    return QStringLiteral("Result: ") + QString::number(postep->Wynik) + QStringLiteral(", done: ") +
-           QString::number(postep->Liczba) + QStringLiteral(", last: ") + data;
+    return QStringLiteral("Result: ") + QString::number(postep->Wynik) +
+           QStringLiteral(", done: ") + QString::number(postep->Liczba) +
+           QStringLiteral(", last: ") + data;
 }
 
-bool CzyWykonane(int index) { return postepCwiczenia(index) != nullptr; }
+bool CzyWykonane(int index)
+{
+    return postepCwiczenia(index) != nullptr;
+}
+
+bool ZalogujUzytkownika(int numer)
+{
+    if (!UstawKatalogUzytkownika(Ustawienia().KatalogProgramu, numer))
+        return false;
+    WczytajPostepy();
+    return true;
+}

@@ -41,6 +41,10 @@ bool ZapiszPostepy();
 QString OpisPostepu(int index);
 bool CzyWykonane(int index);
 
+// Logs the learner with this number in: his folder (created when missing) and his progress.
+// False, with the reason reported, when the folder cannot be made.
+bool ZalogujUzytkownika(int numer);
+
 // The byte layout of a record.
 QByteArray ZakodujPostep(const _Postep &postep);
 _Postep OdkodujPostep(QByteArrayView rekord);

@@ -8,6 +8,7 @@
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
 #include "common/platform/printing.h"
+#include "common/users/uzytkownicy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -221,7 +222,8 @@ void DrukujStrone(const QString &naglowek, const QString &tresc)
     form.HTML.setPage(strona, u.KatalogProgramu);
     const platform::PrintOutcome wynik = platform::printDocument(
         *form.HTML.document(), 1, 999,
-        u.KatalogUzytkownika.isEmpty() ? u.KatalogProgramu : u.KatalogUzytkownika);
+        Uzytkownicy().KatalogUzytkownika.isEmpty() ? u.KatalogProgramu
+                                                   : Uzytkownicy().KatalogUzytkownika);
     switch (wynik.kind) {
     case platform::PrintOutcome::Kind::Printed:
         platform::Komunikat(QStringLiteral("Text has been sent to a printer."));

@@ -2,8 +2,12 @@
 #include "course/app/start.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/podklad.h"
+#include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/menus/startform.h"
+
+#include "common/users/logowanie.h"
+#include "common/users/uzytkownicy.h"
 
 #include "tests/support/course_install.h"
 #include "tests/support/scripted_messages.h"
@@ -24,6 +28,7 @@ void writeCourse(TempInstall &install)
 {
     install.writeLines("orl.ini", {"[program]", "CD=C:\\ORL\\on_cd\\", "Sound=1", "Umbinfo=1"});
     writeHubPictures(install);
+    install.writeLines("usr.t", {"1=Anna Żak", "2=Piotr"});
     install.writeLines("cw/kurs.uni", {"***", "Reading ORL", "abcd15="});
     install.writeLines("cw/kurs.kor", {"abcd15", "1=", "======Tytuł=", "MC001=", ""});
     install.writeLines("cw/kurs.pol", {"1=0=Choose.=Wybierz.="});
@@ -33,12 +38,30 @@ void writeCourse(TempInstall &install)
         install.writeLines(QStringLiteral("cw/kurs.") + ext, {"MC001 x=1=2=3=4=5=6=7=8=9=10=11="});
 }
 
+// Answers the login window with a key as soon as it shows.
+void answerLogin(int key)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, key] {
+        TForm9 *login = Ekrany().Form9;
+        if (login && login->isVisible()) {
+            QTest::keyClick(login, Qt::Key(key));
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+}
+
 }  // namespace
 
 class StartTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { ZwolnijEkrany(); }
+    void cleanup()
+    {
+        ZwolnijEkrany();
+        Uzytkownicy() = {};
+    }
 
     void aScreenBelow800x600EndsBeforeAnythingIsLoaded()
     {
@@ -57,6 +80,7 @@ private Q_SLOTS:
         TempInstall install;
         writeCourse(install);
         ScriptedMessages messages;
+        answerLogin(Qt::Key_Return);
         QVERIFY(PrzygotujProgram({QSize(800, 600), 120}));
         QCOMPARE(messages.texts(), QStringList{dpiWarning});
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("ORL Course"));
@@ -79,6 +103,7 @@ private Q_SLOTS:
         TempInstall install;
         writeCourse(install);
         ScriptedMessages messages;
+        answerLogin(Qt::Key_Return);
         QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
         const std::pair<const char *, const char *> cases[] = {
             {"Verdana", "DejaVu Sans"},
@@ -88,6 +113,32 @@ private Q_SLOTS:
         };
         for (auto [asked, shown] : cases)
             QCOMPARE(QFontInfo(QFont(asked, 10)).family(), QString(shown));
+    }
+
+    void theLastLearnerLogsInAndHisProgressIsLoaded()
+    {
+        TempInstall install;
+        writeCourse(install);
+        install.writeBytes("2/stat.t", QByteArray(164, '\0').replace(0, 7,
+                                                                     "\x06"
+                                                                     "abcd15"));
+        ScriptedMessages messages;
+        answerLogin(Qt::Key_Return);
+        QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
+        QCOMPARE(Uzytkownicy().NazwaUzytkownika, QStringLiteral("Piotr"));
+        QCOMPARE(Uzytkownicy().KatalogUzytkownika, install.path() + "2/");
+        QVERIFY(CzyWykonane(1));
+    }
+
+    void koniecInTheLoginEndsTheProgram()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        answerLogin(Qt::Key_Escape);
+        QVERIFY(!PrzygotujProgram({QSize(800, 600), 96}));
+        QCOMPARE(Uzytkownicy().KatalogUzytkownika, QString());
+        QVERIFY(messages.texts().isEmpty());
     }
 
     void withoutOrlIniTheProgramEndsAfterStartUp()
@@ -106,6 +157,7 @@ private Q_SLOTS:
         TempInstall install;
         writeCourse(install);
         ScriptedMessages messages;
+        answerLogin(Qt::Key_Return);
         QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
         QVERIFY(Ustawienia().DzwiekWlaczony);
         Ustawienia().DzwiekWlaczony = false;

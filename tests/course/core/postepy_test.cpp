@@ -1,5 +1,6 @@
 #include "course/core/postepy.h"
 
+#include "common/users/uzytkownicy.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 
@@ -27,7 +28,7 @@ protected:
         WczytajKonfiguracje();
         WczytajKursKor();
         QDir().mkpath(install.path() + "3");
-        Ustawienia().KatalogUzytkownika = install.path() + "3/";
+        Uzytkownicy().KatalogUzytkownika = install.path() + "3/";
         WczytajPostepy();
     }
     QByteArray statT() const { return install.readBytes("3/stat.t"); }
@@ -58,8 +59,10 @@ TEST_F(Progress, TwoRecordsMakeA328ByteFileWithTheFieldsAtTheirOffsets)
     ZapiszWynik(3, 100);
     const QByteArray file = statT();
     ASSERT_EQ(file.size(), 328);
-    EXPECT_EQ(file.mid(0, 7), QByteArray("\x06" "AB0115"));
-    EXPECT_EQ(file.mid(164, 9), QByteArray("\x08" "LONGID40"));  // cut to 8 characters
+    EXPECT_EQ(file.mid(0, 7), QByteArray("\x06"
+                                         "AB0115"));
+    EXPECT_EQ(file.mid(164, 9), QByteArray("\x08"
+                                           "LONGID40"));  // cut to 8 characters
     EXPECT_EQ(quint8(file[152]), 75);
     EXPECT_EQ(qFromLittleEndian<qint32>(file.constData() + 156), 1);
     EXPECT_EQ(quint8(file[164 + 152]), 100);
@@ -106,9 +109,9 @@ TEST_F(Progress, TheLastMatchingRecordCountsAndReservedBytesOfOthersSurvive)
     ZapiszWynik(1, 50);
     const QByteArray file = statT();
     ASSERT_EQ(file.size(), 3 * 164);
-    EXPECT_EQ(file.mid(164, 164), kept);                    // untouched record, byte for byte
+    EXPECT_EQ(file.mid(164, 164), kept);  // untouched record, byte for byte
     EXPECT_EQ(qFromLittleEndian<qint32>(file.constData() + 2 * 164 + 156), 6);
-    EXPECT_EQ(quint8(file[152]), 10);                       // the earlier duplicate stays as it was
+    EXPECT_EQ(quint8(file[152]), 10);  // the earlier duplicate stays as it was
 }
 
 TEST_F(Progress, DamagedFilesLoadTheirWholeRecordsAndLoseNothing)

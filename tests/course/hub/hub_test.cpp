@@ -1,5 +1,6 @@
 #include "course/hub/hub.h"
 
+#include "common/users/uzytkownicy.h"
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/markup/tekstboczny.h"
@@ -209,8 +210,8 @@ private Q_SLOTS:
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("a printer is installed here");
-        Ustawienia().KatalogUzytkownika = install->path() + "7/";
-        QDir().mkpath(Ustawienia().KatalogUzytkownika);
+        Uzytkownicy().KatalogUzytkownika = install->path() + "7/";
+        QDir().mkpath(Uzytkownicy().KatalogUzytkownika);
         DrukujStrone("<b>Header</b>", "Body");
         QCOMPARE(messages->texts().size(), 1);
         const QString text = messages->texts()[0];

@@ -1,0 +1,33 @@
+#include "course/app/typy_cwiczen.h"
+
+#include "course/launcher/uruchamianie.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+struct TypCwiczenia {
+    std::initializer_list<int> kody;
+    EkranCwiczenia *(*silnik)();
+};
+
+// Type codes and the engine screen each one opens. Every engine joins with one row here, e.g.
+// {{15}, [] { return static_cast<EkranCwiczenia *>(Ekrany().C_MC_Form); }}; a code without a
+// row launches nothing.
+const std::vector<TypCwiczenia> &typy()
+{
+    static const std::vector<TypCwiczenia> tablica{};
+    return tablica;
+}
+
+}  // namespace
+
+EkranCwiczenia *SilnikTypu(int kod)
+{
+    for (const TypCwiczenia &typ : typy())
+        for (int k : typ.kody)
+            if (k == kod)
+                return typ.silnik();
+    return nullptr;
+}

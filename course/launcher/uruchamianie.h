@@ -1,0 +1,50 @@
+#pragma once
+
+// Turning a catalogue index into a running exercise: the type code picks the engine, the engine
+// loads its screen, and the screen is swapped in for the one that showed before.
+
+#include "common/platform/table.h"
+
+#include <QString>
+
+class QWidget;
+class TnaviPanel;
+
+// What the launcher needs of an exercise screen.
+class EkranCwiczenia {
+public:
+    virtual ~EkranCwiczenia() = default;
+    virtual QWidget &ekran() = 0;
+    virtual TnaviPanel &naviPanel1() = 0;
+    // Fills the screen from the exercise Cwiczenia[index] without showing it.
+    virtual void Wczytaj(int index) = 0;
+    // Runs after the screen has been shown for a launch.
+    virtual void PoUruchomieniu() {}
+};
+
+struct StanUruchamiania {
+    int AktualneCwiczenie = 0;                // index in Cwiczenia of the last launch
+    EkranCwiczenia *AktualnyEkran = nullptr;  // the exercise screen shown now
+    TnaviPanel *AktualnyPanel = nullptr;      // that screen's navigation strip
+    // The exercises of the current section, in its order: their indices in Cwiczenia and titles.
+    platform::FixedTable<int, 60> ListaCwiczen;
+    platform::FixedTable<QString, 60> TytulyCwiczen;
+    int IleCwiczenWLekcji() const { return ListaCwiczen.count(); }
+};
+
+StanUruchamiania &Uruchamianie();
+
+// The engine of a type code (characters 5 and 6 of an exercise id); nothing for a code without
+// one. The program installs its table of types at start-up.
+using TablicaTypow = EkranCwiczenia *(*)(int kod);
+void UstawTabliceTypow(TablicaTypow tablica);
+
+// The type code of an exercise id; 0 when characters 5 and 6 are not a number.
+int KodTypu(const QString &id);
+
+// Launches the exercise Cwiczenia[index]; nothing happens for an index below 1.
+void UruchomCwiczenie(int index);
+
+// Carries the strip's state from the screen that showed to the one that comes: the selected tab
+// and the scroll. Without a previous strip the first tab is selected.
+void KopiujNawigacje(const TnaviPanel *zrodlo, TnaviPanel &cel);
