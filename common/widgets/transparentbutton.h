@@ -1,12 +1,11 @@
 #pragma once
 
 #include "common/platform/controls.h"
+#include "common/widgets/myimagelist.h"
 
 #include <QFlags>
 #include <QPointer>
 #include <QWidget>
-
-class TMyImageList;
 
 enum TTransparentButtonStyle {
     tbs_Highlighted = 0x1,  // the mouse over the button shows the highlighted frame

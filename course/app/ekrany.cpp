@@ -3,7 +3,10 @@
 #include "course/core/podklad.h"
 #include "course/core/postepy.h"
 #include "course/hub/hub.h"
+#include "course/menus/mainform.h"
+#include "course/menus/secondform.h"
 #include "course/menus/startform.h"
+#include "course/menus/umbinfoform.h"
 
 #include "common/platform/paths.h"
 #include "common/users/logowanie.h"
@@ -34,6 +37,7 @@ void UtworzEkrany()
 {
     EkranyKursu &e = Ekrany();
     e.StartForm = new TStartForm;
+    e.MainForm = new TMainForm;
     e.PodkladForm = new TPodkladForm;
     e.Form5 = new TForm5;
 
@@ -42,17 +46,22 @@ void UtworzEkrany()
     WariantLogowania logowanie =
         WariantLernika(platform::withTrailingSlash(QDir::currentPath()), e.Form5->MyImageList1, {});
     logowanie.Zaloguj = [](const _Uzytkownik &uczen) { return ZalogujUzytkownika(uczen.Numer); };
+    e.SecondForm = new TSecondForm;
     e.Form9 = new TForm9(logowanie);
     e.Form10 = new TForm10(logowanie);
     e.Form9->setForm10(e.Form10);
+    e.UmbInfoForm = new TUmbInfoForm;
 }
 
 void ZwolnijEkrany()
 {
     EkranyKursu &e = Ekrany();
+    zwolnij(e.UmbInfoForm);
     zwolnij(e.Form10);
     zwolnij(e.Form9);
+    zwolnij(e.SecondForm);
     zwolnij(e.Form5);
     zwolnij(e.PodkladForm);
+    zwolnij(e.MainForm);
     zwolnij(e.StartForm);
 }

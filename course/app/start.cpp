@@ -21,6 +21,7 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
     platform::registerFontSubstitutions();
     UtworzEkrany();
     UstawTabliceTypow(SilnikTypu);
+    UstawEkranyCwiczen(WszystkieEkranyCwiczen);
 
     if (!platform::hasStandardDpi(ekran))
         platform::Komunikat(QStringLiteral(

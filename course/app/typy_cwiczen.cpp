@@ -31,3 +31,12 @@ EkranCwiczenia *SilnikTypu(int kod)
                 return typ.silnik();
     return nullptr;
 }
+
+QList<EkranCwiczenia *> WszystkieEkranyCwiczen()
+{
+    QList<EkranCwiczenia *> ekrany;
+    for (const TypCwiczenia &typ : typy())
+        if (EkranCwiczenia *ekran = typ.silnik(); !ekrany.contains(ekran))
+            ekrany.append(ekran);
+    return ekrany;
+}

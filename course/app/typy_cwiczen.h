@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+
 class EkranCwiczenia;
 
 // The engine that runs an exercise type code; nothing for a code without an engine.
 EkranCwiczenia *SilnikTypu(int kod);
+// Every engine screen of the table, each once, in the table's order.
+QList<EkranCwiczenia *> WszystkieEkranyCwiczen();

@@ -5,6 +5,9 @@
 // window. The screens are created and destroyed by the program's start-up.
 
 class TStartForm;
+class TMainForm;
+class TSecondForm;
+class TUmbInfoForm;
 class TPodkladForm;
 class TForm5;
 class TForm9;
@@ -12,10 +15,13 @@ class TForm10;
 
 struct EkranyKursu {
     TStartForm *StartForm = nullptr;
+    TMainForm *MainForm = nullptr;
     TPodkladForm *PodkladForm = nullptr;
     TForm5 *Form5 = nullptr;
+    TSecondForm *SecondForm = nullptr;
     TForm9 *Form9 = nullptr;    // login
     TForm10 *Form10 = nullptr;  // new learner
+    TUmbInfoForm *UmbInfoForm = nullptr;
 };
 
 EkranyKursu &Ekrany();

@@ -21,7 +21,23 @@ TablicaTypow &tablicaTypow()
     return tablica;
 }
 
+ListaEkranow &listaEkranow()
+{
+    static ListaEkranow lista = nullptr;
+    return lista;
+}
+
 }  // namespace
+
+void UstawEkranyCwiczen(ListaEkranow lista)
+{
+    listaEkranow() = lista;
+}
+
+QList<EkranCwiczenia *> EkranyCwiczen()
+{
+    return listaEkranow() ? listaEkranow()() : QList<EkranCwiczenia *>{};
+}
 
 void UstawTabliceTypow(TablicaTypow tablica)
 {

@@ -5,6 +5,7 @@
 
 #include "common/platform/table.h"
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -30,6 +31,13 @@ struct StanUruchamiania {
     platform::FixedTable<int, 60> ListaCwiczen;
     platform::FixedTable<QString, 60> TytulyCwiczen;
     int IleCwiczenWLekcji() const { return ListaCwiczen.count(); }
+
+    // The menus' choice: the level, the section of Units the browser lists (1 to 5 the papers,
+    // 6 to 10 their mock tests, 10 more for UMB), and whether a mock test runs.
+    bool PoziomUmb = false;
+    int AktualnyDzial = 0;
+    bool TrybTestu = false;
+    int IleCwiczenWTescie = 0;  // the length of the mock test's list, for its result
 };
 
 StanUruchamiania &Uruchamianie();
@@ -38,6 +46,10 @@ StanUruchamiania &Uruchamianie();
 // one. The program installs its table of types at start-up.
 using TablicaTypow = EkranCwiczenia *(*)(int kod);
 void UstawTabliceTypow(TablicaTypow tablica);
+// Every exercise screen, each once (their navigation strips are prepared together).
+using ListaEkranow = QList<EkranCwiczenia *> (*)();
+void UstawEkranyCwiczen(ListaEkranow lista);
+QList<EkranCwiczenia *> EkranyCwiczen();
 
 // The type code of an exercise id; 0 when characters 5 and 6 are not a number.
 int KodTypu(const QString &id);

@@ -1,23 +1,63 @@
 #include "course/menus/startform.h"
 
+#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
+#include "course/launcher/uruchamianie.h"
+#include "course/menus/mainform.h"
+#include "course/menus/menu_wspolne.h"
+#include "course/menus/uklad_menu.h"
+#include "course/menus/umbinfoform.h"
+
+#include "common/platform/shell.h"
+#include "common/widgets/transparentbutton.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-TStartForm::TStartForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TStartForm::TStartForm(QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("ORL & UMB Course"));
-    setFixedSize(800, 600);
-    setAutoFillBackground(true);
-    QPalette tlo = palette();
-    tlo.setColor(QPalette::Window, QColor(0x1f, 0x3a, 0x5f));
-    setPalette(tlo);
+    UstawEkranMenu(*this);
+    img_tlo = new platform::Picture(this);
+    img_tlo->setGeometry(0, 0, 800, 600);
+    btn_orl = ObszarKlikalny(this, uklad_menu::startOrl);
+    btn_umb = ObszarKlikalny(this, uklad_menu::startUmb);
+    btn_www = ObszarKlikalny(this, uklad_menu::startWww);
+    btn_www2 = ObszarKlikalny(this, uklad_menu::startWww2);
+    btn_zamknij = PrzyciskMenu(this, uklad_menu::startZamknij, QStringLiteral("Zamknij"));
+
+    connect(btn_orl, &platform::Label::OnClick, this, &TStartForm::btn_orlClick);
+    connect(btn_umb, &platform::Label::OnClick, this, &TStartForm::btn_umbClick);
+    connect(btn_www, &platform::Label::OnClick, this,
+            [] { platform::otworzAdres(Adresy().Producent); });
+    connect(btn_www2, &platform::Label::OnClick, this,
+            [] { platform::otworzAdres(Adresy().KomisjaEgzaminacyjna); });
+    connect(btn_zamknij, &TTransparentButton::OnClick, this, &QWidget::close);
+}
+
+void TStartForm::showEvent(QShowEvent *event)
+{
+    ZaladujObraz(*img_tlo, pliki_menu::tloStartu);
+    UstawIkone(*btn_zamknij, uklad_menu::ikonaZamknij);
+    QWidget::showEvent(event);
+}
+
+void TStartForm::btn_orlClick()
+{
+    Ekrany().MainForm->PokazPoziom(false);
+}
+
+void TStartForm::btn_umbClick()
+{
+    if (Ustawienia().PokazUmbInfo == 1)
+        Ekrany().UmbInfoForm->exec();
+    else
+        Ekrany().MainForm->PokazPoziom(true);
 }
 
 void TStartForm::closeEvent(QCloseEvent *event)
 {
     ZapiszKonfiguracje();
+    img_tlo->clear();
     event->accept();
     QCoreApplication::quit();
 }

@@ -1,0 +1,60 @@
+#include "course/menus/menu_wspolne.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/hub/hub.h"
+
+#include "common/platform/bitmaps.h"
+#include "common/platform/display.h"
+#include "common/widgets/transparentbutton.h"
+
+platform::Label *ObszarKlikalny(QWidget *rodzic, const QRect &miejsce)
+{
+    auto *obszar = new platform::Label(rodzic);
+    obszar->setGeometry(miejsce);
+    obszar->setCursor(Qt::PointingHandCursor);
+    return obszar;
+}
+
+TTransparentButton *PrzyciskMenu(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz)
+{
+    auto *przycisk = new TTransparentButton(rodzic);
+    przycisk->move(miejsce);
+    przycisk->setStyle(tbs_Highlighted);
+    przycisk->setHideNormal(false);
+    przycisk->setCursor(Qt::PointingHandCursor);
+    przycisk->setToolTip(podpowiedz);
+    return przycisk;
+}
+
+void UstawIkone(TTransparentButton &przycisk, int ikona)
+{
+    if (!przycisk.ImageList() && Ekrany().Form5) {
+        przycisk.setImageList(&Ekrany().Form5->MyImageList1);
+        przycisk.setBitmapNormal(ikona);
+    }
+}
+
+void ZaladujObraz(platform::Picture &obraz, QStringView nazwa)
+{
+    obraz.setPicture(platform::loadBitmap(SciezkaProgramu(nazwa)));
+}
+
+QString SlowoCzesci(int dzial)
+{
+    static const char16_t *const slowa[] = {u"reading", u"writing", u"speaking", u"use",
+                                            u"listening"};
+    return QString::fromUtf16(slowa[(dzial - 1) % 5]);
+}
+
+void UstawEkranMenu(QWidget &ekran)
+{
+    ekran.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    ekran.setWindowTitle(QStringLiteral("ORL & UMB Course"));
+    ekran.setFixedSize(800, 600);
+    ekran.setAutoFillBackground(true);
+    QPalette tlo = ekran.palette();
+    tlo.setColor(QPalette::Window, Qt::black);
+    ekran.setPalette(tlo);
+    platform::centreOnScreen(ekran);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// Pieces the menu screens share: full-screen backgrounds, transparent clickable areas and the
+// picture buttons of the hub.
+
+#include "common/platform/controls.h"
+
+#include <QRect>
+
+class QWidget;
+class TTransparentButton;
+
+// An invisible area over a menu picture: the picture draws its text, the area takes the click.
+platform::Label *ObszarKlikalny(QWidget *rodzic, const QRect &miejsce);
+
+// A picture button with an icon of the hub's list (set once the hub exists).
+TTransparentButton *PrzyciskMenu(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz);
+void UstawIkone(TTransparentButton &przycisk, int ikona);
+
+// Loads a picture below the program folder (Windows-style name) into a picture control; a
+// missing picture leaves the control empty.
+void ZaladujObraz(platform::Picture &obraz, QStringView nazwa);
+
+// The word of a paper (sections 1 to 5, and 11 to 15 at UMB) in the names of its pictures and
+// pages: "reading", "writing", "speaking", "use", "listening".
+QString SlowoCzesci(int dzial);
+
+// The common frame of the 800×600 menu screens: borderless, the course caption, centred.
+void UstawEkranMenu(QWidget &ekran);
