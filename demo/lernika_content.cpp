@@ -29,21 +29,31 @@ std::optional<Source> sourceOfType(int typeCode)
 const QList<Section> &sections()
 {
     static const QList<Section> table{
-        {"ORL Reading - czytanie ze zrozumieniem", {"OR0115", "OR0216", "OR0348", "OR0430"}},
-        {"ORL Writing - pisanie", {"OW0112", "OW0213", "OW0347", "OW0451"}},
-        {"ORL Speaking - mówienie", {"OS0120", "OS0221", "OS0353", "OS0452"}},
-        {"ORL Use of English - gramatyka i słownictwo", {"OU0115", "OU0206", "OU0350", "OU0419"}},
-        {"ORL Listening - rozumienie ze słuchu", {"OL0117", "OL0211", "OL0342", "OL0415"}},
+        {"ORL Reading - czytanie ze zrozumieniem",
+         {"OR0115", "OR0216", "OR0348", "OR0430", "OR0515", "OR0616"}},
+        {"ORL Writing - pisanie", {"OW0112", "OW0213", "OW0347", "OW0451", "OW0515", "OW0616"}},
+        {"ORL Speaking - mówienie", {"OS0120", "OS0221", "OS0353", "OS0452", "OS0515", "OS0615"}},
+        {"ORL Use of English - gramatyka i słownictwo",
+         {"OU0115", "OU0206", "OU0350", "OU0419", "OU0515", "OU0615", "OU0715",
+          "OU0815", "OU0915", "OU1015", "OU1115", "OU1215", "OU1315", "OU1415",
+          "OU1515", "OU1615", "OU1715", "OU1815", "OU1916", "OU2016", "OU2119"}},
+        {"ORL Listening - rozumienie ze słuchu",
+         {"OL0117", "OL0211", "OL0342", "OL0415", "OL0515", "OL0616"}},
         {"ORL Reading - test próbny", {"TR0106", "TR0215", "TR0350"}},
         {"ORL Writing - test próbny", {"TW0106", "TW0248"}},
         {"ORL Speaking - test próbny", {"TS0106", "TS0217", "TS0317"}},
         {"ORL Use of English - test próbny", {"TU0115", "TU0217", "TU0306"}},
         {"ORL Listening - test próbny", {"TL0115", "TL0217"}},
-        {"UMB Reading - czytanie ze zrozumieniem", {"UR0115", "UR0227", "UR0349", "UR0418"}},
-        {"UMB Writing - pisanie", {"UW0106", "UW0251", "UW0331", "UW0401"}},
-        {"UMB Speaking - mówienie", {"US0122", "US0223", "US0340", "US0441"}},
-        {"UMB Use of English - gramatyka i słownictwo", {"UU0115", "UU0224", "UU0338", "UU0414"}},
-        {"UMB Listening - rozumienie ze słuchu", {"UL0117", "UL0236", "UL0335", "UL0410"}},
+        {"UMB Reading - czytanie ze zrozumieniem",
+         {"UR0115", "UR0227", "UR0349", "UR0418", "UR0515", "UR0615", "UR0715",
+          "UR0815", "UR0915", "UR1015", "UR1115", "UR1215", "UR1315", "UR1415",
+          "UR1515", "UR1616", "UR1716", "UR1816", "UR1918", "UR2015", "UR2115"}},
+        {"UMB Writing - pisanie", {"UW0106", "UW0251", "UW0331", "UW0401", "UW0515", "UW0616"}},
+        {"UMB Speaking - mówienie", {"US0122", "US0223", "US0340", "US0441", "US0515", "US0615"}},
+        {"UMB Use of English - gramatyka i słownictwo",
+         {"UU0115", "UU0224", "UU0338", "UU0414", "UU0515", "UU0615"}},
+        {"UMB Listening - rozumienie ze słuchu",
+         {"UL0117", "UL0236", "UL0335", "UL0410", "UL0515", "UL0616"}},
         {"UMB Reading - test próbny", {"VR0106", "VR0215", "VR0350"}},
         {"UMB Writing - test próbny", {"VW0106", "VW0248"}},
         {"UMB Speaking - test próbny", {"VS0106", "VS0217", "VS0351"}},
@@ -79,6 +89,12 @@ const QList<Exercise> &exercises()
          "Kliknij słowo, aby je usłyszeć.",
          {"SL001", "SL002", "SL003", "SL004", "SL005", "SL006", "SL007", "SL008", "SL009",
           "SL010"}},
+        {"OR0515", 1, "Ogłoszenie o kursie tańca", "", {"MC067", "MC068", "MC069"}},
+        {"OR0616",
+         2,
+         "Znaki i napisy - prawda czy fałsz",
+         "",
+         {"TF014", "TF015", "TF016", "TF017"}},
         // ORL Writing
         {"OW0112", 5, "Dyktando: codzienne czynności", "", {"ZA001", "ZA002", "ZA003", "ZA004"}},
         {"OW0213", 6, "Układanie zdań: w szkole", "", {"ZA005", "ZA006", "ZA007", "ZA008"}},
@@ -95,6 +111,8 @@ const QList<Exercise> &exercises()
          {"BD001", "BD002", "BD003", "BD004", "BD005", "BD006"},
          {{9, 1}},
          {{3, "Holiday postcard"}}},
+        {"OW0515", 1, "Zwroty w liście do kolegi", "", {"MC070", "MC071", "MC072"}},
+        {"OW0616", 2, "Zasady pisania e-maila", "", {"TF018", "TF019", "TF020", "TF021"}},
         // ORL Speaking
         {"OS0120",
          9,
@@ -112,6 +130,8 @@ const QList<Exercise> &exercises()
          "Pytania o ciebie",
          "Odpowiadaj pełnymi zdaniami.",
          {"PO001", "PO002", "PO003"}},
+        {"OS0515", 1, "Reakcje w typowych sytuacjach", "", {"MC073", "MC074", "MC075"}},
+        {"OS0615", 1, "W sklepie - co powiesz?", "", {"MC076", "MC077", "MC078"}},
         // ORL Use of English
         {"OU0115", 1, "Czasy teraźniejsze - wybór odpowiedzi", "", {"MC004", "MC005", "MC006"}},
         {"OU0206", 13, "Wakacje nad morzem", "Zwróć uwagę na czas przeszły.", {"1"}, {{9, 1}}},
@@ -122,6 +142,29 @@ const QList<Exercise> &exercises()
          "",
          {"DD001", "DD002", "DD003", "DD004", "DD005", "DD006", "DD007", "DD008", "DD009", "DD010",
           "DD011", "DD012"},
+         {{2, 3}, {3, 4}, {7, 60}, {8, 260}}},
+        {"OU0515", 1, "Czas przeszły Past Simple", "", {"MC025", "MC026", "MC027"}},
+        {"OU0615", 1, "Present Perfect czy Past Simple?", "", {"MC028", "MC029", "MC030"}},
+        {"OU0715", 1, "Stopniowanie przymiotników", "", {"MC031", "MC032", "MC033"}},
+        {"OU0815", 1, "Przedimki a, an, the", "", {"MC034", "MC035", "MC036"}},
+        {"OU0915", 1, "Przyimki czasu: in, on, at", "", {"MC037", "MC038", "MC039"}},
+        {"OU1015", 1, "Przyimki miejsca", "", {"MC040", "MC041", "MC042"}},
+        {"OU1115", 1, "Czasowniki modalne", "", {"MC043", "MC044", "MC045"}},
+        {"OU1215", 1, "Przyszłość: will czy going to?", "", {"MC046", "MC047", "MC048"}},
+        {"OU1315", 1, "Some, any, much, many", "", {"MC049", "MC050", "MC051"}},
+        {"OU1415", 1, "Pierwszy tryb warunkowy", "", {"MC052", "MC053", "MC054"}},
+        {"OU1515", 1, "Strona bierna", "", {"MC055", "MC056", "MC057"}},
+        {"OU1615", 1, "Czasowniki złożone: get, look, turn", "", {"MC058", "MC059", "MC060"}},
+        {"OU1715", 1, "Słowotwórstwo", "", {"MC061", "MC062", "MC063"}},
+        {"OU1815", 1, "Zaimki", "", {"MC064", "MC065", "MC066"}},
+        {"OU1916", 2, "Czy zdanie jest poprawne? (1)", "", {"TF006", "TF007", "TF008", "TF009"}},
+        {"OU2016", 2, "Czy zdanie jest poprawne? (2)", "", {"TF010", "TF011", "TF012", "TF013"}},
+        {"OU2119",
+         15,
+         "Słówka: jedzenie, ubrania, meble",
+         "",
+         {"DD013", "DD014", "DD015", "DD016", "DD017", "DD018", "DD019", "DD020", "DD021", "DD022",
+          "DD023", "DD024"},
          {{2, 3}, {3, 4}, {7, 60}, {8, 260}}},
         // ORL Listening
         {"OL0117", 16, "Prognoza pogody - dyktando", "", {"1"}, {{9, 1}}},
@@ -136,6 +179,12 @@ const QList<Exercise> &exercises()
          "",
          {"DI011", "DI012", "DI013", "DI014", "DI015", "DI016"}},
         {"OL0415", 1, "Ogłoszenia - wybór odpowiedzi", "", {"MC007", "MC008"}},
+        {"OL0515", 1, "Rozmowy telefoniczne", "", {"MC079", "MC080", "MC081"}},
+        {"OL0616",
+         2,
+         "Zwroty z ogłoszeń - prawda czy fałsz",
+         "",
+         {"TF022", "TF023", "TF024", "TF025"}},
         // ORL mock tests
         {"TR0106", 13, "Test: Morze Bałtyckie", "", {"3"}, {{9, 1}}},
         {"TR0215", 1, "Test: szkolna wycieczka", "", {"MC009", "MC010", "MC011"}},
@@ -170,6 +219,31 @@ const QList<Exercise> &exercises()
          "Cechy charakteru - definicje",
          "",
          {"DF001", "DF002", "DF003", "DF004", "DF005", "DF006"}},
+        {"UR0515", 1, "Recenzja książki", "", {"MC082", "MC083", "MC084"}},
+        {"UR0615", 1, "Artykuł o zdrowym śnie", "", {"MC085", "MC086", "MC087"}},
+        {"UR0715", 1, "Klimat i pogoda - tekst popularny", "", {"MC088", "MC089", "MC090"}},
+        {"UR0815", 1, "List do redakcji", "", {"MC091", "MC092", "MC093"}},
+        {"UR0915", 1, "Sztuczna inteligencja w szkole", "", {"MC094", "MC095", "MC096"}},
+        {"UR1015", 1, "Turystyka masowa", "", {"MC097", "MC098", "MC099"}},
+        {"UR1115", 1, "Wolontariat za granicą", "", {"MC100", "MC101", "MC102"}},
+        {"UR1215", 1, "Wspólne korzystanie z rzeczy", "", {"MC103", "MC104", "MC105"}},
+        {"UR1315", 1, "Intencje autora", "", {"MC106", "MC107", "MC108"}},
+        {"UR1415", 1, "Znaczenie wyrazów z kontekstu", "", {"MC109", "MC110", "MC111"}},
+        {"UR1515", 1, "Dobieranie nagłówków", "", {"MC112", "MC113", "MC114"}},
+        {"UR1616",
+         2,
+         "Idiomy w tekstach - prawda czy fałsz",
+         "",
+         {"TF026", "TF027", "TF028", "TF029"}},
+        {"UR1716", 2, "Fakty czy opinie?", "", {"TF030", "TF031", "TF032", "TF033"}},
+        {"UR1816", 2, "Spójniki w tekście", "", {"TF034", "TF035", "TF036", "TF037"}},
+        {"UR1918",
+         19,
+         "Słownictwo: media i prasa",
+         "",
+         {"DF007", "DF008", "DF009", "DF010", "DF011", "DF012"}},
+        {"UR2015", 1, "Ogłoszenia i oferty pracy", "", {"MC115", "MC116", "MC117"}},
+        {"UR2115", 1, "Tekst popularnonaukowy", "", {"MC118", "MC119", "MC120"}},
         // UMB Writing
         {"UW0106", 13, "Praca z domu", "", {"7"}, {{9, 1}}},
         {"UW0251",
@@ -187,6 +261,8 @@ const QList<Exercise> &exercises()
          {"PR001", "PR002", "PR003", "PR004", "PR005"},
          {{2, 1}, {3, 1}, {4, 1}, {5, 0}},
          {{1, "kuchnia.jpg"}}},
+        {"UW0515", 1, "Styl formalny - wybór zwrotu", "", {"MC121", "MC122", "MC123"}},
+        {"UW0616", 2, "Styl formalny czy nieformalny?", "", {"TF038", "TF039", "TF040", "TF041"}},
         // UMB Speaking
         {"US0122",
          24,
@@ -208,6 +284,8 @@ const QList<Exercise> &exercises()
          "Przeziębienie - uzupełnij dialog",
          "Masz trzy próby na każdą lukę.",
          {"DI021", "DI022", "DI023", "DI024", "DI025", "DI026"}},
+        {"US0515", 1, "Wyrażanie opinii", "", {"MC124", "MC125", "MC126"}},
+        {"US0615", 1, "Negocjowanie i kompromis", "", {"MC127", "MC128", "MC129"}},
         // UMB Use of English
         {"UU0115", 1, "Konstrukcje zaawansowane", "", {"MC020", "MC021", "MC022"}},
         {"UU0224",
@@ -239,6 +317,8 @@ const QList<Exercise> &exercises()
          "Krzyżówka: EXAM",
          "Hasło czytaj w zaznaczonej kolumnie.",
          {"KR001", "KR002", "KR003", "KR004"}},
+        {"UU0515", 1, "Inwersja i konstrukcje emfatyczne", "", {"MC130", "MC131", "MC132"}},
+        {"UU0615", 1, "Czasowniki złożone - poziom UMB", "", {"MC133", "MC134", "MC135"}},
         // UMB Listening
         {"UL0117", 16, "Konferencja - dyktando", "", {"5"}, {{9, 1}}},
         {"UL0236", 31, "Uprzejme odpowiedzi", "", {"ZB011", "ZB012", "ZB013"}},
@@ -252,6 +332,12 @@ const QList<Exercise> &exercises()
          "Zwierzęta - odkryj obrazek",
          "",
          {"SL011", "SL012", "SL013", "SL014", "SL015", "SL016"}},
+        {"UL0515", 1, "Zwroty z wykładów i wywiadów", "", {"MC136", "MC137", "MC138"}},
+        {"UL0616",
+         2,
+         "Zwroty z audycji - prawda czy fałsz",
+         "",
+         {"TF042", "TF043", "TF044", "TF045"}},
         // UMB mock tests
         {"VR0106", 13, "Test: ogrody na dachach", "", {"8"}, {{9, 1}}},
         {"VR0215", 1, "Test: oszustwa w sieci", "", {"MC023", "MC024"}},
@@ -380,6 +466,221 @@ const QStringList multipleChoice{
     "sell a product.=describe a holiday.=#",
     "MC024 Which statement is true about the museum?=It is closed on Mondays.="
     "T_It offers free entry on Sundays.=It has no café.=#",
+    // ORL Use of English
+    "MC025 Last Saturday we ... a film at the cinema.=see=T_saw=seen=have seen=#",
+    "MC026 ... you go to school yesterday?=T_Did=Do=Were=Have=#",
+    "MC027 My grandparents ... in a small village when they were young.=live=T_lived="
+    "were live=living=#",
+    "MC028 I ... to London three times so far.=went=T_have been=was=am going=#",
+    "MC029 We ... Tom at the party last night.=have met=T_met=meet=have meet=#",
+    "MC030 ... you ever eaten sushi?=Did=Were=T_Have=Do=#",
+    "MC031 My room is ... than my sister's.=big=T_bigger=more big=biggest=#",
+    "MC032 This is the ... exercise in the book.=more difficult=difficultest="
+    "T_most difficult=difficult=#",
+    "MC033 Today is not as ... as yesterday.=colder=T_cold=coldest=more cold=#",
+    "MC034 My uncle is ... engineer.=a=T_an=the=-=#",
+    "MC035 Could you close ... door, please?=a=an=T_the=-=#",
+    "MC036 I usually have ... breakfast at seven.=a=the=an=T_-=#",
+    "MC037 My birthday is ... May.=on=at=T_in=by=#",
+    "MC038 The lesson starts ... nine o'clock.=in=on=T_at=by=#",
+    "MC039 We don't go to school ... Sundays.=in=T_on=at=for=#",
+    "MC040 The cat is sleeping ... the table.=T_under=between=at=through=#",
+    "MC041 The bank is ... the post office and the chemist's.=next=T_between=among="
+    "opposite to=#",
+    "MC042 There is a picture ... the wall.=in=at=T_on=into=#",
+    "MC043 You ... wear a helmet when you ride a bike. It's safer.=T_should=mustn't=can't="
+    "don't have=#",
+    "MC044 ... I borrow your pen, please?=Must=T_Can=Should=Have=#",
+    "MC045 You ... smoke in the hospital. It's not allowed.=don't have to=T_mustn't="
+    "needn't=shouldn't to=#",
+    "MC046 Look at those clouds! It ... rain.=will=T_is going to=goes to=rains=#",
+    "MC047 I'm tired. - Wait, I ... make you a cup of tea.=am going to=T_will=am="
+    "going to=#",
+    "MC048 We ... visit our cousins next weekend. We bought the tickets yesterday.=will="
+    "T_are going to=go to=would=#",
+    "MC049 Is there ... milk in the fridge?=some=T_any=many=a=#",
+    "MC050 How ... money have you got?=many=T_much=any=lot=#",
+    "MC051 There aren't ... people in the park today.=much=T_many=some=a lot=#",
+    "MC052 If it rains tomorrow, we ... at home.=stay=stayed=T_will stay=would stay=#",
+    "MC053 If you ... hard, you will pass the exam.=will study=T_study=studied=studying=#",
+    "MC054 I'll call you if I ... the tickets.=will get=got=T_get=getting=#",
+    "MC055 This bridge ... in 1920.=built=T_was built=is building=has build=#",
+    "MC056 English ... all over the world.=speaks=is speaking=T_is spoken=spoke=#",
+    "MC057 The letters ... every morning.=deliver=T_are delivered=are delivering="
+    "delivered=#",
+    "MC058 Can you ... my dog while I'm on holiday?=look at=T_look after=look for="
+    "look up=#",
+    "MC059 Please ... the light. It's dark in here.=turn off=T_turn on=turn down=turn up=#",
+    "MC060 What time do you usually ... in the morning?=get off=get on=T_get up=get in=#",
+    "MC061 She is a very ... person. Everybody likes her.=friend=friendship=T_friendly="
+    "friendliness=#",
+    "MC062 Everybody was very ... to me during my stay.=kindness=T_kind=kindly=unkindness=#",
+    "MC063 My brother wants to be a ... .=science=scientific=T_scientist=sciences=#",
+    "MC064 This book isn't mine. It's ... .=her=she=T_hers=herself=#",
+    "MC065 They made the cake ... .=theirselves=them=T_themselves=their=#",
+    "MC066 ... is your favourite singer?=What=T_Who=Which one=Whose=#",
+    // ORL Reading
+    "MC067 DANCE CLASSES <BR> Every Tuesday at 6 p.m. in the school hall. "
+    "No experience needed! <BR> The classes are for=professional dancers only.="
+    "T_anyone, also complete beginners.=teachers.=parents.=#",
+    "MC068 When do the classes take place?=Every day.=On Tuesday mornings.="
+    "T_On Tuesday evenings.=At weekends.=#",
+    "MC069 Where are the classes?=In a sports club.=T_At school.=In a park.=At a theatre.=#",
+    // ORL Writing
+    "MC070 Which is the best way to begin a letter to a friend?=Dear Sir or Madam,=T_Hi Tom,="
+    "To whom it may concern,=Yours sincerely,=#",
+    "MC071 Which sentence thanks somebody for a letter?=T_Thanks for your letter.="
+    "I look forward to your reply.=Sorry for the late answer.=See you soon.=#",
+    "MC072 Which is the best ending of a letter to a friend?=Yours faithfully,="
+    "T_Best wishes,=Dear Anna,=Good morning,=#",
+    // ORL Speaking
+    "MC073 Your friend says: I've passed my driving test! You answer:=T_Congratulations!="
+    "Never mind.=Bless you!=Help yourself.=#",
+    "MC074 Somebody says: Thank you very much! You answer:=Excuse me.=T_You're welcome.="
+    "The same to you.=Good luck.=#",
+    "MC075 You don't understand the teacher. You say:=What?=T_Could you repeat that, please?="
+    "I don't mind.=It doesn't matter.=#",
+    "MC076 The shop assistant says: Can I help you? You answer:=T_Yes, I'm looking for a jumper.="
+    "Yes, you can help.=No, I'm fine, thank you to you.=I help you.=#",
+    "MC077 You want to know the price. You ask:=How many is it?=T_How much is it?="
+    "What costs it?=How is the price?=#",
+    "MC078 You want to try on a pair of jeans. You ask:=Can I try them?=T_Can I try them on?="
+    "Can I wear them out?=Do I try them?=#",
+    // ORL Listening
+    "MC079 On the phone you want to speak to Kasia. You say:=I am Kasia.=T_Can I speak to Kasia, "
+    "please?=Who is Kasia?=Here is Kasia.=#",
+    "MC080 Somebody calls and says: Is that Mark? You are Mark. You say:=T_Yes, speaking.="
+    "Yes, I'm here.=Yes, that's him.=Mark is me.=#",
+    "MC081 The person is not at home. You say:=She is not here. Go away.="
+    "T_I'm sorry, she's out. Can I take a message?=Call later, OK?=She isn't.=#",
+    // UMB Reading
+    "MC082 'Although the plot is slow at first, the last chapters are impossible to put down.' "
+    "<BR> The reviewer thinks the book=is boring from beginning to end.=T_gets much better "
+    "towards the end.=is too short.=should be made into a film.=#",
+    "MC083 'The characters, however, remain flat and predictable.' <BR> The reviewer criticises="
+    "the ending.=the language.=T_the people in the story.=the cover.=#",
+    "MC084 Overall, the review is=enthusiastic.=T_mixed.=entirely negative.=neutral.=#",
+    "MC085 'Teenagers need between eight and ten hours of sleep, yet most get far less.' <BR> "
+    "The writer says that most teenagers=sleep too long.=T_do not sleep enough.="
+    "sleep exactly nine hours.=do not need sleep.=#",
+    "MC086 'Screens emit blue light, which tricks the brain into thinking it is still day.' "
+    "<BR> Screens make it harder to sleep because they=are too loud.=T_confuse the brain about "
+    "the time.=make people hungry.=are too heavy.=#",
+    "MC087 The main aim of the article is to=sell a new bed.=T_give advice on healthy sleep.="
+    "describe a scientific career.=criticise schools.=#",
+    "MC088 'Extreme weather events, once rare, have become almost routine.' <BR> This means "
+    "that extreme weather=has disappeared.=T_now happens regularly.=was common in the past.="
+    "is impossible to predict.=#",
+    "MC089 The word 'routine' in the text is closest in meaning to=surprising.=T_ordinary.="
+    "dangerous.=exciting.=#",
+    "MC090 What does the author recommend?=Moving to another country.=T_Acting locally, for "
+    "example saving energy.=Ignoring the news.=Buying a bigger car.=#",
+    "MC091 'I am writing to express my disappointment at the closure of our local library.' "
+    "<BR> The writer is=T_unhappy about a decision.=thanking the council.="
+    "applying for a job.=inviting readers to a party.=#",
+    "MC092 The writer suggests that the library=should sell its books.=T_could be run by "
+    "volunteers.=should open a café.=is too small.=#",
+    "MC093 The tone of the letter is=humorous.=T_serious but polite.=aggressive.=indifferent.=#",
+    "MC094 'Some teachers fear that students will simply let software do their homework.' "
+    "<BR> The teachers are worried that students will=T_stop thinking for themselves.="
+    "buy more computers.=leave school early.=write longer essays.=#",
+    "MC095 The article presents=only the advantages of AI.=only the dangers of AI.="
+    "T_both sides of the debate.=no opinion at all.=#",
+    "MC096 'Used wisely, such tools can free teachers to focus on individual students.' <BR> "
+    "The writer believes that AI=will replace teachers.=T_can help teachers if used well.="
+    "is too expensive for schools.=should be banned.=#",
+    "MC097 'Every summer the narrow streets are flooded with visitors.' <BR> 'Flooded' "
+    "means here=covered with water.=T_filled with very many people.=closed.=cleaned.=#",
+    "MC098 Local residents complain mainly about=T_noise and high rents.=the weather.="
+    "the lack of hotels.=public transport prices.=#",
+    "MC099 Which solution does the city plan to introduce?=Closing the airport.="
+    "T_A daily limit of visitors.=Free museums.=More cruise ships.=#",
+    "MC100 Why did Marta decide to volunteer abroad?=To earn a lot of money.="
+    "T_To gain experience and help others.=Because her school made her.=To learn to drive.=#",
+    "MC101 'At first I felt completely out of my depth.' <BR> Marta means that at first she="
+    "T_felt unprepared for the situation.=was afraid of water.=was bored.=felt very confident.=#",
+    "MC102 What was the most valuable lesson for Marta?=How to cook local food.="
+    "T_How to work in a team with people from different cultures.=How to save money.="
+    "How to speak Spanish perfectly.=#",
+    "MC103 The sharing economy is based on the idea of=buying more things.="
+    "T_using things instead of owning them.=working from home.=saving money in banks.=#",
+    "MC104 According to the text, car sharing is popular mainly in=villages.=T_large cities.="
+    "the mountains.=small islands.=#",
+    "MC105 The author's main concern is that sharing platforms=are too cheap.="
+    "T_do not always protect workers.=are boring.=are only for young people.=#",
+    "MC106 'Why pay for a gym when the park is free?' <BR> The writer wants to=sell gym "
+    "memberships.=T_encourage readers to exercise outdoors.=complain about parks.="
+    "describe a gym.=#",
+    "MC107 'Do not miss this unique opportunity - book today!' <BR> The purpose of this "
+    "sentence is to=inform.=T_persuade.=apologise.=warn.=#",
+    "MC108 'Please note that the pool will be closed for repairs until 15 May.' <BR> The "
+    "purpose of this sentence is to=T_inform.=entertain.=persuade.=complain.=#",
+    "MC109 'The new law has been met with fierce opposition.' <BR> 'Fierce' means=weak.="
+    "T_very strong.=quiet.=unexpected.=#",
+    "MC110 'The results were negligible.' <BR> 'Negligible' means=T_very small, not important.="
+    "excellent.=dangerous.=surprising.=#",
+    "MC111 'She is reluctant to share her opinion.' <BR> 'Reluctant' means=eager.="
+    "T_not willing.=proud.=able.=#",
+    "MC112 Choose the best heading for a paragraph about cheap ways to travel.="
+    "T_Seeing the world on a budget=The history of trains=Why hotels are expensive="
+    "Life in the mountains=#",
+    "MC113 Choose the best heading for a paragraph about how dogs help people in hospitals.="
+    "Dangerous dogs=T_Four-legged therapists=Pet food prices=Dogs and cats at home=#",
+    "MC114 Choose the best heading for a paragraph about teenagers and part-time jobs.="
+    "T_Earning while learning=School holidays abroad=The best sports for teenagers="
+    "How to save energy=#",
+    "MC115 'Part-time sales assistant wanted. Weekends only. Experience preferred but not "
+    "essential.' <BR> To apply, you=must have experience.=T_do not need experience.="
+    "must work every day.=must be a student.=#",
+    "MC116 'Applicants should be fluent in English and German.' <BR> The job requires="
+    "T_two foreign languages.=a driving licence.=a university degree.=computer skills only.=#",
+    "MC117 'The successful candidate will be offered a flexible schedule.' <BR> This means "
+    "that=the job has no breaks.=T_working hours can be adjusted.=the pay is high.="
+    "the job is for one day only.=#",
+    "MC118 'The hypothesis was tested in a series of experiments.' <BR> A 'hypothesis' is="
+    "T_an idea that has to be checked.=a proven fact.=a laboratory.=a scientist.=#",
+    "MC119 'The findings suggest a link between diet and memory.' <BR> The research shows="
+    "that diet has no influence on memory.=T_that diet and memory may be connected.="
+    "that memory improves with age.=nothing new.=#",
+    "MC120 'Further research is needed.' <BR> The scientists think that=the problem is "
+    "solved.=T_more studies should be done.=research is too expensive.=the results are wrong.=#",
+    // UMB Writing
+    "MC121 Which opening is correct in a formal letter to a company?=Hi there,="
+    "T_Dear Sir or Madam,=Hello my friend,=Dear Mr,=#",
+    "MC122 Which sentence is the most formal?=Can you send me the info?="
+    "T_I would be grateful if you could send me further information.=Send me the info, please."
+    "=Gimme the info.=#",
+    "MC123 A formal letter beginning 'Dear Sir or Madam' ends with=Yours sincerely,="
+    "T_Yours faithfully,=Love,=Cheers,=#",
+    // UMB Speaking
+    "MC124 Which phrase introduces your own opinion?=T_As far as I'm concerned,="
+    "As a result,=On the other hand,=For example,=#",
+    "MC125 Which phrase shows partial agreement?=I totally disagree.=T_I see your point, but...="
+    "Exactly!=No way!=#",
+    "MC126 Which phrase helps you gain time to think?=T_That's an interesting question. Let me "
+    "think.=I don't know.=Next question, please.=Whatever.=#",
+    "MC127 Which phrase suggests a compromise?=T_Why don't we meet halfway?=It's my way or "
+    "nothing.=Forget it.=I don't care.=#",
+    "MC128 Which phrase politely rejects a suggestion?=That's a stupid idea.="
+    "T_I'm afraid that wouldn't work for me.=No.=Are you crazy?=#",
+    "MC129 Which phrase asks for the other person's opinion?=T_What's your view on this?="
+    "Listen to me.=I'm sure I'm right.=Let's change the subject.=#",
+    // UMB Use of English
+    "MC130 Never ... such a beautiful sunset.=I have seen=T_have I seen=I saw=saw I=#",
+    "MC131 It was Tom ... broke the window.=what=T_who=which=whose=#",
+    "MC132 Not until the end of the film ... who the killer was.=we realised="
+    "T_did we realise=we did realise=realised we=#",
+    "MC133 The meeting has been ... until next week.=put up=T_put off=put on=put out=#",
+    "MC134 I can't ... his rude behaviour any longer.=put up=T_put up with=put off="
+    "put down=#",
+    "MC135 She finally ... smoking after ten years.=gave up to=gave in=T_gave up=gave off=#",
+    // UMB Listening
+    "MC136 The lecturer says: 'To put it another way...'. She is going to=T_explain the same "
+    "idea differently.=finish the lecture.=tell a joke.=ask a question.=#",
+    "MC137 The interviewer asks: 'Could you elaborate on that?'. He wants the guest to="
+    "stop talking.=T_give more details.=change the topic.=leave the studio.=#",
+    "MC138 The speaker says: 'Last but not least...'. This introduces=the first point.="
+    "T_the final point.=a question.=a mistake.=#",
 };
 
 const QStringList trueFalse{
@@ -390,6 +691,53 @@ const QStringList trueFalse{
     "TF004 T_There is a street party every June.=",
     // A "#" splits one line into two statements.
     "TF005 T_The party starts at noon.#Everybody has to bring a cake.=",
+    // ORL Use of English: is the sentence correct?
+    "TF006 T_She has lived here since 2015.=",
+    "TF007 He don't like coffee.=",
+    "TF008 T_There are a lot of people in the square.=",
+    "TF009 I am agree with you.=",
+    "TF010 T_We went to the cinema yesterday.=",
+    "TF011 She can to swim very well.=",
+    "TF012 T_My brother is older than me.=",
+    "TF013 I have seen him last week.=",
+    // ORL Reading: signs
+    "TF014 T_The sign 'No entry' means that you cannot go in.=",
+    "TF015 'Out of order' means that the machine works well.=",
+    "TF016 T_'Sold out' means that there are no more tickets.=",
+    "TF017 'Wet paint' means that you can sit on the bench.=",
+    // ORL Writing: e-mails
+    "TF018 T_An e-mail to a friend can begin with 'Hi'.=",
+    "TF019 You should write the whole e-mail in capital letters.=",
+    "TF020 T_It is a good idea to answer all the questions from your friend's e-mail.=",
+    "TF021 'Yours faithfully' is a good ending for an e-mail to your cousin.=",
+    // ORL Listening: announcements
+    "TF022 T_'Boarding' means getting on a plane.=",
+    "TF023 'The train is delayed' means that it is early.=",
+    "TF024 T_'Platform' is the place where you get on a train.=",
+    "TF025 'Departures' shows the planes that are arriving.=",
+    // UMB Reading
+    "TF026 T_In 'The plan fell through', the plan failed.=",
+    "TF027 'She was over the moon' means that she was disappointed.=",
+    "TF028 T_'It costs an arm and a leg' means that it is very expensive.=",
+    "TF029 'He got cold feet' means that he felt ill.=",
+    "TF030 T_'Warsaw is the capital of Poland' is a fact.=",
+    "TF031 'Summer is the best season of the year' is a fact.=",
+    "TF032 T_'The museum opened in 1998' is a fact.=",
+    "TF033 'This film is far too long' is a fact.=",
+    "TF034 T_'However' introduces a contrast.=",
+    "TF035 'Therefore' introduces an example.=",
+    "TF036 T_'Moreover' adds more information.=",
+    "TF037 'Although' introduces a result.=",
+    // UMB Writing: register
+    "TF038 T_'I look forward to hearing from you' is formal.=",
+    "TF039 'Hi guys' is suitable for a letter to a company.=",
+    "TF040 T_Contractions such as 'I'm' are typical of informal writing.=",
+    "TF041 'Gonna' is correct in a formal essay.=",
+    // UMB Listening: phrases from broadcasts
+    "TF042 T_'Stay tuned' means: do not switch off the radio.=",
+    "TF043 'Breaking news' is news about something that happened long ago.=",
+    "TF044 T_A 'guest speaker' is invited to talk to an audience.=",
+    "TF045 'To sum up' introduces the first point of a talk.=",
 };
 
 const QStringList definitions{
@@ -399,6 +747,12 @@ const QStringList definitions{
     "DF004 curious=wanting to know or learn about something=",
     "DF005 cautious=careful to avoid <B>danger</B> or risks=",
     "DF006 ambitious=having a strong wish to be successful=",
+    "DF007 headline=the title of a newspaper article, printed in large letters=",
+    "DF008 editor=the person who decides what is published in a newspaper=",
+    "DF009 subscription=money you pay regularly to receive a magazine=",
+    "DF010 column=a regular article by the same writer=",
+    "DF011 deadline=the time by which a piece of work must be finished=",
+    "DF012 source=a person or document that gives a journalist information=",
 };
 
 // Column headings carry 0; a word carries the number of its column.
@@ -406,6 +760,9 @@ const QStringList columns{
     "DD001 Nouns=0=",     "DD002 Verbs=0=",   "DD003 Adjectives=0=", "DD004 table=1=",
     "DD005 happiness=1=", "DD006 teacher=1=", "DD007 swim=2=",       "DD008 forget=2=",
     "DD009 arrive=2=",    "DD010 noisy=3=",   "DD011 careful=3=",    "DD012 expensive=3=",
+    "DD013 Food=0=",      "DD014 Clothes=0=", "DD015 Furniture=0=",  "DD016 rice=1=",
+    "DD017 carrot=1=",    "DD018 soup=1=",    "DD019 jacket=2=",     "DD020 scarf=2=",
+    "DD021 trousers=2=",  "DD022 sofa=3=",    "DD023 wardrobe=3=",   "DD024 shelf=3=",
 };
 
 // Left word # stored part = number of the right word in the exercise's right column.

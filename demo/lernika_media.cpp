@@ -3,6 +3,7 @@
 #include "demo/demofolder.h"
 #include "demo/lernika_icons.h"
 #include "demo/lernika_login.h"
+#include "demo/lernika_menus.h"
 #include "demo/lernika_navi.h"
 
 #include "common/platform/wave.h"
@@ -154,6 +155,7 @@ void writeLernikaMedia(DemoFolder &out)
     writeLernikaIcons(out);
     writeLernikaNavi(out);
     writeLernikaLogin(out);
+    writeLernikaMenus(out);
 
     constexpr int rate = 22050;
     out.writeBytes(QStringLiteral("Wav/start.wav"), platform::waveFile(startJingle(rate), rate));

@@ -29,7 +29,7 @@ inline constexpr QRect menuListening{70, 364, 300, 46};
 inline constexpr QRect menuExam{430, 140, 300, 46};
 inline constexpr QRect menuVideo{430, 196, 300, 46};
 inline constexpr QRect menuAboutOrl{430, 252, 300, 46};
-inline constexpr QRect menuKorvansite{430, 540, 320, 26};
+inline constexpr QRect menuKorvansite{430, 540, 250, 26};
 inline constexpr QPoint menuSound{70, 470};  // cb_sound; its caption is drawn to its right
 inline constexpr QRect menuSoundCaption{112, 470, 220, 32};
 inline constexpr QPoint menuZamknij{694, 560};  // image button "back" (back.bmp, icon 68)
@@ -41,7 +41,7 @@ inline constexpr QRect listaStat{70, 486, 345, 22};        // lbl_stat
 inline constexpr QPoint listaGora{425, 150};               // btn_up
 inline constexpr QPoint listaDol{425, 453};                // btn_dn
 inline constexpr QRect listaOPaperze{480, 150, 260, 300};  // btn_orl: about this paper
-inline constexpr QRect listaKorvansite{430, 540, 320, 26};
+inline constexpr QRect listaKorvansite{430, 540, 250, 26};
 inline constexpr QPoint listaWyjscie{694, 560};   // btn_exit (back.bmp, icon 68)
 inline constexpr QSize znacznikCwiczenia{9, 13};  // ico_cwicz, ico_cwicz_done
 
@@ -49,7 +49,7 @@ inline constexpr QSize znacznikCwiczenia{9, 13};  // ico_cwicz, ico_cwicz_done
 inline constexpr QSize umbInfo{510, 133};
 inline constexpr QRect umbInfoOrl{0, 0, 255, 133};    // Label2
 inline constexpr QRect umbInfoUmb{255, 0, 255, 133};  // Label3
-inline constexpr QPoint umbInfoZamknij{478, 4};       // B_Zamknij (exit_biale, icon 66)
+inline constexpr QPoint umbInfoZamknij{444, 4};       // B_Zamknij (exit_biale, icon 66)
 
 }  // namespace uklad_menu
 

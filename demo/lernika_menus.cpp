@@ -1,0 +1,627 @@
+#include "demo/lernika_menus.h"
+
+#include "demo/demofolder.h"
+
+#include "course/core/konfiguracja.h"
+#include "course/menus/uklad_menu.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
+
+namespace demo {
+
+namespace {
+
+namespace m = uklad_menu;
+
+// The palette of the login windows and the icons: slate bars with a gold rule, pale pages, dark
+// slate text. Each level has an accent of its own.
+const QColor slate(84, 98, 120);
+const QColor ink(44, 54, 70);
+const QColor muted(100, 112, 132);
+const QColor paper(246, 248, 251);
+const QColor paperBottom(236, 241, 247);
+const QColor band(226, 232, 240);
+const QColor rule(200, 208, 220);
+const QColor gold(250, 214, 112);
+const QColor linkBlue(52, 108, 168);
+const QColor green(56, 138, 88);
+const QColor red(176, 74, 66);
+const QColor onSlate(226, 232, 242);
+
+// Small pictures leave out the colour of their bottom-left pixel; nothing drawn may use it.
+const QRgb transparentColour = qRgb(255, 0, 255);
+
+const QSize screen(800, 600);
+constexpr int bannerHeight = 96;  // the banner of the paper menu and the browser
+constexpr int footerTop = 524;
+
+struct Level {
+    const char *code;  // "ORL", "UMB"
+    const char *word;  // in the picture names
+    const char *name;
+    const char *line;  // under the name on the start screen
+    QColor accent;
+};
+
+const Level orl{"ORL", "orl", "poziom podstawowy", "Pięć części egzaminu i testy próbne",
+                QColor(30, 128, 138)};
+const Level umb{"UMB", "umb", "poziom rozszerzony", "Trudniejsze teksty, zadania i testy",
+                QColor(128, 74, 142)};
+
+struct Paper {
+    const char *word;  // in the picture names
+    const char *title;
+    const char *subtitle;
+    const char *letter;  // on the paper's tile in the menu
+    const char *about;   // on the browser's "about this paper" tile
+    QRect menuArea;
+};
+
+const Paper papers[] = {
+    {"reading", "Reading", "Czytanie ze zrozumieniem", "R",
+     "Jakie teksty i zadania czekają na ciebie i jak czytać, by szybko znaleźć odpowiedź.",
+     m::menuReading},
+    {"writing", "Writing", "Wypowiedź pisemna", "W",
+     "Jakie formy pisemne trzeba znać i na co zwraca uwagę egzaminator.", m::menuWriting},
+    {"speaking", "Speaking", "Wypowiedź ustna", "S",
+     "Jak przebiega rozmowa na egzaminie i jak się do niej przygotować.", m::menuSpeaking},
+    {"use", "Use of English", "Gramatyka i słownictwo", "U",
+     "Jakie zadania sprawdzają gramatykę i słownictwo i jak je rozwiązywać.", m::menuUoe},
+    {"listening", "Listening", "Rozumienie ze słuchu", "L",
+     "Jak wyglądają zadania ze słuchu i jak słuchać nagrań, by niczego nie przeoczyć.",
+     m::menuListening},
+};
+
+QFont font(int pixels, bool bold)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// The font at `pixels`, smaller if the text would not fit `width`.
+QFont fitted(const QString &text, int pixels, bool bold, double width)
+{
+    QFont f = font(pixels, bold);
+    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > width)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
+QColor mix(const QColor &from, const QColor &to, double share)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+// An address as it is shown: without the scheme.
+QString shown(QString address)
+{
+    for (const QString &scheme : {QStringLiteral("https://"), QStringLiteral("http://")}) {
+        if (address.startsWith(scheme))
+            address.remove(0, scheme.size());
+    }
+    return address;
+}
+
+QImage page(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient fill(0, 0, 0, size.height());
+    fill.setColorAt(0, paper);
+    fill.setColorAt(1, paperBottom);
+    p.fillRect(image.rect(), fill);
+    return image;
+}
+
+void prepare(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+// The slate bar across the top with the gold rule under it.
+void banner(QPainter &p, int width, int height)
+{
+    QLinearGradient fill(0, 0, 0, height);
+    fill.setColorAt(0, slate.lighter(118));
+    fill.setColorAt(1, slate);
+    p.fillRect(QRect(0, 0, width, height), fill);
+    p.fillRect(QRect(0, height, width, 2), gold);
+}
+
+// White text with a dark line under it, as on the title bars of the login windows.
+void raisedText(QPainter &p, const QRect &where, int flags, const QString &text, const QFont &f,
+                const QColor &colour = Qt::white)
+{
+    p.setFont(f);
+    p.setPen(QColor(30, 38, 52));
+    p.drawText(where.translated(0, 1), flags, text);
+    p.setPen(colour);
+    p.drawText(where, flags, text);
+}
+
+void text(QPainter &p, const QRect &where, int flags, const QString &text, const QFont &f,
+          const QColor &colour)
+{
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(where, flags, text);
+}
+
+// The pale band along the bottom that holds the address and the back button.
+void footer(QPainter &p)
+{
+    p.fillRect(QRect(0, footerTop, screen.width(), screen.height() - footerTop), band);
+    p.fillRect(QRect(0, footerTop, screen.width(), 1), rule);
+}
+
+// A small globe followed by the underlined address, in `where` (the clickable area).
+void address(QPainter &p, const QRect &where, const QString &url, Qt::Alignment alignment)
+{
+    const QFont f = font(14, true);
+    const QString label = shown(url);
+    const double globe = 14;
+    const double gap = 7;
+    const double width = globe + gap + QFontMetricsF(f).horizontalAdvance(label);
+    const double left =
+        alignment & Qt::AlignHCenter ? where.center().x() + 0.5 - width / 2 : where.left() + 2.0;
+    const double cy = where.top() + where.height() / 2.0;
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(linkBlue, 1.4));
+    const QRectF ball(left, cy - globe / 2, globe, globe);
+    p.drawEllipse(ball);
+    p.drawEllipse(ball.adjusted(globe * 0.28, 0, -globe * 0.28, 0));
+    p.drawLine(QPointF(ball.left(), cy), QPointF(ball.right(), cy));
+
+    const QRectF words(left + globe + gap, where.top(), width - globe - gap + 2, where.height());
+    QFont underlined = f;
+    underlined.setUnderline(true);
+    p.setFont(underlined);
+    p.setPen(linkBlue);
+    p.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, label);
+}
+
+// A rounded card with a soft shadow under it.
+QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush &fill,
+                  const QColor &edge)
+{
+    QPainterPath shadow;
+    shadow.addRoundedRect(where.translated(0, 3), radius, radius);
+    p.fillPath(shadow, QColor(40, 54, 80, 34));
+    QPainterPath path;
+    path.addRoundedRect(where, radius, radius);
+    p.fillPath(path, fill);
+    p.strokePath(path, QPen(edge, 1));
+    return path;
+}
+
+QLinearGradient accentFill(const QColor &accent, double top, double bottom)
+{
+    QLinearGradient fill(0, top, 0, bottom);
+    fill.setColorAt(0, mix(accent, Qt::white, 0.18));
+    fill.setColorAt(1, accent);
+    return fill;
+}
+
+// The level's code and name on an accent plate, at the right of a banner.
+void levelBadge(QPainter &p, const Level &level)
+{
+    const QRectF plate(578, 20, 186, 56);
+    QPainterPath path;
+    path.addRoundedRect(plate, 10, 10);
+    p.fillPath(path, accentFill(level.accent, plate.top(), plate.bottom()));
+    p.strokePath(path, QPen(mix(level.accent, Qt::white, 0.45), 1.5));
+    raisedText(p, plate.toRect().adjusted(0, 5, 0, -24), Qt::AlignCenter, QLatin1String(level.code),
+               font(22, true));
+    text(p, plate.toRect().adjusted(0, 32, 0, -4), Qt::AlignCenter, QString::fromUtf8(level.name),
+         font(12, false), QColor(244, 246, 250));
+}
+
+// A white tile with a coloured square at its left, a title, a subtitle and a chevron.
+void tile(QPainter &p, const QRect &where, const QColor &colour, const QString &symbol,
+          const QString &title, const QString &subtitle)
+{
+    const QRectF box = QRectF(where).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath path = card(p, box, 8, Qt::white, rule);
+    p.save();
+    p.setClipPath(path);
+    const QRectF square(box.left(), box.top(), where.height(), box.height());
+    p.fillRect(square, accentFill(colour, square.top(), square.bottom()));
+    p.restore();
+    p.strokePath(path, QPen(rule, 1));
+    raisedText(p, square.toRect(), Qt::AlignCenter, symbol, font(22, true));
+
+    const int left = where.left() + where.height() + 14;
+    const int width = where.right() - 30 - left;
+    text(p, QRect(left, where.top() + 5, width, 21), Qt::AlignLeft | Qt::AlignVCenter, title,
+         fitted(title, 16, true, width), ink);
+    text(p, QRect(left, where.top() + 25, width, 16), Qt::AlignLeft | Qt::AlignVCenter, subtitle,
+         fitted(subtitle, 12, false, width), muted);
+    text(p, QRect(where.right() - 28, where.top(), 20, where.height() - 3), Qt::AlignCenter,
+         QStringLiteral("›"), font(26, false), mix(muted, Qt::white, 0.3));
+}
+
+// A round-ended button face with a word, for the parts of a picture that act as buttons.
+void pill(QPainter &p, const QRectF &where, const QBrush &fill, const QColor &textColour,
+          const QString &label, int pixels)
+{
+    QPainterPath path;
+    path.addRoundedRect(where, where.height() / 2, where.height() / 2);
+    p.fillPath(path, fill);
+    text(p, where.toRect(), Qt::AlignCenter, label, fitted(label, pixels, true, where.width() - 16),
+         textColour);
+}
+
+// The big level card of the start screen.
+void levelCard(QPainter &p, const QRect &where, const Level &level)
+{
+    const QRectF box = QRectF(where).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath path = card(p, box, 14, Qt::white, rule);
+    const QRectF top(box.left(), box.top(), box.width(), 124);
+    p.save();
+    p.setClipPath(path);
+    p.fillRect(top, accentFill(level.accent, top.top(), top.bottom()));
+    p.fillRect(QRectF(top.left(), top.bottom(), top.width(), 3), gold);
+    p.restore();
+    p.strokePath(path, QPen(rule, 1));
+
+    raisedText(p, top.toRect().adjusted(0, 4, 0, 0), Qt::AlignCenter, QLatin1String(level.code),
+               font(64, true));
+    text(p, QRect(where.left(), where.top() + 138, where.width(), 26), Qt::AlignCenter,
+         QString::fromUtf8(level.name), font(19, true), ink);
+    const QString line = QString::fromUtf8(level.line);
+    text(p, QRect(where.left() + 10, where.top() + 164, where.width() - 20, 20), Qt::AlignCenter,
+         line, fitted(line, 13, false, where.width() - 24), muted);
+    pill(p, QRectF(where.center().x() + 0.5 - 66, where.bottom() - 40, 132, 28),
+         accentFill(level.accent, where.bottom() - 40, where.bottom() - 12), Qt::white,
+         QStringLiteral("Wybierz  ›"), 14);
+}
+
+QImage startScreen()
+{
+    const AdresyWww addresses;
+    QImage image = page(screen);
+    QPainter p(&image);
+    prepare(p);
+
+    // The close button sits on the right of the bar.
+    banner(p, screen.width(), 116);
+    raisedText(p, QRect(0, 22, screen.width(), 50), Qt::AlignCenter,
+               QStringLiteral("ORL & UMB Course"), font(38, true));
+    text(p, QRect(0, 76, screen.width(), 24), Qt::AlignCenter,
+         QStringLiteral("Kurs języka angielskiego przed egzaminem ORL i UMB"), font(16, false),
+         onSlate);
+
+    text(p, QRect(0, 146, screen.width(), 32), Qt::AlignCenter,
+         QStringLiteral("Wybierz poziom egzaminu"), font(21, true), ink);
+    levelCard(p, m::startOrl, orl);
+    levelCard(p, m::startUmb, umb);
+    text(p, QRect(0, 452, screen.width(), 22), Qt::AlignCenter,
+         QStringLiteral("Poziom możesz zmienić w każdej chwili, wracając do tego ekranu."),
+         font(13, false), muted);
+
+    footer(p);
+    const QFont caption = font(11, false);
+    text(p, m::startWww.translated(0, -17).adjusted(0, 0, 0, -10), Qt::AlignCenter,
+         QStringLiteral("Strona kursu"), caption, muted);
+    text(p, m::startWww2.translated(0, -17).adjusted(0, 0, 0, -10), Qt::AlignCenter,
+         QStringLiteral("Informacje o egzaminie"), caption, muted);
+    address(p, m::startWww, addresses.Producent, Qt::AlignHCenter);
+    address(p, m::startWww2, addresses.KomisjaEgzaminacyjna, Qt::AlignHCenter);
+    return image;
+}
+
+// The banner's title and the line under it, left of the level badge.
+void bannerTitle(QPainter &p, const QString &title)
+{
+    raisedText(p, QRect(40, 12, 520, 44), Qt::AlignLeft | Qt::AlignVCenter, title,
+               fitted(title, 30, true, 520));
+}
+
+QImage paperMenu(const Level &level)
+{
+    const AdresyWww addresses;
+    QImage image = page(screen);
+    QPainter p(&image);
+    prepare(p);
+
+    // The whole banner opens the page about the course.
+    banner(p, screen.width(), bannerHeight);
+    bannerTitle(p, QStringLiteral("ORL & UMB Course"));
+    const QRectF info(41, 61, 17, 17);
+    p.setPen(QPen(gold, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(info);
+    text(p, info.toRect().adjusted(0, 0, 1, 1), Qt::AlignCenter, QStringLiteral("i"),
+         font(12, true), gold);
+    text(p, QRect(66, 58, 120, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("O kursie"),
+         font(15, true), gold);
+    text(p, QRect(140, 58, 380, 24), Qt::AlignLeft | Qt::AlignVCenter,
+         QStringLiteral("– jak korzystać z programu"), font(13, false), onSlate);
+    levelBadge(p, level);
+
+    text(p, QRect(m::menuReading.left(), 108, 300, 24), Qt::AlignLeft | Qt::AlignVCenter,
+         QStringLiteral("Części egzaminu"), font(15, true), level.accent);
+    text(p, QRect(m::menuExam.left(), 108, 300, 24), Qt::AlignLeft | Qt::AlignVCenter,
+         QStringLiteral("Więcej"), font(15, true), slate);
+    for (const Paper &paper : papers)
+        tile(p, paper.menuArea, level.accent, QLatin1String(paper.letter),
+             QLatin1String(paper.title), QString::fromUtf8(paper.subtitle));
+    tile(p, m::menuExam, slate, QStringLiteral("✓"), QStringLiteral("Mock tests"),
+         QStringLiteral("Egzaminy próbne"));
+    tile(p, m::menuVideo, slate, QStringLiteral("▶"), QStringLiteral("Films"),
+         QStringLiteral("Filmy"));
+    tile(p, m::menuAboutOrl, slate, QStringLiteral("?"), QStringLiteral("About the exam"),
+         QStringLiteral("O egzaminie"));
+
+    // The music switch (a picture of its own) sits left of its caption.
+    p.fillRect(QRect(m::menuReading.left(), 444, m::menuReading.width(), 1), rule);
+    text(p, m::menuSoundCaption, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Muzyka"),
+         font(16, true), ink);
+
+    footer(p);
+    address(p, m::menuKorvansite, addresses.Producent, Qt::AlignLeft);
+    return image;
+}
+
+QImage browser(const Level &level, const Paper &paper)
+{
+    const AdresyWww addresses;
+    QImage image = page(screen);
+    QPainter p(&image);
+    prepare(p);
+
+    banner(p, screen.width(), bannerHeight);
+    bannerTitle(p, QLatin1String(paper.title));
+    text(p, QRect(41, 56, 520, 24), Qt::AlignLeft | Qt::AlignVCenter,
+         QString::fromUtf8(paper.subtitle), font(16, false), onSlate);
+    levelBadge(p, level);
+
+    // The list is painted straight onto this panel, so the panel stays plain white; the scroll
+    // arrows sit inside it at its right.
+    const QRect list = m::listaCwiczen;
+    text(p, QRect(list.left() - 12, 110, 200, 24), Qt::AlignLeft | Qt::AlignVCenter,
+         QStringLiteral("Ćwiczenia"), font(15, true), level.accent);
+    text(p, QRect(list.left() + 120, 110, m::listaGora.x() + 15 - list.left() - 120, 24),
+         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Kliknij tytuł, aby zacząć"),
+         font(12, false), muted);
+    const QRectF panel(list.left() - 11.5, list.top() - 9.5, m::listaGora.x() + 27.0 - list.left(),
+                       list.height() + 16);
+    card(p, panel, 8, Qt::white, rule);
+    const QRectF stat =
+        QRectF(m::listaStat).adjusted(-11.5, -3.5, panel.right() - m::listaStat.right() - 1, 3.5);
+    QPainterPath statPath;
+    statPath.addRoundedRect(stat, 6, 6);
+    p.fillPath(statPath, QColor(232, 237, 244));
+    p.strokePath(statPath, QPen(rule, 1));
+
+    // About this paper.
+    const QRect about = m::listaOPaperze;
+    card(p, QRectF(about).adjusted(0.5, 0.5, -0.5, -0.5), 14,
+         accentFill(level.accent, about.top(), about.bottom()), mix(level.accent, Qt::black, 0.2));
+    const QRectF ring(about.center().x() + 0.5 - 28, about.top() + 24, 56, 56);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawEllipse(ring);
+    text(p, ring.toRect(), Qt::AlignCenter, QStringLiteral("i"), font(34, true), level.accent);
+    const QString heading = QStringLiteral("O tej części egzaminu");
+    raisedText(p, QRect(about.left() + 12, about.top() + 96, about.width() - 24, 26),
+               Qt::AlignCenter, heading, fitted(heading, 18, true, about.width() - 28));
+    text(p, QRect(about.left() + 22, about.top() + 130, about.width() - 44, 100),
+         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QString::fromUtf8(paper.about),
+         font(14, false), QColor(244, 246, 250));
+    pill(p, QRectF(about.center().x() + 0.5 - 75, about.bottom() - 52, 150, 32), Qt::white,
+         level.accent, QStringLiteral("Czytaj więcej  ›"), 14);
+
+    footer(p);
+    address(p, m::listaKorvansite, addresses.Producent, Qt::AlignLeft);
+    return image;
+}
+
+QImage umbInfoBox()
+{
+    QImage image = page(m::umbInfo);
+    QPainter p(&image);
+    prepare(p);
+    const int width = m::umbInfo.width();
+
+    // The close button sits on the right of the bar.
+    banner(p, width, 30);
+    raisedText(p, QRect(14, 0, 400, 30), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Poziom rozszerzony – UMB"), font(15, true));
+    text(p, QRect(10, 38, width - 20, 18), Qt::AlignCenter,
+         QStringLiteral("UMB to trudniejsze teksty, bogatsze słownictwo i gramatyka."),
+         font(12, false), ink);
+    text(p, QRect(10, 56, width - 20, 18), Qt::AlignCenter,
+         QStringLiteral("Jeśli dopiero zaczynasz, wybierz poziom podstawowy ORL."), font(12, false),
+         ink);
+
+    // Each half of the box chooses a level.
+    p.fillRect(QRect(m::umbInfoUmb.left(), 84, 1, 36), rule);
+    const auto button = [&](const QRect &half, const Level &level, const QString &label) {
+        const QRectF face(half.center().x() + 0.5 - 95, 84, 190, 36);
+        QPainterPath path;
+        path.addRoundedRect(face, face.height() / 2, face.height() / 2);
+        p.fillPath(path.translated(0, 2), QColor(40, 54, 80, 34));
+        pill(p, face, accentFill(level.accent, face.top(), face.bottom()), Qt::white, label, 15);
+    };
+    button(m::umbInfoOrl, orl, QStringLiteral("Zostań przy ORL"));
+    button(m::umbInfoUmb, umb, QStringLiteral("Przejdź do UMB  ›"));
+
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(slate);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+// A small picture drawn with smooth edges against the colour it will lie on; what is not drawn
+// becomes the transparent colour.
+QImage smallPicture(QSize size, const QColor &under, const std::function<void(QPainter &)> &draw)
+{
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter p(&drawn);
+        prepare(p);
+        draw(p);
+    }
+    const QImage straight = drawn.convertToFormat(QImage::Format_ARGB32);
+    QImage out(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int a = qAlpha(from[x]);
+            if (a == 0) {
+                to[x] = transparentColour;
+                continue;
+            }
+            const auto blend = [a](int over, int below) {
+                return (over * a + below * (255 - a)) / 255;
+            };
+            QRgb pixel =
+                qRgb(blend(qRed(from[x]), under.red()), blend(qGreen(from[x]), under.green()),
+                     blend(qBlue(from[x]), under.blue()));
+            if (pixel == transparentColour)
+                pixel = qRgb(254, 0, 255);
+            to[x] = pixel;
+        }
+    }
+    return out;
+}
+
+// The marks before the titles of the list: an open ring, and a green disc with a tick.
+QImage exerciseMark(bool done)
+{
+    return smallPicture(m::znacznikCwiczenia, Qt::white, [done](QPainter &p) {
+        if (!done) {
+            p.setPen(QPen(QColor(128, 140, 160), 1.5));
+            p.setBrush(QColor(236, 241, 247));
+            p.drawEllipse(QRectF(1, 4.5, 7, 7));
+            return;
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(green);
+        p.drawEllipse(QRectF(0.25, 3.75, 8.5, 8.5));
+        p.setPen(QPen(Qt::white, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({{2.3, 8.1}, {3.9, 9.6}, {6.7, 6.1}}));
+    });
+}
+
+enum class Switch { On, Off, Hover };
+
+// The music switch: a note on a green key when on, greyed and struck through when off; the hover
+// picture is the lit key with the gold rim of the lit icons.
+QImage musicSwitch(Switch state, const QColor &under)
+{
+    return smallPicture(QSize(32, 32), under, [state](QPainter &p) {
+        const QRectF outer(0, 0, 32, 32);
+        const QRectF face =
+            state == Switch::Hover ? QRectF(2.5, 2.5, 27, 27) : QRectF(1.5, 1.5, 29, 29);
+        if (state == Switch::Hover) {
+            QPainterPath rim;
+            rim.addRoundedRect(outer, 9, 9);
+            p.fillPath(rim, gold);
+        }
+        QPainterPath path;
+        path.addRoundedRect(face, 7, 7);
+        QLinearGradient fill(0, face.top(), 0, face.bottom());
+        QColor noteColour = Qt::white;
+        QColor edge;
+        switch (state) {
+        case Switch::On:
+            fill.setColorAt(0, mix(green, Qt::white, 0.22));
+            fill.setColorAt(1, mix(green, Qt::black, 0.12));
+            edge = mix(green, Qt::black, 0.38);
+            break;
+        case Switch::Hover:
+            fill.setColorAt(0, mix(green, Qt::white, 0.5));
+            fill.setColorAt(1, mix(green, Qt::white, 0.12));
+            edge = mix(green, Qt::black, 0.2);
+            break;
+        case Switch::Off:
+            fill.setColorAt(0, QColor(240, 243, 247));
+            fill.setColorAt(1, band);
+            edge = QColor(150, 160, 176);
+            noteColour = QColor(128, 138, 156);
+            break;
+        }
+        p.fillPath(path, fill);
+        p.strokePath(path, QPen(edge, 1));
+
+        // Two quavers joined by a beam.
+        p.setPen(Qt::NoPen);
+        p.setBrush(noteColour);
+        for (const QPointF head : {QPointF(11, 21.5), QPointF(20.5, 19.5)}) {
+            p.save();
+            p.translate(head);
+            p.rotate(-22);
+            p.drawEllipse(QRectF(-3.4, -2.5, 6.8, 5));
+            p.restore();
+        }
+        p.setPen(QPen(noteColour, 1.7, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(13.6, 20.5), QPointF(13.6, 9));
+        p.drawLine(QPointF(23.1, 18.5), QPointF(23.1, 7));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({{12.75, 8.2}, {23.95, 6.2}, {23.95, 9.4}, {12.75, 11.4}}));
+
+        if (state == Switch::Off) {
+            p.setPen(QPen(red, 2.4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(7, 25), QPointF(25, 7));
+        }
+    });
+}
+
+// 24-bit bitmaps, as the installed pictures are.
+void save(DemoFolder &out, const QString &name, const QImage &image, bool seeThrough = false)
+{
+    if (seeThrough && image.pixel(0, image.height() - 1) != transparentColour) {
+        out.fail(name + QStringLiteral(": the bottom-left pixel is not the transparent colour"));
+        return;
+    }
+    out.writeImage(name, image.convertToFormat(QImage::Format_RGB888));
+}
+
+}  // namespace
+
+void writeLernikaMenus(DemoFolder &out)
+{
+    // The program finds its files whatever the case of their names; the folders are the ones the
+    // other pictures already use.
+    save(out, QStringLiteral("Gfx/tla/main_glowny.bmp"), startScreen());
+    QImage orlMenu;
+    for (const Level *level : {&orl, &umb}) {
+        const QImage menu = paperMenu(*level);
+        if (level == &orl)
+            orlMenu = menu;
+        save(out, QStringLiteral("Gfx/tla/main_%1.bmp").arg(QLatin1String(level->word)), menu);
+        for (const Paper &paper : papers)
+            save(out,
+                 QStringLiteral("Gfx/tla/main_%1_%2.bmp")
+                     .arg(QLatin1String(paper.word), QLatin1String(level->word)),
+                 browser(*level, paper));
+    }
+    save(out, QStringLiteral("Gfx/tla/umb_info.bmp"), umbInfoBox());
+
+    save(out, QStringLiteral("Gfx/menu/cwicz.bmp"), exerciseMark(false), true);
+    save(out, QStringLiteral("Gfx/menu/cwicz_done.bmp"), exerciseMark(true), true);
+    // The switch lies on the same plain page on both menus.
+    const QColor under = orlMenu.pixelColor(m::menuSound + QPoint(16, 16));
+    save(out, QStringLiteral("Gfx/menu/dzwiek_wl.bmp"), musicSwitch(Switch::On, under), true);
+    save(out, QStringLiteral("Gfx/menu/dzwiek_wyl.bmp"), musicSwitch(Switch::Off, under), true);
+    save(out, QStringLiteral("Gfx/menu/dzwiek_om.bmp"), musicSwitch(Switch::Hover, under), true);
+}
+
+}  // namespace demo
