@@ -44,6 +44,7 @@ struct Icon {
 // bar of an exercise screen (exit at x = 735 must end within 800).
 constexpr int labelW = 88, labelH = 24;
 constexpr int roundSide = 33;
+constexpr int mediaSide = 22;  // the media window sets them 24 pixels apart
 constexpr int barW = 60, barH = 22;
 
 // The player's icon list: the row is the icon number buttons refer to.
@@ -102,9 +103,9 @@ const Icon icons[] = {
     {"ok.bmp", Look::Label, "OK", Tone::Green, labelW, labelH},
     {"anuluj.bmp", Look::Label, "Cancel", Tone::Red, labelW, labelH},
     {"nowy_user.bmp", Look::Label, "New user", Tone::Slate, labelW, labelH},
-    {"Play.bmp", Look::Play, "", Tone::Teal, roundSide, roundSide},
-    {"Pause.bmp", Look::Pause, "", Tone::Teal, roundSide, roundSide},
-    {"Stop.bmp", Look::Stop, "", Tone::Teal, roundSide, roundSide},
+    {"Play.bmp", Look::Play, "", Tone::Teal, mediaSide, mediaSide},
+    {"Pause.bmp", Look::Pause, "", Tone::Teal, mediaSide, mediaSide},
+    {"Stop.bmp", Look::Stop, "", Tone::Teal, mediaSide, mediaSide},
     {"Dymki_start.bmp", Look::Label, "Start", Tone::Green, labelW, labelH},
     {"Dymki_pause.bmp", Look::Label, "Pause", Tone::Blue, labelW, labelH},
     {"zda_next.bmp", Look::Label, "Next", Tone::Blue, labelW, labelH},

@@ -2,7 +2,9 @@
 
 #include "demo/demofolder.h"
 #include "demo/lernika_icons.h"
+#include "demo/lernika_info.h"
 #include "demo/lernika_login.h"
+#include "demo/lernika_media_window.h"
 #include "demo/lernika_menus.h"
 #include "demo/lernika_navi.h"
 
@@ -156,6 +158,8 @@ void writeLernikaMedia(DemoFolder &out)
     writeLernikaNavi(out);
     writeLernikaLogin(out);
     writeLernikaMenus(out);
+    writeLernikaInfo(out);
+    writeLernikaMediaWindow(out);
 
     constexpr int rate = 22050;
     out.writeBytes(QStringLiteral("Wav/start.wav"), platform::waveFile(startJingle(rate), rate));

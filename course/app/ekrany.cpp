@@ -3,10 +3,23 @@
 #include "course/core/podklad.h"
 #include "course/core/postepy.h"
 #include "course/hub/hub.h"
+#include "course/markup/tekstboczny.h"
+#include "course/menus/aboutform.h"
+#include "course/menus/filmtlumaczenieform.h"
+#include "course/menus/infoform.h"
+#include "course/menus/listeningform.h"
 #include "course/menus/mainform.h"
+#include "course/menus/mediaform.h"
+#include "course/menus/oegzform.h"
+#include "course/menus/scoreform.h"
 #include "course/menus/secondform.h"
 #include "course/menus/startform.h"
+#include "course/menus/testwynikform.h"
+#include "course/menus/timerform.h"
+#include "course/menus/tlumaczenieform.h"
 #include "course/menus/umbinfoform.h"
+#include "course/menus/wybfilmform.h"
+#include "course/menus/wybtestform.h"
 
 #include "common/platform/paths.h"
 #include "common/users/logowanie.h"
@@ -40,6 +53,9 @@ void UtworzEkrany()
     e.MainForm = new TMainForm;
     e.PodkladForm = new TPodkladForm;
     e.Form5 = new TForm5;
+    e.MultimediaForm = new TMultimediaForm;
+    // The recording spots of the side texts open the media window as a recording player.
+    UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
 
     // The configuration is read after the screens are made; the program folder is the current
     // directory all the same.
@@ -50,6 +66,19 @@ void UtworzEkrany()
     e.Form9 = new TForm9(logowanie);
     e.Form10 = new TForm10(logowanie);
     e.Form9->setForm10(e.Form10);
+    e.AboutForm = new TAboutForm;
+    e.TlumaczenieForm = new TTlumaczenieForm;
+    e.InfoForm = new TInfoForm;
+    e.Film_tlumaczenieForm = new TFilm_tlumaczenieForm;
+    // The short messages of the course come in the information window from now on.
+    UstawOknoInformacji([](const QString &tekst) { Ekrany().InfoForm->Pokaz(tekst); });
+    e.ScoreForm = new TScoreForm;
+    e.ListeningForm = new TListeningForm;
+    e.WybTestForm = new TWybTestForm;
+    e.OEgzForm = new TOEgzForm;
+    e.TimerForm = new TTimerForm;
+    e.WybFilmForm = new TWybFilmForm;
+    e.TestWynikForm = new TTestWynikForm;
     e.UmbInfoForm = new TUmbInfoForm;
 }
 
@@ -57,9 +86,23 @@ void ZwolnijEkrany()
 {
     EkranyKursu &e = Ekrany();
     zwolnij(e.UmbInfoForm);
+    zwolnij(e.TestWynikForm);
+    zwolnij(e.WybFilmForm);
+    zwolnij(e.TimerForm);
+    zwolnij(e.OEgzForm);
+    zwolnij(e.WybTestForm);
+    zwolnij(e.ListeningForm);
+    zwolnij(e.ScoreForm);
+    zwolnij(e.Film_tlumaczenieForm);
+    UstawOknoInformacji({});
+    zwolnij(e.InfoForm);
+    zwolnij(e.TlumaczenieForm);
+    zwolnij(e.AboutForm);
     zwolnij(e.Form10);
     zwolnij(e.Form9);
     zwolnij(e.SecondForm);
+    zwolnij(e.MultimediaForm);
+    UstawOtwieranieNagrania({});
     zwolnij(e.Form5);
     zwolnij(e.PodkladForm);
     zwolnij(e.MainForm);

@@ -12,15 +12,39 @@ class TPodkladForm;
 class TForm5;
 class TForm9;
 class TForm10;
+class TAboutForm;
+class TInfoForm;
+class TScoreForm;
+class TListeningForm;
+class TWybTestForm;
+class TOEgzForm;
+class TTimerForm;
+class TTestWynikForm;
+class TMultimediaForm;
+class TWybFilmForm;
+class TTlumaczenieForm;
+class TFilm_tlumaczenieForm;
 
 struct EkranyKursu {
     TStartForm *StartForm = nullptr;
     TMainForm *MainForm = nullptr;
     TPodkladForm *PodkladForm = nullptr;
     TForm5 *Form5 = nullptr;
+    TMultimediaForm *MultimediaForm = nullptr;
     TSecondForm *SecondForm = nullptr;
     TForm9 *Form9 = nullptr;    // login
     TForm10 *Form10 = nullptr;  // new learner
+    TAboutForm *AboutForm = nullptr;
+    TTlumaczenieForm *TlumaczenieForm = nullptr;
+    TInfoForm *InfoForm = nullptr;
+    TFilm_tlumaczenieForm *Film_tlumaczenieForm = nullptr;
+    TScoreForm *ScoreForm = nullptr;
+    TListeningForm *ListeningForm = nullptr;
+    TWybTestForm *WybTestForm = nullptr;
+    TOEgzForm *OEgzForm = nullptr;
+    TTimerForm *TimerForm = nullptr;
+    TWybFilmForm *WybFilmForm = nullptr;
+    TTestWynikForm *TestWynikForm = nullptr;
     TUmbInfoForm *UmbInfoForm = nullptr;
 };
 

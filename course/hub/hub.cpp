@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QTextDocument>
 
 namespace {
 
@@ -20,6 +21,12 @@ TForm5 &hub()
 {
     Q_ASSERT(Ekrany().Form5);
     return *Ekrany().Form5;
+}
+
+std::function<void(const QString &)> &oknoInformacji()
+{
+    static std::function<void(const QString &)> okno;
+    return okno;
 }
 
 QHash<QString, std::function<void()>> &kontynuacje()
@@ -207,29 +214,32 @@ QString tekstBocznyDoDruku()
 
 }  // namespace
 
-void DrukujStrone(const QString &naglowek, const QString &tresc)
+void UstawOknoInformacji(std::function<void(const QString &tekst)> okno)
+{
+    oknoInformacji() = std::move(okno);
+}
+
+void PokazInformacje(const QString &tekst)
+{
+    if (oknoInformacji())
+        oknoInformacji()(tekst);
+    else
+        platform::Komunikat(tekst);
+}
+
+void DrukujDokument(QTextDocument &dokument)
 {
     const UstawieniaKursu &u = Ustawienia();
-    QString strona = QStringLiteral("<link rel=\"stylesheet\" href=\"") + u.KatalogProgramu +
-                     QStringLiteral("htm\\orl.css\" type=\"text/css\"><BODY class=\"text\">") +
-                     naglowek + tresc;
-    if (!Teksty().TekstBoczny.isEmpty())
-        strona += QStringLiteral("<p style=\"page-break-before: always\"></p>") + naglowek +
-                  tekstBocznyDoDruku() + StopkaWydruku();
-    strona += QStringLiteral("</BODY>");
-
-    TForm5 &form = hub();
-    form.HTML.setPage(strona, u.KatalogProgramu);
     const platform::PrintOutcome wynik = platform::printDocument(
-        *form.HTML.document(), 1, 999,
+        dokument, 1, 999,
         Uzytkownicy().KatalogUzytkownika.isEmpty() ? u.KatalogProgramu
                                                    : Uzytkownicy().KatalogUzytkownika);
     switch (wynik.kind) {
     case platform::PrintOutcome::Kind::Printed:
-        platform::Komunikat(QStringLiteral("Text has been sent to a printer."));
+        PokazInformacje(QStringLiteral("Text has been sent to a printer."));
         break;
     case platform::PrintOutcome::Kind::SavedAsPdf:
-        platform::Komunikat(
+        PokazInformacje(
             QStringLiteral("Nie znaleziono drukarki. Strona została zapisana w pliku ") +
             wynik.path);
         break;
@@ -238,4 +248,20 @@ void DrukujStrone(const QString &naglowek, const QString &tresc)
                             platform::Buttons::Ok, platform::Icon::Error);
         break;
     }
+}
+
+void DrukujStrone(const QString &naglowek, const QString &tresc, bool zTekstemBocznym)
+{
+    const UstawieniaKursu &u = Ustawienia();
+    QString strona = QStringLiteral("<link rel=\"stylesheet\" href=\"") + u.KatalogProgramu +
+                     QStringLiteral("htm\\orl.css\" type=\"text/css\"><BODY class=\"text\">") +
+                     naglowek + tresc;
+    if (zTekstemBocznym && !Teksty().TekstBoczny.isEmpty())
+        strona += QStringLiteral("<p style=\"page-break-before: always\"></p>") + naglowek +
+                  tekstBocznyDoDruku() + StopkaWydruku();
+    strona += QStringLiteral("</BODY>");
+
+    TForm5 &form = hub();
+    form.HTML.setPage(strona, u.KatalogProgramu);
+    DrukujDokument(*form.HTML.document());
 }

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QTextDocument;
+
 // The invisible holder of what every screen shares: the button icons (numbered as the image
 // buttons name them), the loudspeaker picture of recording spots, the one media player and the
 // hidden HTML viewer that prints pages.
@@ -55,5 +57,14 @@ void ZarejestrujKontynuacje(const QString &tryb, std::function<void()> kontynuac
 // The footer that closes every printed page.
 QString StopkaWydruku();
 // Prints a page (header and body) with the course's style sheet; an exercise with a side text
-// gets a second page with it. Then tells the learner where the page went.
-void DrukujStrone(const QString &naglowek, const QString &tresc);
+// gets a second page with it (unless zTekstemBocznym is off). Then tells the learner where the
+// page went.
+void DrukujStrone(const QString &naglowek, const QString &tresc, bool zTekstemBocznym = true);
+// Prints pages 1 to 999 of a document shown on a screen and tells the learner where they went.
+void DrukujDokument(QTextDocument &dokument);
+
+// The information window the short messages of the course go through ("Text has been sent to a
+// printer.", "Time is over."). Until one is installed they come as message boxes; an empty
+// function uninstalls it.
+void UstawOknoInformacji(std::function<void(const QString &tekst)> okno);
+void PokazInformacje(const QString &tekst);

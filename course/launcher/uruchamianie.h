@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 class QWidget;
 class TnaviPanel;
 
@@ -38,6 +40,9 @@ struct StanUruchamiania {
     int AktualnyDzial = 0;
     bool TrybTestu = false;
     int IleCwiczenWTescie = 0;  // the length of the mock test's list, for its result
+    // The marks of the running mock test, one slot per tab of its list (1-based).
+    std::array<int, 60> WynikiTestu{};
+    int &WynikTestu(int zakladka) { return WynikiTestu.at(size_t(zakladka - 1)); }
 };
 
 StanUruchamiania &Uruchamianie();

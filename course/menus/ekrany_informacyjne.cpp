@@ -1,29 +1,39 @@
 #include "course/menus/ekrany_informacyjne.h"
 
+#include "course/core/ekrany.h"
+#include "course/menus/aboutform.h"
+#include "course/menus/oegzform.h"
+#include "course/menus/wybfilmform.h"
+#include "course/menus/wybtestform.h"
+
 #include "common/platform/messages.h"
 
 namespace {
 
-void niedostepne()
+void pokaz(QWidget *ekran)
 {
-    platform::Komunikat(QStringLiteral("Ta część kursu nie jest jeszcze dostępna w tej wersji."));
+    if (!ekran)
+        return;
+    ekran->show();
+    ekran->raise();
+    ekran->activateWindow();
 }
 
 }  // namespace
 
-void PokazOProgramie(const QString &, const QString &)
+void PokazOProgramie(const QString &tlo, const QString &strona)
 {
-    niedostepne();
+    Ekrany().AboutForm->Pokaz(tlo, strona);
 }
 void PokazWyborTestu()
 {
-    niedostepne();
+    pokaz(Ekrany().WybTestForm);
 }
 void PokazWyborFilmu()
 {
-    niedostepne();
+    pokaz(Ekrany().WybFilmForm);
 }
 void PokazInformacjeOEgzaminie()
 {
-    niedostepne();
+    pokaz(Ekrany().OEgzForm);
 }

@@ -2,8 +2,7 @@
 
 #include <QString>
 
-// The information and test screens the menus open. Until those screens exist, each of these tells
-// the learner that the part is not in this version yet.
+// The information, test and film screens the menus open.
 
 // The about screen with its background and HTML page (both Windows-style names below the
 // program folder).

@@ -9,6 +9,7 @@
 
 #include "tests/common/widgets/screen.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QtTest>
 
@@ -228,18 +229,28 @@ private Q_SLOTS:
         QCOMPARE(arrow.InitRepeatpause(), 250);
         QCOMPARE(arrow.Repeatpause(), 75);
         QVERIFY(screen.pokaz());
-        QSignalSpy clicked(&arrow, &TFCSImage1::OnClick);
+        QElapsedTimer held;
+        QList<qint64> at;  // when each click came, from the press
+        connect(&arrow, &TFCSImage1::OnClick, this, [&] { at.append(held.elapsed()); });
 
         QTest::mousePress(&arrow, Qt::LeftButton, {}, QPoint(5, 5));
+        held.start();
         QTest::qWait(200);
-        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(at.size(), 0);
         QTest::qWait(800);
-        const int repeats = clicked.count();
-        QVERIFY2(repeats >= 9 && repeats <= 13, qPrintable(QString::number(repeats)));
+        const qint64 heldFor = held.elapsed();
+        const int repeats = int(at.size());
+        // A second held: 250 ms to the first repeat, then one every 75 ms (about 11). A busy
+        // machine may deliver fewer, never more, and never closer together.
+        const int most = 1 + int((heldFor - 250) / 75);
+        QVERIFY2(repeats >= 5 && repeats <= most + 1, qPrintable(QString::number(repeats)));
+        QVERIFY2(at.first() >= 237, qPrintable(QString::number(at.first())));
+        for (int i = 1; i < repeats; ++i)
+            QVERIFY2(at[i] - at[i - 1] >= 70, qPrintable(QString::number(at[i] - at[i - 1])));
         QTest::mouseRelease(&arrow, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(clicked.count(), repeats + 1);
+        QCOMPARE(at.size(), repeats + 1);
         QTest::qWait(300);
-        QCOMPARE(clicked.count(), repeats + 1);
+        QCOMPARE(at.size(), repeats + 1);
     }
 };
 

@@ -1,0 +1,144 @@
+#include "course/menus/aboutform.h"
+
+#include "course/core/konfiguracja.h"
+#include "course/hub/hub.h"
+#include "course/menus/menu_wspolne.h"
+#include "course/menus/uklad_informacji.h"
+
+#include "common/platform/codepage.h"
+#include "common/platform/controls.h"
+#include "common/platform/htmlview.h"
+#include "common/platform/messages.h"
+#include "common/platform/paths.h"
+#include "common/platform/shell.h"
+#include "common/widgets/transparentbutton.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QUrl>
+
+namespace {
+
+// Pages are written in the Central European code page unless they say they are UTF-8.
+QString odczytajStrone(const QByteArray &bajty)
+{
+    static const QRegularExpression utf8(QStringLiteral("charset\\s*=\\s*[\"']?utf-?8"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString poczatek = QString::fromLatin1(bajty.left(1024));
+    if (bajty.startsWith("\xEF\xBB\xBF") || utf8.match(poczatek).hasMatch()) {
+        QStringDecoder dekoder(QStringConverter::Utf8);
+        return dekoder(bajty);
+    }
+    return platform::decode(bajty);
+}
+
+}  // namespace
+
+TAboutForm::TAboutForm(QWidget *parent) : QWidget(parent)
+{
+    UstawEkranMenu(*this);
+    img_tlo = new platform::Picture(this);
+    img_tlo->setGeometry(0, 0, 800, 600);
+    HTMLViewer1 = new platform::HtmlView(this);
+    HTMLViewer1->setGeometry(uklad_informacji::aboutStrona);
+    HTMLViewer1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    HTMLViewer1->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    HTMLViewer1->setOpenLinks(false);
+    HTMLViewer1->setFrameShape(QFrame::NoFrame);
+    btn_back = PrzyciskMenu(this, uklad_informacji::aboutWstecz, QStringLiteral("Wstecz"));
+    btn_print = PrzyciskMenu(this, uklad_informacji::aboutDruk, QStringLiteral("Drukuj"));
+    B_zamknij = PrzyciskMenu(this, uklad_informacji::aboutZamknij, QStringLiteral("Koniec"));
+    lbl_korvansite = ObszarKlikalny(this, uklad_informacji::aboutKorvansite);
+
+    connect(HTMLViewer1, &QTextBrowser::anchorClicked, this, &TAboutForm::HTMLViewer1HotSpotClick);
+    connect(btn_back, &TTransparentButton::OnClick, this, &TAboutForm::btn_backClick);
+    connect(btn_print, &TTransparentButton::OnClick, this, &TAboutForm::btn_printClick);
+    connect(B_zamknij, &TTransparentButton::OnClick, this, &QWidget::close);
+    connect(lbl_korvansite, &platform::Label::OnClick, this,
+            [] { platform::otworzAdres(Adresy().Producent); });
+}
+
+void TAboutForm::Pokaz(const QString &tlo, const QString &strona)
+{
+    ZaladujObraz(*img_tlo, tlo);
+    WczytajStrone(SciezkaProgramu(strona));
+    // Shown anew even when it is already up: the back stack starts again with this page.
+    hide();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TAboutForm::WczytajStrone(const QString &sciezka)
+{
+    m_strona = sciezka;
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        HTMLViewer1->clear();
+        platform::Komunikat(QStringLiteral("Nie znaleziono pliku: ") + sciezka);
+        return;
+    }
+    HTMLViewer1->setPage(odczytajStrone(plik.readAll()), QFileInfo(sciezka).absolutePath());
+    HTMLViewer1->verticalScrollBar()->setValue(0);
+}
+
+void TAboutForm::showEvent(QShowEvent *event)
+{
+    btn_back->hide();
+    m_historia.clear();
+    UstawIkone(*btn_back, uklad_informacji::ikonaWstecz);
+    UstawIkone(*btn_print, uklad_informacji::ikonaDruk);
+    UstawIkone(*B_zamknij, uklad_informacji::ikonaKoniec);
+    QWidget::showEvent(event);
+}
+
+void TAboutForm::HTMLViewer1HotSpotClick(const QUrl &adres)
+{
+    const QString schemat = adres.scheme().toLower();
+    if (schemat == u"http" || schemat == u"https" || schemat == u"mailto") {
+        platform::otworzAdres(adres.toString());
+        return;
+    }
+    QString nazwa = QUrl::fromPercentEncoding(adres.toString(QUrl::RemoveFragment).toUtf8());
+    if (nazwa.isEmpty()) {  // a place on the same page
+        HTMLViewer1->scrollToAnchor(adres.fragment());
+        return;
+    }
+    nazwa.replace(u'\\', u'/');
+    if (nazwa.startsWith(u"file:", Qt::CaseInsensitive))
+        nazwa = QUrl(nazwa).toLocalFile();
+    const QString sciezka = QFileInfo(nazwa).isAbsolute()
+                                ? platform::resolvePath(QStringLiteral("/"), nazwa)
+                                : platform::resolvePath(QFileInfo(m_strona).absolutePath(), nazwa);
+    // The oldest page gives way when the stack is full.
+    if (m_historia.size() == PojemnoscHistorii)
+        m_historia.removeFirst();
+    m_historia.append(m_strona);
+    btn_back->show();
+    WczytajStrone(sciezka);
+    if (!adres.fragment().isEmpty())
+        HTMLViewer1->scrollToAnchor(adres.fragment());
+}
+
+void TAboutForm::btn_backClick()
+{
+    if (m_historia.isEmpty())
+        return;
+    WczytajStrone(m_historia.takeLast());
+    btn_back->setVisible(!m_historia.isEmpty());
+}
+
+void TAboutForm::btn_printClick()
+{
+    DrukujDokument(*HTMLViewer1->document());
+}
+
+void TAboutForm::closeEvent(QCloseEvent *event)
+{
+    img_tlo->clear();
+    QWidget::closeEvent(event);
+}

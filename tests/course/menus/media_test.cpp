@@ -1,0 +1,257 @@
+#include "course/app/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/menus/filmtlumaczenieform.h"
+#include "course/menus/mainform.h"
+#include "course/menus/mediaform.h"
+#include "course/menus/tlumaczenieform.h"
+#include "course/menus/uklad_mediow.h"
+
+#include "common/platform/controls.h"
+#include "common/widgets/fcsimage1.h"
+#include "common/widgets/transparentbutton.h"
+
+#include "tests/support/course_install.h"
+#include "tests/support/scripted_messages.h"
+
+#include <QVideoWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray picture(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// Balloons of heights of their own, so the pop-up's height tells which one it shows.
+constexpr int balloonHeights[3] = {50, 90, 170};
+
+}  // namespace
+
+class MediaTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TempInstall> install;
+    std::unique_ptr<ScriptedMessages> messages;
+
+    TMultimediaForm &media() { return *Ekrany().MultimediaForm; }
+    QString real(const QString &relative) const { return install->path() + relative; }
+
+private Q_SLOTS:
+    void init()
+    {
+        install = std::make_unique<TempInstall>();
+        install->writeLines("orl.ini", {"[program]", "CD=x", "Sound=0", "Umbinfo=0"});
+        writeHubPictures(*install);
+        install->writeBytes("gfx/tla/film.bmp", picture(uklad_mediow::film, Qt::darkGray));
+        install->writeBytes("gfx/tla/nagranie.bmp", picture(uklad_mediow::nagranie, Qt::gray));
+        for (int i = 0; i < 3; ++i)
+            install->writeBytes(QString("Gfx/tla/tlumacz%1.bmp").arg(i + 1),
+                                picture({500, balloonHeights[i]}, Qt::white));
+        install->writeBytes("on_cd/Sample/tone.wav", testTone(400));
+        install->writeBytes("on_cd/Sample/sample.mpg", testTone(400));
+        install->writeBytes("gfx/cwiczenia/photo.bmp", picture({100, 80}, Qt::green));
+        messages = std::make_unique<ScriptedMessages>();
+        UtworzEkrany();
+        WczytajKonfiguracje();
+        messages->clear();
+    }
+    void cleanup()
+    {
+        ZwolnijEkrany();
+        messages.reset();
+        install.reset();
+    }
+
+    void eachKindHasItsLayout_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("shownAs");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("playsAtOnce");
+        QTest::addColumn<int>("barWidth");
+        QTest::newRow("wav passed as a film")
+            << 1 << "on_cd/Sample/tone.wav" << 2 << QSize(352, 68) << true << 244;
+        QTest::newRow("recording")
+            << 2 << "on_cd/Sample/tone.wav" << 2 << QSize(352, 68) << true << 244;
+        QTest::newRow("mpg passed as a recording")
+            << 2 << "on_cd/Sample/sample.mpg" << 1 << QSize(320, 301) << false << 209;
+        QTest::newRow("picture") << 3 << "gfx/cwiczenia/photo.bmp" << 3 << QSize(114, 162) << false
+                                 << 0;
+    }
+    void eachKindHasItsLayout()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        QFETCH(int, shownAs);
+        QFETCH(QSize, size);
+        QFETCH(bool, playsAtOnce);
+        QFETCH(int, barWidth);
+
+        PokazMultimedia(kind, real(file));
+        QVERIFY(messages->texts().isEmpty());
+        QVERIFY(media().isVisible());
+        QCOMPARE(media().Rodzaj(), shownAs);
+        QCOMPARE(media().size(), size);
+        QCOMPARE(media().mp1.isPlaying(), playsAtOnce);
+        // Films are modal and not dragged; recordings and pictures are neither.
+        QCOMPARE(media().isModal(), shownAs == 1);
+        QCOMPARE(media().shp_caption->isVisible(), shownAs != 1);
+        QCOMPARE(media().btn_zamknij->isVisible(), shownAs != 2);
+        QVERIFY(!media().Panel1->isVisible());  // a film shows its surface once played
+        QCOMPARE(media().Shape1->isVisible(), barWidth > 0);
+        if (barWidth > 0) {
+            QCOMPARE(media().Shape1->width(), barWidth);
+            QCOMPARE(media().Shape2->pos(), media().Shape1->pos());
+            QCOMPARE(media().btn_play->pos(),
+                     QPoint(13, media().Shape1->y() - (shownAs == 1 ? 2 : 6)));
+        } else {
+            QCOMPARE(media().img->geometry(), QRect(4, 24, 100, 80));
+            QCOMPARE(media().btn_zamknij->y(), 110);
+        }
+
+        // The exit area closes the window and what it played.
+        QTest::mouseClick(media().lbl_exit, Qt::LeftButton);
+        QVERIFY(!media().isVisible());
+        QVERIFY(!media().mp1.isOpen());
+    }
+
+    void aMissingFileGivesItsMessageAndNoWindow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("film") << 1 << "Tutaj będzie film, chyba ze w bazie typ=4!";
+        QTest::newRow("recording") << 2 << "Tutaj będzie nagranie, chyba ze w bazie typ=4!";
+        QTest::newRow("picture") << 3 << "Tutaj bedzie obrazek!";
+    }
+    void aMissingFileGivesItsMessageAndNoWindow()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        PokazMultimedia(kind, real("video/9.mpg"));
+        QCOMPARE(messages->texts(), QStringList{message});
+        QVERIFY(!media().isVisible());
+        QVERIFY(!media().mp1.isOpen());
+    }
+
+    void theBalloonFollowsTheLengthOfTheText_data()
+    {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<int>("balloon");
+        QTest::newRow("70: the middle one") << QList<int>{70} << 2;
+        QTest::newRow("300 after 70 keeps the middle one") << QList<int>{70, 300} << 2;
+        QTest::newRow("300 after 10 keeps the small one") << QList<int>{10, 300} << 1;
+        QTest::newRow("55 / 56") << QList<int>{56, 55} << 1;
+        QTest::newRow("120 / 121") << QList<int>{121, 120} << 2;
+        QTest::newRow("260") << QList<int>{10, 260} << 3;
+    }
+    void theBalloonFollowsTheLengthOfTheText()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(int, balloon);
+        TTlumaczenieForm &popup = *Ekrany().TlumaczenieForm;
+        for (int length : lengths) {
+            popup.Label1->setText(QString(length, u'a'));
+            popup.show();
+            popup.close();
+        }
+        QCOMPARE(popup.Dymek(), balloon);
+        QCOMPARE(popup.height(), balloonHeights[balloon - 1]);
+        QCOMPARE(popup.width(), 500);
+    }
+
+    void thePopupKeepsOffTheRightEdge()
+    {
+        TTlumaczenieForm &popup = *Ekrany().TlumaczenieForm;
+        const TMainForm &menu = *Ekrany().MainForm;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        UmiescTlumaczenie(10, 20, 100, 50);
+        QCOMPARE(popup.pos(), menu.pos() + QPoint(60, 145));
+        UmiescTlumaczenie(screen.width(), 0, 0, 0);
+        QCOMPARE(popup.x(), screen.right() + 1 - 500 - 10);
+    }
+
+    void aClickInTheMiddleOfTheBarSeeksToTheMiddle()
+    {
+        install->writeBytes("on_cd/Sample/minute.wav", testTone(60000));
+        PokazMultimedia(2, real("on_cd/Sample/minute.wav"));
+        QVERIFY(media().isVisible());
+        QTRY_VERIFY(media().mp1.length() > 59000);
+        const QWidget &bar = *media().Shape1;
+        QTest::mouseClick(media().Shape1, Qt::LeftButton, {}, QPoint(bar.width() / 2, 4));
+        QVERIFY(media().Gra());
+        QTRY_VERIFY(media().mp1.position() > 29000);
+        QVERIFY2(media().mp1.position() < 31500,
+                 qPrintable(QString::number(media().mp1.position())));
+        // The knob follows at the next tick: half way along its travel.
+        const int middle = bar.x() + (bar.width() - media().Shape2->width()) / 2;
+        QTRY_VERIFY(qAbs(media().Shape2->x() - middle) <= 2);
+
+        // Pause stops the knob, a second pause plays on.
+        QTest::mouseClick(media().btn_pause, Qt::LeftButton);
+        QVERIFY(!media().mp1.isPlaying());
+        QVERIFY(!media().Timer1->isActive());
+        QTest::mouseClick(media().btn_pause, Qt::LeftButton);
+        QVERIFY(media().mp1.isPlaying());
+        QVERIFY(media().Timer1->isActive());
+        // Stop goes back to the start.
+        QTest::mouseClick(media().btn_stop, Qt::LeftButton);
+        QVERIFY(!media().Gra());
+        QTRY_VERIFY(media().mp1.position() < 500);
+        media().hide();
+        QVERIFY(!media().mp1.isOpen());
+    }
+
+    void anAtSignBreaksTheLineLikeBr()
+    {
+        const QFontMetrics metrics(QFont("Arial", 10));
+        auto places = [&](const QString &text) {
+            QList<QPoint> points;
+            for (const auto &word : UlozTlumaczenie(text, metrics, 333, 0).slowa)
+                points << word.pozycja;
+            return points;
+        };
+        const QList<QPoint> broken = places("one <br> two");
+        QCOMPARE(broken, (QList<QPoint>{{0, 18}, {0, 36}}));
+        QCOMPARE(places("one @ two"), broken);
+        QCOMPARE(places("one@two"), broken);
+        QCOMPARE(places("one two")[1].y(), 18);
+    }
+
+    void theTranslationScrollsToItsLastLine()
+    {
+        TFilm_tlumaczenieForm &window = *Ekrany().Film_tlumaczenieForm;
+        QStringList lines;
+        for (int i = 1; i <= 30; ++i)
+            lines << QString("line %1").arg(i);
+        window.Tekst = lines.join("@");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.btn_dn->isVisible());
+        QVERIFY(!window.btn_up->isVisible());
+        // 30 lines of 18 from y 18 end at 558; the box is 445 high.
+        QCOMPARE(window.MaxPrzewiniecie(), (558 - 445) / 18 + 1);
+        while (window.btn_dn->isVisible())
+            QTest::mouseClick(window.btn_dn, Qt::LeftButton);
+        QCOMPARE(window.Przewiniecie(), window.MaxPrzewiniecie());
+        QVERIFY(window.btn_up->isVisible());
+        window.close();
+        window.Tekst = "short";
+        window.show();
+        QCOMPARE(window.Przewiniecie(), 0);
+        QTRY_VERIFY(!window.btn_dn->isVisible());
+        window.close();
+    }
+};
+
+QTEST_MAIN(MediaTest)
+#include "media_test.moc"
