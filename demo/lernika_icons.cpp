@@ -1,6 +1,7 @@
 #include "demo/lernika_icons.h"
 
 #include "demo/demofolder.h"
+#include "demo/style.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -15,7 +16,6 @@ namespace demo {
 namespace {
 
 // A strip leaves out the colour of its bottom-left pixel; nothing drawn may use it.
-const QRgb transparentColour = qRgb(255, 0, 255);
 
 enum class Look {
     Label,    // rounded button with a word
@@ -136,13 +136,6 @@ QColor toneColour(Tone tone)
         return QColor(30, 128, 138);
     }
     return Qt::gray;
-}
-
-QColor mix(const QColor &from, const QColor &to, double share)
-{
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
 QPainterPath shapeOf(Look look, const QRectF &box)
@@ -296,27 +289,6 @@ QImage drawFrame(const Icon &icon, bool lit)
     drawContent(p, icon, inside, Qt::white);
     p.end();
     return image;
-}
-
-// Every pixel becomes either opaque or the transparent colour. Edges are smoothed only against
-// opaque colours drawn underneath, so no pink fringe shows over a background.
-QImage flatten(const QImage &drawn)
-{
-    const QImage straight = drawn.convertToFormat(QImage::Format_ARGB32);
-    QImage out(straight.size(), QImage::Format_RGB32);
-    for (int y = 0; y < straight.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < straight.width(); ++x) {
-            QRgb pixel = qAlpha(from[x]) >= 128
-                             ? qRgb(qRed(from[x]), qGreen(from[x]), qBlue(from[x]))
-                             : transparentColour;
-            if (qAlpha(from[x]) >= 128 && pixel == transparentColour)
-                pixel = qRgb(254, 0, 255);
-            to[x] = pixel;
-        }
-    }
-    return out;
 }
 
 QImage strip(const Icon &icon)

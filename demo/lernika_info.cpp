@@ -1,6 +1,7 @@
 #include "demo/lernika_info.h"
 
 #include "demo/demofolder.h"
+#include "demo/style.h"
 
 #include "course/core/konfiguracja.h"
 #include "course/menus/uklad_informacji.h"
@@ -17,16 +18,6 @@ namespace {
 namespace u = uklad_informacji;
 
 // The look of the menu pictures: slate banner with a gold rule, pale page, level accents.
-const QColor slate(84, 98, 120);
-const QColor ink(44, 54, 70);
-const QColor muted(100, 112, 132);
-const QColor paper(246, 248, 251);
-const QColor paperBottom(236, 241, 247);
-const QColor band(226, 232, 240);
-const QColor rule(200, 208, 220);
-const QColor gold(250, 214, 112);
-const QColor linkBlue(52, 108, 168);
-const QColor onSlate(226, 232, 242);
 
 const QSize screen(800, 600);
 constexpr int bannerHeight = 90;
@@ -39,98 +30,6 @@ struct Level {
 };
 const Level levels[] = {{"ORL", "orl", "poziom podstawowy", QColor(30, 128, 138)},
                         {"UMB", "umb", "poziom rozszerzony", QColor(128, 74, 142)}};
-
-QFont font(int pixels, bool bold)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QFont fitted(const QString &text, int pixels, bool bold, double width)
-{
-    QFont f = font(pixels, bold);
-    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > width)
-        f.setPixelSize(f.pixelSize() - 1);
-    return f;
-}
-
-QColor mix(const QColor &from, const QColor &to, double share)
-{
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
-QLinearGradient accentFill(const QColor &accent, double top, double bottom)
-{
-    QLinearGradient fill(0, top, 0, bottom);
-    fill.setColorAt(0, mix(accent, Qt::white, 0.18));
-    fill.setColorAt(1, accent);
-    return fill;
-}
-
-QImage page(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient fill(0, 0, 0, size.height());
-    fill.setColorAt(0, paper);
-    fill.setColorAt(1, paperBottom);
-    p.fillRect(image.rect(), fill);
-    return image;
-}
-
-void prepare(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-}
-
-void banner(QPainter &p, int width, int height)
-{
-    QLinearGradient fill(0, 0, 0, height);
-    fill.setColorAt(0, slate.lighter(118));
-    fill.setColorAt(1, slate);
-    p.fillRect(QRect(0, 0, width, height), fill);
-    p.fillRect(QRect(0, height, width, 2), gold);
-}
-
-void text(QPainter &p, const QRect &where, int flags, const QString &words, const QFont &f,
-          const QColor &colour)
-{
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(where, flags, words);
-}
-
-void raisedText(QPainter &p, const QRect &where, int flags, const QString &words, const QFont &f)
-{
-    text(p, where.translated(0, 1), flags, words, f, QColor(30, 38, 52));
-    text(p, where, flags, words, f, Qt::white);
-}
-
-QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush &fill,
-                  const QColor &edge)
-{
-    QPainterPath shadow;
-    shadow.addRoundedRect(where.translated(0, 3), radius, radius);
-    p.fillPath(shadow, QColor(40, 54, 80, 34));
-    QPainterPath path;
-    path.addRoundedRect(where, radius, radius);
-    p.fillPath(path, fill);
-    p.strokePath(path, QPen(edge, 1));
-    return path;
-}
-
-QString shown(QString address)
-{
-    for (const QString &scheme : {QStringLiteral("https://"), QStringLiteral("http://")})
-        if (address.startsWith(scheme))
-            address.remove(0, scheme.size());
-    return address;
-}
 
 // The underlined address after a small globe, at the left of its clickable area.
 void address(QPainter &p, const QRect &where, const QString &url)

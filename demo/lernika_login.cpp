@@ -1,6 +1,7 @@
 #include "demo/lernika_login.h"
 
 #include "demo/demofolder.h"
+#include "demo/style.h"
 
 #include "common/users/uklad_logowania.h"
 
@@ -15,18 +16,6 @@ namespace {
 namespace u = uklad_logowania;
 
 // The slate of the icons and the paler shades of the window.
-const QColor slate(84, 98, 120);
-const QColor ink(44, 54, 70);
-const QColor paper(246, 248, 251);
-const QColor band(226, 232, 240);
-
-QFont font(int pixels, bool bold)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 // A window of the given size: a pale page, a title bar with the caption, a band behind the
 // buttons from `buttonsTop` down, and a thin frame all round (the window has no border of its own).

@@ -1,6 +1,7 @@
 #include "demo/lernika_media_window.h"
 
 #include "demo/demofolder.h"
+#include "demo/style.h"
 
 #include "course/core/konfiguracja.h"
 #include "course/menus/uklad_mediow.h"
@@ -24,15 +25,6 @@ namespace {
 namespace u = uklad_mediow;
 
 // The palette of the other demo pictures: slate bars with a gold rule, pale pages, dark text.
-const QColor slate(84, 98, 120);
-const QColor ink(44, 54, 70);
-const QColor muted(100, 112, 132);
-const QColor paper(246, 248, 251);
-const QColor paperBottom(236, 241, 247);
-const QColor band(226, 232, 240);
-const QColor rule(200, 208, 220);
-const QColor gold(250, 214, 112);
-const QColor linkBlue(52, 108, 168);
 const QColor transparent(255, 0, 255);  // left out of pictures drawn over others
 
 struct Film {
@@ -56,20 +48,6 @@ const Film films[pliki_mediow::ileFilmow] = {
      "enjoy meeting people.",
      QColor(150, 200, 160), QColor(70, 120, 80)},
 };
-
-QFont font(int pixels, bool bold)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-void prepare(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-}
 
 void text(QPainter &p, const QRectF &where, int flags, const QString &s, const QFont &f,
           const QColor &colour)

@@ -1,6 +1,7 @@
 #include "demo/lernika_menus.h"
 
 #include "demo/demofolder.h"
+#include "demo/style.h"
 
 #include "course/core/konfiguracja.h"
 #include "course/menus/uklad_menu.h"
@@ -20,21 +21,10 @@ namespace m = uklad_menu;
 
 // The palette of the login windows and the icons: slate bars with a gold rule, pale pages, dark
 // slate text. Each level has an accent of its own.
-const QColor slate(84, 98, 120);
-const QColor ink(44, 54, 70);
-const QColor muted(100, 112, 132);
-const QColor paper(246, 248, 251);
-const QColor paperBottom(236, 241, 247);
-const QColor band(226, 232, 240);
-const QColor rule(200, 208, 220);
-const QColor gold(250, 214, 112);
-const QColor linkBlue(52, 108, 168);
 const QColor green(56, 138, 88);
 const QColor red(176, 74, 66);
-const QColor onSlate(226, 232, 242);
 
 // Small pictures leave out the colour of their bottom-left pixel; nothing drawn may use it.
-const QRgb transparentColour = qRgb(255, 0, 255);
 
 const QSize screen(800, 600);
 constexpr int bannerHeight = 96;  // the banner of the paper menu and the browser
@@ -77,86 +67,6 @@ const Paper papers[] = {
      m::menuListening},
 };
 
-QFont font(int pixels, bool bold)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-// The font at `pixels`, smaller if the text would not fit `width`.
-QFont fitted(const QString &text, int pixels, bool bold, double width)
-{
-    QFont f = font(pixels, bold);
-    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > width)
-        f.setPixelSize(f.pixelSize() - 1);
-    return f;
-}
-
-QColor mix(const QColor &from, const QColor &to, double share)
-{
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
-// An address as it is shown: without the scheme.
-QString shown(QString address)
-{
-    for (const QString &scheme : {QStringLiteral("https://"), QStringLiteral("http://")}) {
-        if (address.startsWith(scheme))
-            address.remove(0, scheme.size());
-    }
-    return address;
-}
-
-QImage page(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient fill(0, 0, 0, size.height());
-    fill.setColorAt(0, paper);
-    fill.setColorAt(1, paperBottom);
-    p.fillRect(image.rect(), fill);
-    return image;
-}
-
-void prepare(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-}
-
-// The slate bar across the top with the gold rule under it.
-void banner(QPainter &p, int width, int height)
-{
-    QLinearGradient fill(0, 0, 0, height);
-    fill.setColorAt(0, slate.lighter(118));
-    fill.setColorAt(1, slate);
-    p.fillRect(QRect(0, 0, width, height), fill);
-    p.fillRect(QRect(0, height, width, 2), gold);
-}
-
-// White text with a dark line under it, as on the title bars of the login windows.
-void raisedText(QPainter &p, const QRect &where, int flags, const QString &text, const QFont &f,
-                const QColor &colour = Qt::white)
-{
-    p.setFont(f);
-    p.setPen(QColor(30, 38, 52));
-    p.drawText(where.translated(0, 1), flags, text);
-    p.setPen(colour);
-    p.drawText(where, flags, text);
-}
-
-void text(QPainter &p, const QRect &where, int flags, const QString &text, const QFont &f,
-          const QColor &colour)
-{
-    p.setFont(f);
-    p.setPen(colour);
-    p.drawText(where, flags, text);
-}
-
 // The pale band along the bottom that holds the address and the back button.
 void footer(QPainter &p)
 {
@@ -189,28 +99,6 @@ void address(QPainter &p, const QRect &where, const QString &url, Qt::Alignment 
     p.setFont(underlined);
     p.setPen(linkBlue);
     p.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, label);
-}
-
-// A rounded card with a soft shadow under it.
-QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush &fill,
-                  const QColor &edge)
-{
-    QPainterPath shadow;
-    shadow.addRoundedRect(where.translated(0, 3), radius, radius);
-    p.fillPath(shadow, QColor(40, 54, 80, 34));
-    QPainterPath path;
-    path.addRoundedRect(where, radius, radius);
-    p.fillPath(path, fill);
-    p.strokePath(path, QPen(edge, 1));
-    return path;
-}
-
-QLinearGradient accentFill(const QColor &accent, double top, double bottom)
-{
-    QLinearGradient fill(0, top, 0, bottom);
-    fill.setColorAt(0, mix(accent, Qt::white, 0.18));
-    fill.setColorAt(1, accent);
-    return fill;
 }
 
 // The level's code and name on an accent plate, at the right of a banner.

@@ -1,6 +1,7 @@
 #include "demo/lernika_navi.h"
 
 #include "demo/demofolder.h"
+#include "demo/style.h"
 
 #include "course/launcher/navipanel_pliki.h"
 
@@ -13,7 +14,6 @@ namespace demo {
 namespace {
 
 // The strip leaves out the colour of each picture's bottom-left pixel; nothing drawn may use it.
-const QRgb transparentColour = qRgb(255, 0, 255);
 
 // Tabs 22x18 (the bottom row stays see-through), scroll arrows 14x14, exercise arrows 16x16. The
 // strip puts the next-exercise arrow 95 pixels after the previous one's width and the tabs 130
@@ -23,37 +23,8 @@ constexpr QSize tabSize(22, 18);
 constexpr int scrollSide = 14;
 constexpr int exerciseSide = 16;
 
-const QColor slate(84, 98, 120);
 const QColor teal(30, 128, 138);
 const QColor amber(226, 148, 44);
-
-QColor mix(const QColor &from, const QColor &to, double share)
-{
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
-// Every pixel becomes either opaque or the transparent colour, so no pink fringe shows over the
-// screen behind.
-QImage flatten(const QImage &drawn)
-{
-    const QImage straight = drawn.convertToFormat(QImage::Format_ARGB32);
-    QImage out(straight.size(), QImage::Format_RGB32);
-    for (int y = 0; y < straight.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < straight.width(); ++x) {
-            QRgb pixel = qAlpha(from[x]) >= 128
-                             ? qRgb(qRed(from[x]), qGreen(from[x]), qBlue(from[x]))
-                             : transparentColour;
-            if (qAlpha(from[x]) >= 128 && pixel == transparentColour)
-                pixel = qRgb(254, 0, 255);
-            to[x] = pixel;
-        }
-    }
-    return out;
-}
 
 QImage blank(QSize size)
 {

@@ -1,0 +1,121 @@
+#include "demo/style.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace demo {
+
+QFont font(int pixels, bool bold)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont fitted(const QString &text, int pixels, bool bold, double width)
+{
+    QFont f = font(pixels, bold);
+    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > width)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
+QColor mix(const QColor &from, const QColor &to, double share)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+QString shown(QString address)
+{
+    for (const QString &scheme : {QStringLiteral("https://"), QStringLiteral("http://")})
+        if (address.startsWith(scheme))
+            address.remove(0, scheme.size());
+    return address;
+}
+
+QImage page(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient fill(0, 0, 0, size.height());
+    fill.setColorAt(0, paper);
+    fill.setColorAt(1, paperBottom);
+    p.fillRect(image.rect(), fill);
+    return image;
+}
+
+void prepare(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+void banner(QPainter &p, int width, int height)
+{
+    QLinearGradient fill(0, 0, 0, height);
+    fill.setColorAt(0, slate.lighter(118));
+    fill.setColorAt(1, slate);
+    p.fillRect(QRect(0, 0, width, height), fill);
+    p.fillRect(QRect(0, height, width, 2), gold);
+}
+
+void text(QPainter &p, const QRect &where, int flags, const QString &words, const QFont &f,
+          const QColor &colour)
+{
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(where, flags, words);
+}
+
+void raisedText(QPainter &p, const QRect &where, int flags, const QString &words, const QFont &f,
+                const QColor &colour)
+{
+    text(p, where.translated(0, 1), flags, words, f, QColor(30, 38, 52));
+    text(p, where, flags, words, f, colour);
+}
+
+QLinearGradient accentFill(const QColor &accent, double top, double bottom)
+{
+    QLinearGradient fill(0, top, 0, bottom);
+    fill.setColorAt(0, mix(accent, Qt::white, 0.18));
+    fill.setColorAt(1, accent);
+    return fill;
+}
+
+QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush &fill,
+                  const QColor &edge)
+{
+    QPainterPath shadow;
+    shadow.addRoundedRect(where.translated(0, 3), radius, radius);
+    p.fillPath(shadow, QColor(40, 54, 80, 34));
+    QPainterPath path;
+    path.addRoundedRect(where, radius, radius);
+    p.fillPath(path, fill);
+    p.strokePath(path, QPen(edge, 1));
+    return path;
+}
+
+QImage flatten(const QImage &drawn)
+{
+    const QImage straight = drawn.convertToFormat(QImage::Format_ARGB32);
+    QImage out(straight.size(), QImage::Format_RGB32);
+    for (int y = 0; y < straight.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < straight.width(); ++x) {
+            QRgb pixel = qAlpha(from[x]) >= 128
+                             ? qRgb(qRed(from[x]), qGreen(from[x]), qBlue(from[x]))
+                             : transparentColour;
+            if (qAlpha(from[x]) >= 128 && pixel == transparentColour)
+                pixel = qRgb(254, 0, 255);
+            to[x] = pixel;
+        }
+    }
+    return out;
+}
+
+}  // namespace demo

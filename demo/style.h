@@ -1,0 +1,63 @@
+#pragma once
+
+// The one look of the demo pictures: palette, type face and the small drawing pieces every
+// picture writer shares.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+namespace demo {
+
+// Slate bars with a gold rule, pale pages, dark slate text.
+inline const QColor slate(84, 98, 120);
+inline const QColor ink(44, 54, 70);
+inline const QColor muted(100, 112, 132);
+inline const QColor paper(246, 248, 251);
+inline const QColor paperBottom(236, 241, 247);
+inline const QColor band(226, 232, 240);
+inline const QColor rule(200, 208, 220);
+inline const QColor gold(250, 214, 112);
+inline const QColor linkBlue(52, 108, 168);
+inline const QColor onSlate(226, 232, 242);
+
+// Pictures drawn over other pictures leave out the colour of their bottom-left pixel.
+inline constexpr QRgb transparentColour = 0xffff00ff;
+
+// DejaVu Sans at a pixel size.
+QFont font(int pixels, bool bold);
+// The font at `pixels`, smaller if the text would not fit `width`.
+QFont fitted(const QString &text, int pixels, bool bold, double width);
+QColor mix(const QColor &from, const QColor &to, double share);
+// An address as it is shown: without the scheme.
+QString shown(QString address);
+
+// A pale page of the given size.
+QImage page(QSize size);
+void prepare(QPainter &p);
+// The slate bar across the top with the gold rule under it.
+void banner(QPainter &p, int width, int height);
+void text(QPainter &p, const QRect &where, int flags, const QString &words, const QFont &f,
+          const QColor &colour);
+// Text with a dark line under it, as on the title bars.
+void raisedText(QPainter &p, const QRect &where, int flags, const QString &words, const QFont &f,
+                const QColor &colour = Qt::white);
+
+// A vertical gradient from a lighter shade of the accent down to the accent.
+QLinearGradient accentFill(const QColor &accent, double top, double bottom);
+// A rounded card with a soft shadow under it; returns its outline.
+QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush &fill,
+                  const QColor &edge);
+
+// Every pixel becomes either opaque or the transparent colour, so no pink fringe shows over the
+// screen behind; a drawn pixel of exactly the transparent colour is nudged off it.
+QImage flatten(const QImage &drawn);
+
+}  // namespace demo
