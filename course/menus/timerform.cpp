@@ -41,9 +41,17 @@ TTimerForm::TTimerForm(QWidget *parent)
 void TTimerForm::showEvent(QShowEvent *event)
 {
     ZaladujObraz(*Image1, pliki_informacji::timer);
-    lbl_timer->setText(QStringLiteral("%1:%2:%3").arg(Godziny).arg(Minuty).arg(Sekundy));
+    pokazCzas();
     Timer1->start();
     QWidget::showEvent(event);
+}
+
+void TTimerForm::pokazCzas()
+{
+    lbl_timer->setText(QStringLiteral("%1:%2:%3")
+                           .arg(Godziny)
+                           .arg(Minuty, 2, 10, QChar(u'0'))
+                           .arg(Sekundy, 2, 10, QChar(u'0')));
 }
 
 void TTimerForm::Timer1Timer()
@@ -55,10 +63,7 @@ void TTimerForm::Timer1Timer()
             --Godziny;
         }
     }
-    lbl_timer->setText(QStringLiteral("%1:%2:%3")
-                           .arg(Godziny)
-                           .arg(Minuty, 2, 10, QChar(u'0'))
-                           .arg(Sekundy, 2, 10, QChar(u'0')));
+    pokazCzas();
     if (Godziny != 0 || Minuty != 0 || Sekundy != 0)
         return;
     Timer1->stop();

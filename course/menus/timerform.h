@@ -33,4 +33,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
+
+private:
+    // h:mm:ss of the time left.
+    void pokazCzas();
 };
