@@ -58,15 +58,8 @@ void footer(QPainter &p, int top)
 
 void levelBadge(QPainter &p, const Level &level)
 {
-    const QRectF plate(578, 17, 186, 56);
-    QPainterPath path;
-    path.addRoundedRect(plate, 10, 10);
-    p.fillPath(path, accentFill(level.accent, plate.top(), plate.bottom()));
-    p.strokePath(path, QPen(mix(level.accent, Qt::white, 0.45), 1.5));
-    raisedText(p, plate.toRect().adjusted(0, 5, 0, -24), Qt::AlignCenter, QLatin1String(level.code),
-               font(22, true));
-    text(p, plate.toRect().adjusted(0, 32, 0, -4), Qt::AlignCenter, QString::fromUtf8(level.name),
-         font(12, false), QColor(244, 246, 250));
+    levelPlate(p, QRectF(578, 17, 186, 56), level.accent, QLatin1String(level.code),
+               QString::fromUtf8(level.name));
 }
 
 void bannerTitles(QPainter &p, const QString &title, const QString &subtitle)

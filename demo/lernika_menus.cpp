@@ -104,15 +104,8 @@ void address(QPainter &p, const QRect &where, const QString &url, Qt::Alignment 
 // The level's code and name on an accent plate, at the right of a banner.
 void levelBadge(QPainter &p, const Level &level)
 {
-    const QRectF plate(578, 20, 186, 56);
-    QPainterPath path;
-    path.addRoundedRect(plate, 10, 10);
-    p.fillPath(path, accentFill(level.accent, plate.top(), plate.bottom()));
-    p.strokePath(path, QPen(mix(level.accent, Qt::white, 0.45), 1.5));
-    raisedText(p, plate.toRect().adjusted(0, 5, 0, -24), Qt::AlignCenter, QLatin1String(level.code),
-               font(22, true));
-    text(p, plate.toRect().adjusted(0, 32, 0, -4), Qt::AlignCenter, QString::fromUtf8(level.name),
-         font(12, false), QColor(244, 246, 250));
+    levelPlate(p, QRectF(578, 20, 186, 56), level.accent, QLatin1String(level.code),
+               QString::fromUtf8(level.name));
 }
 
 // A white tile with a coloured square at its left, a title, a subtitle and a chevron.

@@ -99,6 +99,18 @@ QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush 
     return path;
 }
 
+void levelPlate(QPainter &p, const QRectF &plate, const QColor &accent, const QString &code,
+                const QString &name)
+{
+    QPainterPath path;
+    path.addRoundedRect(plate, 10, 10);
+    p.fillPath(path, accentFill(accent, plate.top(), plate.bottom()));
+    p.strokePath(path, QPen(mix(accent, Qt::white, 0.45), 1.5));
+    raisedText(p, plate.toRect().adjusted(0, 5, 0, -24), Qt::AlignCenter, code, font(22, true));
+    text(p, plate.toRect().adjusted(0, 32, 0, -4), Qt::AlignCenter, name, font(12, false),
+         QColor(244, 246, 250));
+}
+
 QImage flatten(const QImage &drawn)
 {
     const QImage straight = drawn.convertToFormat(QImage::Format_ARGB32);

@@ -56,6 +56,10 @@ QLinearGradient accentFill(const QColor &accent, double top, double bottom);
 QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush &fill,
                   const QColor &edge);
 
+// A level's code over its name on an accent plate.
+void levelPlate(QPainter &p, const QRectF &plate, const QColor &accent, const QString &code,
+                const QString &name);
+
 // Every pixel becomes either opaque or the transparent colour, so no pink fringe shows over the
 // screen behind; a drawn pixel of exactly the transparent colour is nudged off it.
 QImage flatten(const QImage &drawn);

@@ -112,7 +112,7 @@ void TMainForm::OtworzCzesc(int dzial)
     ZbudujListe();
     TSecondForm &lista = *Ekrany().SecondForm;
     ZaladujObraz(*lista.img_tlo, QString(u"Gfx\\tla\\main_" + SlowoCzesci(dzial) + u'_' +
-                                         (stan.PoziomUmb ? u"umb" : u"orl") + u".bmp"));
+                                         SlowoPoziomu() + u".bmp"));
     lista.show();
     lista.raise();
     lista.activateWindow();

@@ -3,6 +3,7 @@
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/hub/hub.h"
+#include "course/launcher/uruchamianie.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/display.h"
@@ -45,6 +46,11 @@ QString SlowoCzesci(int dzial)
     static const char16_t *const slowa[] = {u"reading", u"writing", u"speaking", u"use",
                                             u"listening"};
     return QString::fromUtf16(slowa[(dzial - 1) % 5]);
+}
+
+QString SlowoPoziomu()
+{
+    return Uruchamianie().PoziomUmb ? QStringLiteral("umb") : QStringLiteral("orl");
 }
 
 void UstawEkranMenu(QWidget &ekran)

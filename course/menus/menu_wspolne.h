@@ -25,5 +25,8 @@ void ZaladujObraz(platform::Picture &obraz, QStringView nazwa);
 // pages: "reading", "writing", "speaking", "use", "listening".
 QString SlowoCzesci(int dzial);
 
+// The word of the chosen level in the names of pictures and pages: "orl" or "umb".
+QString SlowoPoziomu();
+
 // The common frame of the 800×600 menu screens: borderless, the course caption, centred.
 void UstawEkranMenu(QWidget &ekran);

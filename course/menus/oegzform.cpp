@@ -14,15 +14,6 @@
 
 #include <QCloseEvent>
 
-namespace {
-
-QString slowoPoziomu()
-{
-    return Uruchamianie().PoziomUmb ? QStringLiteral("umb") : QStringLiteral("orl");
-}
-
-}  // namespace
-
 TOEgzForm::TOEgzForm(QWidget *parent) : QWidget(parent)
 {
     UstawEkranMenu(*this);
@@ -44,7 +35,7 @@ TOEgzForm::TOEgzForm(QWidget *parent) : QWidget(parent)
         {Label5, u"listening", u"listening"}, {Label6, u"speaking", u"speaking"}};
     for (auto [obszar, temat, strona] : tematy) {
         connect(obszar, &platform::Label::OnClick, this, [temat = temat, strona = strona] {
-            const QString poziom = slowoPoziomu();
+            const QString poziom = SlowoPoziomu();
             const QString nazwa = strona ? QString(poziom + QString::fromUtf16(strona) + u".html")
                                          : QString(u"about" + poziom + u".html");
             Ekrany().AboutForm->Pokaz(
@@ -59,7 +50,7 @@ TOEgzForm::TOEgzForm(QWidget *parent) : QWidget(parent)
 
 void TOEgzForm::showEvent(QShowEvent *event)
 {
-    ZaladujObraz(*img_tlo, QString(u"gfx\\tla\\about_" + slowoPoziomu() + u".bmp"));
+    ZaladujObraz(*img_tlo, QString(u"gfx\\tla\\about_" + SlowoPoziomu() + u".bmp"));
     UstawIkone(*btn_exit, uklad_menu::ikonaWstecz);
     QWidget::showEvent(event);
 }

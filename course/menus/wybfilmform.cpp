@@ -67,9 +67,7 @@ void TWybFilmForm::PokazFilm(int n)
 
 void TWybFilmForm::showEvent(QShowEvent *event)
 {
-    ZaladujObraz(*img_tlo, QString(u"Gfx\\tla\\" +
-                                   QString::fromUtf16(Uruchamianie().PoziomUmb ? u"umb" : u"orl") +
-                                   u"_films.bmp"));
+    ZaladujObraz(*img_tlo, QString(u"Gfx\\tla\\" + SlowoPoziomu() + u"_films.bmp"));
     UstawIkone(*btn_exit, uklad_menu::ikonaWstecz);
     QWidget::showEvent(event);
 }

@@ -95,9 +95,7 @@ TWybTestForm::TWybTestForm(QWidget *parent) : QWidget(parent)
 
 void TWybTestForm::showEvent(QShowEvent *event)
 {
-    ZaladujObraz(*img_tlo, QString(u"gfx\\tla\\" +
-                                   QString::fromUtf16(Uruchamianie().PoziomUmb ? u"umb" : u"orl") +
-                                   u"_test.bmp"));
+    ZaladujObraz(*img_tlo, QString(u"gfx\\tla\\" + SlowoPoziomu() + u"_test.bmp"));
     UstawIkone(*btn_exit, uklad_menu::ikonaWstecz);
     QWidget::showEvent(event);
 }
