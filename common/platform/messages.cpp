@@ -15,6 +15,12 @@ MessageHandler &currentHandler()
     return handler;
 }
 
+TerminationHandler &currentTerminationHandler()
+{
+    static TerminationHandler handler;
+    return handler;
+}
+
 Answer firstButton(Buttons buttons)
 {
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
@@ -83,6 +89,21 @@ Answer Komunikat(const Message &message)
 MessageHandler setMessageHandler(MessageHandler handler)
 {
     return std::exchange(currentHandler(), std::move(handler));
+}
+
+void requestTermination()
+{
+    if (const TerminationHandler &handler = currentTerminationHandler()) {
+        handler();
+        return;
+    }
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+TerminationHandler setTerminationHandler(TerminationHandler handler)
+{
+    return std::exchange(currentTerminationHandler(), std::move(handler));
 }
 
 }  // namespace platform

@@ -30,4 +30,13 @@ inline Answer Komunikat(const QString &text, Buttons buttons = Buttons::Ok, Icon
 using MessageHandler = std::function<Answer(const Message &)>;
 MessageHandler setMessageHandler(MessageHandler handler);
 
+// Asks the application to end as soon as its event loop runs again (an authoring limit exceeded
+// in an exercise: the message has been shown, the screen may still appear until then).
+void requestTermination();
+
+// Replaces what a termination request does (tests record it instead). An empty handler restores
+// the queued quit of the application. Returns the handler that was in place.
+using TerminationHandler = std::function<void()>;
+TerminationHandler setTerminationHandler(TerminationHandler handler);
+
 }  // namespace platform

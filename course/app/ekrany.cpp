@@ -2,6 +2,7 @@
 
 #include "course/core/podklad.h"
 #include "course/core/postepy.h"
+#include "course/exercises/choice/mc/mcform.h"
 #include "course/hub/hub.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/aboutform.h"
@@ -53,6 +54,7 @@ void UtworzEkrany()
     e.MainForm = new TMainForm;
     e.PodkladForm = new TPodkladForm;
     e.Form5 = new TForm5;
+    e.C_MC_Form = new TC_MC_Form;
     e.MultimediaForm = new TMultimediaForm;
     // The recording spots of the side texts open the media window as a recording player.
     UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
@@ -103,6 +105,7 @@ void ZwolnijEkrany()
     zwolnij(e.SecondForm);
     zwolnij(e.MultimediaForm);
     UstawOtwieranieNagrania({});
+    zwolnij(e.C_MC_Form);
     zwolnij(e.Form5);
     zwolnij(e.PodkladForm);
     zwolnij(e.MainForm);

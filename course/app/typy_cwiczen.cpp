@@ -1,5 +1,7 @@
 #include "course/app/typy_cwiczen.h"
 
+#include "course/core/ekrany.h"
+#include "course/exercises/choice/mc/mcform.h"
 #include "course/launcher/uruchamianie.h"
 
 #include <initializer_list>
@@ -12,12 +14,12 @@ struct TypCwiczenia {
     EkranCwiczenia *(*silnik)();
 };
 
-// Type codes and the engine screen each one opens. Every engine joins with one row here, e.g.
-// {{15}, [] { return static_cast<EkranCwiczenia *>(Ekrany().C_MC_Form); }}; a code without a
-// row launches nothing.
+// Type codes and the engine screen each one opens; a code without a row launches nothing.
 const std::vector<TypCwiczenia> &typy()
 {
-    static const std::vector<TypCwiczenia> tablica{};
+    static const std::vector<TypCwiczenia> tablica{
+        {{15}, []() -> EkranCwiczenia * { return Ekrany().C_MC_Form; }},
+    };
     return tablica;
 }
 

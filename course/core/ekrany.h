@@ -10,6 +10,7 @@ class TSecondForm;
 class TUmbInfoForm;
 class TPodkladForm;
 class TForm5;
+class TC_MC_Form;
 class TForm9;
 class TForm10;
 class TAboutForm;
@@ -30,6 +31,7 @@ struct EkranyKursu {
     TMainForm *MainForm = nullptr;
     TPodkladForm *PodkladForm = nullptr;
     TForm5 *Form5 = nullptr;
+    TC_MC_Form *C_MC_Form = nullptr;
     TMultimediaForm *MultimediaForm = nullptr;
     TSecondForm *SecondForm = nullptr;
     TForm9 *Form9 = nullptr;    // login

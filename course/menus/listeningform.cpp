@@ -142,34 +142,11 @@ void TListeningForm::btn_dnClick()
     PaintBox1->update();
 }
 
-QString TListeningForm::NaglowekWydruku()
-{
-    static const char16_t *const czesci[] = {u"Reading </b> <br>", u"Writing </b> <br>",
-                                             u"Speaking </b> <br>", u"Use of English </b> <br>",
-                                             u"Listening </b> <br>"};
-    const StanUruchamiania &stan = Uruchamianie();
-    QString naglowek = QStringLiteral("<b><FONT SIZE=\"+1\">ORL & UMB Course</FONT></b><br><br>");
-    // The papers of both levels name themselves; the mock tests do not.
-    const int dzial = stan.AktualnyDzial;
-    if ((dzial >= 1 && dzial <= 5) || (dzial >= 11 && dzial <= 15))
-        naglowek += QStringLiteral("<b>Paper: ") + QString::fromUtf16(czesci[(dzial - 1) % 10]);
-    const TresciKursu &tresc = Tresc();
-    QString tytul;
-    if (stan.AktualneCwiczenie >= 1 && stan.AktualneCwiczenie <= tresc.Cwiczenia.count())
-        tytul = PoleTekst(7, tresc.Cwiczenia[stan.AktualneCwiczenie].Teksty);
-    naglowek += QStringLiteral("<b>Exercise: ") + tytul + QStringLiteral(" </b> <br> <br>");
-    return naglowek;
-}
-
 QString TListeningForm::TrescWydruku()
 {
     QString tresc;
-    for (const QString &slowo : Teksty().TekstListening) {
-        if (slowo == u"[FUNT]")
-            tresc += QStringLiteral("\u00a3 ");  // the pound sign itself, whatever the font
-        else
-            tresc += slowo + u' ';
-    }
+    for (const QString &slowo : Teksty().TekstListening)
+        tresc += SlowoWydruku(slowo);
     tresc += QStringLiteral("<br> <br> <br> <i> &copy 2006 KORVAN, ") + Adresy().Producent +
              QStringLiteral(" </i>");
     return tresc;
@@ -177,7 +154,7 @@ QString TListeningForm::TrescWydruku()
 
 void TListeningForm::btn_printClick()
 {
-    DrukujStrone(NaglowekWydruku(), TrescWydruku(), false);
+    DrukujStrone(::NaglowekWydruku(), TrescWydruku(), false);
 }
 
 void TListeningForm::done(int wynik)

@@ -39,8 +39,7 @@ public:
     void btn_dnClick();
     void btn_printClick();
 
-    // The page that prints the transcript (header and body).
-    static QString NaglowekWydruku();
+    // The body of the page that prints the transcript (under the exercise's header).
     static QString TrescWydruku();
 
 protected:

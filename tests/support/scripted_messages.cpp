@@ -11,11 +11,13 @@ ScriptedMessages::ScriptedMessages(QList<platform::Answer> answers) : m_answers(
                    ? platform::Answer::Ok
                    : platform::Answer::Yes;
     });
+    m_previousTermination = platform::setTerminationHandler([this] { ++m_terminations; });
 }
 
 ScriptedMessages::~ScriptedMessages()
 {
     platform::setMessageHandler(std::move(m_previous));
+    platform::setTerminationHandler(std::move(m_previousTermination));
 }
 
 QStringList ScriptedMessages::texts() const

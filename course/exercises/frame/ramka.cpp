@@ -1,0 +1,401 @@
+#include "course/exercises/frame/ramka.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/postepy.h"
+#include "course/core/tresc.h"
+#include "course/core/wynik.h"
+#include "course/exercises/frame/uklad_ramki.h"
+#include "course/hub/hub.h"
+#include "course/launcher/navipanel.h"
+#include "course/markup/tekstboczny.h"
+#include "course/menus/listeningform.h"
+#include "course/menus/mediaform.h"
+#include "course/menus/menu_wspolne.h"
+#include "course/menus/scoreform.h"
+#include "course/menus/testwynikform.h"
+#include "course/menus/timerform.h"
+#include "course/menus/tlumaczenieform.h"
+#include "course/menus/uklad_menu.h"
+
+#include "common/platform/bitmaps.h"
+#include "common/platform/controls.h"
+#include "common/platform/fonts.h"
+#include "common/platform/messages.h"
+#include "common/widgets/fcsimage1.h"
+#include "common/widgets/transparentbutton.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+TTransparentButton *przycisk(QWidget *rodzic, QPoint miejsce, const char *nazwa,
+                             const QString &podpowiedz)
+{
+    TTransparentButton *b = PrzyciskMenu(rodzic, miejsce, podpowiedz);
+    b->setObjectName(QLatin1String(nazwa));
+    return b;
+}
+
+TFCSImage1 *strzalka(QWidget *rodzic, QPoint miejsce, const char *nazwa)
+{
+    auto *s = new TFCSImage1(rodzic);
+    s->setObjectName(QLatin1String(nazwa));
+    s->move(miejsce);
+    s->setAutoSize(true);
+    s->setTransparent(true);
+    s->setCursor(Qt::PointingHandCursor);
+    s->hide();
+    return s;
+}
+
+QPixmap obrazek(QStringView nazwa)
+{
+    return platform::transparentPixmap(platform::loadBitmap(SciezkaProgramu(nazwa)));
+}
+
+void zamknijOknoMediow()
+{
+    if (TMultimediaForm *media = Ekrany().MultimediaForm)
+        media->close();
+}
+
+}  // namespace
+
+TRamkaCwiczenia::TRamkaCwiczenia(const WartosciRamki &wartosci, QWidget *parent)
+    : QWidget(parent), m_wartosci(wartosci)
+{
+    using namespace uklad_ramki;
+    setObjectName(QLatin1String(m_wartosci.klasa));
+    UstawEkranMenu(*this);
+
+    img_tlo = new platform::Picture(this);
+    img_tlo->setObjectName(QStringLiteral("img_tlo"));
+    img_tlo->setGeometry(rect());
+
+    lbl_polecenie = new platform::Label(this);
+    lbl_polecenie->setObjectName(QStringLiteral("lbl_polecenie"));
+    lbl_polecenie->setGeometry(polecenie);
+    lbl_polecenie->setFont(platform::fontPt(QStringLiteral("Verdana"), 8));
+    lbl_polecenie->setWordWrap(true);
+    lbl_polecenie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(lbl_polecenie, &platform::Label::OnMouseDown, this,
+            &TRamkaCwiczenia::lbl_polecenieMouseDown);
+
+    lbl_komentarz = new platform::Label(this);
+    lbl_komentarz->setObjectName(QStringLiteral("lbl_komentarz"));
+    lbl_komentarz->setGeometry(komentarz);
+    lbl_komentarz->setFont(platform::fontPt(QStringLiteral("Arial"), 10));
+    lbl_komentarz->setWordWrap(true);
+    lbl_komentarz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_komentarz->setVisible(m_wartosci.komentarz);
+
+    if (m_wartosci.panelBoczny) {
+        pb_tekst = new platform::PaintBox(this);
+        pb_tekst->setObjectName(QStringLiteral("pb_tekst"));
+        pb_tekst->setGeometry(tekstBoczny);
+        btn_up2 = strzalka(this, tekstBocznyGora, "btn_up2");
+        btn_dn2 = strzalka(this, tekstBocznyDol, "btn_dn2");
+        connect(pb_tekst, &platform::PaintBox::OnPaint, this, &TRamkaCwiczenia::pb_tekstPaint);
+        connect(pb_tekst, &platform::PaintBox::OnMouseMove, this,
+                &TRamkaCwiczenia::pb_tekstMouseMove);
+        connect(pb_tekst, &platform::PaintBox::OnMouseDown, this,
+                &TRamkaCwiczenia::pb_tekstMouseDown);
+        connect(btn_up2, &TFCSImage1::OnClick, this, &TRamkaCwiczenia::btn_up2Click);
+        connect(btn_dn2, &TFCSImage1::OnClick, this, &TRamkaCwiczenia::btn_dn2Click);
+    }
+
+    if (m_wartosci.sprawdzanie != WartosciRamki::Sprawdzanie::Brak) {
+        const bool ok = m_wartosci.sprawdzanie == WartosciRamki::Sprawdzanie::btn_ok;
+        btn_ok = przycisk(this, sprawdz, ok ? "btn_ok" : "btn_sprawdz", QStringLiteral("Sprawdź"));
+        connect(btn_ok, &TTransparentButton::OnClick, this, &TRamkaCwiczenia::btn_okClick);
+    }
+    btn_exit = przycisk(this, wyjscie, "btn_exit", QStringLiteral("Wyjście"));
+    connect(btn_exit, &TTransparentButton::OnClick, this, &TRamkaCwiczenia::btn_exitClick);
+    btn_play = przycisk(this, probka, "btn_play", QStringLiteral("Przykład"));
+    connect(btn_play, &TTransparentButton::OnClick, this, &TRamkaCwiczenia::btn_playClick);
+    if (m_wartosci.przyciskListening) {
+        btn_listening = przycisk(this, listening, "btn_listening", QStringLiteral("Tekst nagrania"));
+        connect(btn_listening, &TTransparentButton::OnClick, this,
+                &TRamkaCwiczenia::btn_listeningClick);
+    }
+    if (m_wartosci.jeszczeRaz) {
+        btn_jeszcze_raz = przycisk(this, jeszczeRaz, "btn_jeszcze_raz", QStringLiteral("Jeszcze raz"));
+        connect(btn_jeszcze_raz, &TTransparentButton::OnClick, this,
+                &TRamkaCwiczenia::btn_jeszcze_razClick);
+    }
+
+    m_naviPanel1 = new TnaviPanel(this);
+    m_naviPanel1->setObjectName(QStringLiteral("naviPanel1"));
+    m_naviPanel1->setGeometry(nawigacja);
+    m_naviPanel1->setZaklad_x(poczatekZakladek.x());
+    m_naviPanel1->setZaklad_y(poczatekZakladek.y());
+    m_naviPanel1->setIle_zakl_wysw(widoczneZakladki);
+    // The strip lies on the exercise's background.
+    m_naviPanel1->setKolorTla(Qt::transparent);
+    m_naviPanel1->hide();
+    connect(m_naviPanel1, &TnaviPanel::Wybrano_Zakladke, this,
+            &TRamkaCwiczenia::naviPanel1Wybrano_Zakladke);
+}
+
+void TRamkaCwiczenia::ZaladujWspolneObrazki()
+{
+    if (m_obrazkiZaladowane)
+        return;
+    m_obrazkiZaladowane = true;
+    for (TTransparentButton *b : {btn_ok, btn_exit, btn_play, btn_listening, btn_jeszcze_raz}) {
+        if (!b)
+            continue;
+        using namespace uklad_ramki;
+        const int ikona = b == btn_ok          ? ikonaSprawdz
+                          : b == btn_exit      ? ikonaWyjscie
+                          : b == btn_play      ? ikonaProbka
+                          : b == btn_listening ? ikonaListening
+                                               : ikonaJeszczeRaz;
+        UstawIkone(*b, ikona);
+    }
+    ZaladujRysunkiNawigacji(*m_naviPanel1, Ustawienia().KatalogProgramu);
+    if (btn_up2) {
+        btn_up2->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaGora)));
+        btn_dn2->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaDol)));
+    }
+    tmp_wykrzykniczek = obrazek(pliki_ramki::wykrzyknik);
+    img_checked = obrazek(pliki_ramki::zaznaczony);
+    img_normal = obrazek(pliki_ramki::niezaznaczony);
+}
+
+void TRamkaCwiczenia::ZaladujTlo(const QString &id)
+{
+    if (!m_wartosci.rozszerzenieObrazka.isEmpty()) {
+        const QString nazwa = QString::fromUtf16(pliki_ramki::obrazkiCwiczen) + id.left(4) +
+                              m_wartosci.rozszerzenieObrazka;
+        const QString obraz = SciezkaCD(nazwa);
+        if (QFileInfo(obraz).isFile() && img_tlo->loadFromFile(obraz))
+            return;
+    }
+    // Without its default background the screen stays black behind the controls.
+    if (!img_tlo->loadFromFile(SciezkaProgramu(m_wartosci.domyslneTlo)))
+        img_tlo->clear();
+}
+
+QStringList TRamkaCwiczenia::IdentyfikatoryElementow(const QString &elementy)
+{
+    QStringList ids;
+    QString reszta = elementy;
+    bool zaDuzo = false;
+    while (!reszta.trimmed().isEmpty()) {
+        const qsizetype rowna = reszta.indexOf(u'=');
+        // A last id without its "=" still counts.
+        const QString id = rowna < 0 ? reszta.trimmed() : reszta.left(rowna);
+        reszta = rowna < 0 ? QString() : reszta.mid(rowna + 1);
+        if (ids.size() < m_wartosci.pojemnosc)
+            ids.append(id);
+        else
+            zaDuzo = true;
+    }
+    if (zaDuzo && m_wartosci.pojemnoscSprawdzana) {
+        platform::Komunikat(m_wartosci.komunikatPojemnosci);
+        platform::requestTermination();
+    }
+    return ids;
+}
+
+void TRamkaCwiczenia::Wczytaj(int index)
+{
+    const TresciKursu &tresc = Tresc();
+    if (index < 1 || index > tresc.Cwiczenia.count())
+        return;
+    const _Cwiczenia &rekord = tresc.Cwiczenia[index];
+    ZaladujWspolneObrazki();
+    ZaladujTlo(rekord.Id);
+
+    Sprawdzone = false;
+    Poprawne = 0;
+    Wszystkie = 0;
+    if (btn_ok)
+        btn_ok->show();
+    WyczyscStan();
+
+    m_naviPanel1->SetNazwaCwiczenia(PoleTekst(7, rekord.Teksty));
+    NazwaProbki = PoleTekst(1, rekord.Teksty);
+    TrybProbki = PoleLiczba(6, rekord.Liczby);
+
+    if (pb_tekst) {
+        if (const QString bocznyTekst = PoleTekst(4, rekord.Teksty); !bocznyTekst.isEmpty())
+            WczytajTekstBoczny(bocznyTekst);
+        Teksty().PierwszeRysowanie = true;
+        pb_tekst->update();
+    }
+    if (btn_listening) {
+        const QString listening = PoleTekst(8, rekord.Teksty);
+        if (!listening.isEmpty())
+            WczytajListening(listening);
+        btn_listening->setVisible(!listening.isEmpty());
+    }
+
+    NumerPolecenia = PoleLiczba(1, rekord.Liczby);
+    lbl_polecenie->setText(Polecenie(NumerPolecenia));
+    TlumaczeniePolecenia = Polecenie2(NumerPolecenia);
+    lbl_komentarz->setText(QStringLiteral("Komentarz: ") + PoleTekst(6, rekord.Teksty));
+
+    IdElementow = IdentyfikatoryElementow(rekord.Elementy);
+    ZbudujCwiczenie(rekord);
+    btn_play->setVisible(TrybProbki != 4);
+}
+
+void TRamkaCwiczenia::btn_okClick()
+{
+    if (Sprawdzone)
+        return;
+    ZatrzymajOdtwarzanie();
+    Sprawdzone = true;
+    if (btn_ok)
+        btn_ok->hide();
+    const Ocena ocena = Sprawdz();
+    Poprawne = ocena.poprawne;
+    Wszystkie = ocena.wszystkie;
+    StanUruchamiania &stan = Uruchamianie();
+    const int procent = ProcentWyniku(Poprawne, Wszystkie);
+    ZapiszWynik(stan.AktualneCwiczenie, procent);
+
+    if (stan.TrybTestu) {
+        if (!m_wartosci.udzialWTescie || !stan.AktualnyPanel)
+            return;
+        const int zakladka = stan.AktualnyPanel->Aktualna();
+        if (zakladka < 1 || zakladka > int(stan.WynikiTestu.size()))
+            return;
+        if (const std::optional<int> punkty = PunktyTestu(stan.AktualnyDzial, zakladka, Poprawne))
+            stan.WynikTestu(zakladka) = *punkty;
+        return;
+    }
+    TScoreForm *wynik = Ekrany().ScoreForm;
+    wynik->lbl_wynik->setText(QString::number(procent));
+    wynik->lbl_score->setText(QStringLiteral("You scored %1 out of %2 marks in this exercise.")
+                                  .arg(Poprawne)
+                                  .arg(Wszystkie));
+    wynik->exec();
+}
+
+void TRamkaCwiczenia::btn_exitClick()
+{
+    ZatrzymajOdtwarzanie();
+    zamknijOknoMediow();
+    TTimerForm *zegar = Ekrany().TimerForm;
+    if (Uruchamianie().TrybTestu && m_wartosci.udzialWTescie) {
+        // The learner ends the paper himself: the countdown stops and the result shows.
+        if (zegar)
+            zegar->Timer1->stop();
+        TTestWynikForm *wynikTestu = Ekrany().TestWynikForm;
+        wynikTestu->Tag = 0;
+        wynikTestu->exec();
+    }
+    if (zegar && zegar->isVisible())
+        zegar->close();
+    close();
+}
+
+void TRamkaCwiczenia::btn_playClick()
+{
+    const QString probka = QStringLiteral("sample\\") + NazwaProbki;
+    PokazMultimedia(TrybProbki, SciezkaCD(probka));
+}
+
+void TRamkaCwiczenia::GrajSpot(const QString &nazwa)
+{
+    const QString nagranie = QStringLiteral("Sample\\") + nazwa + QStringLiteral(".wav");
+    PokazMultimedia(2, SciezkaCD(nagranie));
+}
+
+void TRamkaCwiczenia::btn_listeningClick()
+{
+    TListeningForm *okno = Ekrany().ListeningForm;
+    okno->Image1->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_ramki::oknoListening)));
+    okno->btn_print->setVisible(m_wartosci.drukListening);
+    okno->exec();
+}
+
+void TRamkaCwiczenia::btn_jeszcze_razClick()
+{
+    Wczytaj(Uruchamianie().AktualneCwiczenie);
+}
+
+void TRamkaCwiczenia::lbl_polecenieMouseDown(Qt::MouseButton przycisk, int x, int y)
+{
+    if (przycisk != Qt::RightButton || m_wartosci.tlumaczenie != WartosciRamki::Tlumaczenie::Dymek)
+        return;
+    TTlumaczenieForm *dymek = Ekrany().TlumaczenieForm;
+    dymek->Label1->setText(TlumaczeniePolecenia);
+    UmiescTlumaczenie(x, y, lbl_polecenie->y(), lbl_polecenie->x());
+    dymek->show();
+}
+
+void TRamkaCwiczenia::PrzedNawigacja()
+{
+    zamknijOknoMediow();
+}
+
+void TRamkaCwiczenia::naviPanel1Wybrano_Zakladke()
+{
+    PrzedNawigacja();
+    const StanUruchamiania &stan = Uruchamianie();
+    const int zakladka = m_naviPanel1->Aktualna();
+    // The tabs are built from the list, so a tab without an exercise cannot arise.
+    if (zakladka < 1 || zakladka > stan.IleCwiczenWLekcji())
+        return;
+    UruchomCwiczenie(stan.ListaCwiczen[zakladka]);
+}
+
+void TRamkaCwiczenia::pb_tekstPaint(QPainter &painter)
+{
+    RysujTekstBoczny(painter, *pb_tekst, *btn_up2, *btn_dn2, Ekrany().Form5->img_glosnik);
+}
+
+void TRamkaCwiczenia::pb_tekstMouseMove(Qt::MouseButtons, int x, int y)
+{
+    KursorTekstuBocznego(*pb_tekst, x, y);
+}
+
+void TRamkaCwiczenia::pb_tekstMouseDown(Qt::MouseButton, int x, int y)
+{
+    KliknijTekstBoczny(x, y);
+}
+
+void TRamkaCwiczenia::btn_up2Click()
+{
+    PrzewinTekstBocznyWGore(*pb_tekst, *btn_up2, *btn_dn2);
+}
+
+void TRamkaCwiczenia::btn_dn2Click()
+{
+    PrzewinTekstBocznyWDol(*pb_tekst, *btn_up2, *btn_dn2);
+}
+
+void TRamkaCwiczenia::closeEvent(QCloseEvent *event)
+{
+    // Alt+F4 reaches a window as a close request from the window system.
+    if (event->spontaneous() && m_wartosci.altF4 == WartosciRamki::AltF4::Polyka) {
+        event->ignore();
+        return;
+    }
+    ZatrzymajOdtwarzanie();
+    img_tlo->clear();
+    PoZamknieciu();
+    QWidget::closeEvent(event);
+    if (event->spontaneous() && m_wartosci.altF4 == WartosciRamki::AltF4::KonczyProgram)
+        platform::requestTermination();
+}
+
+void TRamkaCwiczenia::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier) &&
+        m_wartosci.altF4 == WartosciRamki::AltF4::Polyka) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+// The frame every exercise screen is built on: loading an exercise from its catalogue record,
+// the controls all exercise screens share, the check with its score and record, the mock-test
+// slots, the sample, listening and translation windows, the side panel, navigation and exit.
+// An engine declares its values of the frame (WartosciRamki) and supplies only what differs:
+// building its exercise from the item ids and marking its answers.
+
+#include "course/launcher/uruchamianie.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+struct _Cwiczenia;
+class QPainter;
+class TFCSImage1;
+class TTransparentButton;
+namespace platform {
+class Label;
+class PaintBox;
+class Picture;
+}  // namespace platform
+
+// What one engine makes of the frame.
+struct WartosciRamki {
+    enum class Sprawdzanie { Brak, btn_ok, btn_sprawdz };
+    enum class Tlumaczenie { Brak, Dymek, Podpowiedz };
+    enum class AltF4 { Przepuszcza, Polyka, KonczyProgram };
+
+    const char *klasa;                   // the form's class name
+    Sprawdzanie sprawdzanie = Sprawdzanie::btn_ok;
+    QString rozszerzenieObrazka;         // ".jpg" or ".bmp"; empty: always the default background
+    QString domyslneTlo;                 // below the program folder
+    int pojemnosc = 0;                   // item ids the engine holds
+    bool pojemnoscSprawdzana = true;     // false: the content must keep within it, no message
+    QString komunikatPojemnosci = QStringLiteral("Za duzo przykładów w cwiczeniu!!!");
+    bool panelBoczny = false;            // pb_tekst with the side text
+    bool przyciskListening = false;      // btn_listening
+    bool drukListening = true;           // the listening window offers printing
+    Tlumaczenie tlumaczenie = Tlumaczenie::Brak;
+    bool komentarz = false;              // lbl_komentarz shown
+    AltF4 altF4 = AltF4::Przepuszcza;
+    bool udzialWTescie = false;          // stores marks in a mock test and ends it on exit
+    bool jeszczeRaz = false;             // btn_jeszcze_raz
+};
+
+class TRamkaCwiczenia : public QWidget, public EkranCwiczenia {
+    Q_OBJECT
+public:
+    TRamkaCwiczenia(const WartosciRamki &wartosci, QWidget *parent = nullptr);
+
+    const WartosciRamki &Wartosci() const { return m_wartosci; }
+
+    // The launcher's side: the screen, its strip and the loader.
+    QWidget &ekran() override { return *this; }
+    TnaviPanel &naviPanel1() override { return *m_naviPanel1; }
+    void Wczytaj(int index) final;
+
+    platform::Picture *img_tlo;
+    platform::Label *lbl_polecenie;
+    platform::Label *lbl_komentarz;
+    TTransparentButton *btn_ok = nullptr;  // the check (btn_sprawdz on some screens); none without
+    TTransparentButton *btn_exit;
+    TTransparentButton *btn_play;
+    TTransparentButton *btn_listening = nullptr;
+    TTransparentButton *btn_jeszcze_raz = nullptr;
+    platform::PaintBox *pb_tekst = nullptr;
+    TFCSImage1 *btn_up2 = nullptr;
+    TFCSImage1 *btn_dn2 = nullptr;
+    // The hidden pictures the engines draw from: the wrong-answer sign and the choice marks.
+    QPixmap tmp_wykrzykniczek;
+    QPixmap img_checked;
+    QPixmap img_normal;
+
+    // The state every engine keeps.
+    bool Sprawdzone = false;
+    int Poprawne = 0;
+    int Wszystkie = 0;
+    QString NazwaProbki;
+    int TrybProbki = 4;  // 1 film, 2 recording, 3 picture, 4 none
+    int NumerPolecenia = 0;  // lbl_polecenie's Tag
+    QString TlumaczeniePolecenia;
+    QStringList IdElementow;
+
+    void btn_okClick();
+    void btn_exitClick();
+    void btn_playClick();
+    void btn_listeningClick();
+    void btn_jeszcze_razClick();
+    void lbl_polecenieMouseDown(Qt::MouseButton przycisk, int x, int y);
+    void naviPanel1Wybrano_Zakladke();
+    void pb_tekstPaint(QPainter &painter);
+    void pb_tekstMouseMove(Qt::MouseButtons przyciski, int x, int y);
+    void pb_tekstMouseDown(Qt::MouseButton przycisk, int x, int y);
+    void btn_up2Click();
+    void btn_dn2Click();
+
+    // Plays the sound of a recording spot in an exercise text: Sample\ + name + ".wav".
+    static void GrajSpot(const QString &nazwa);
+
+protected:
+    struct Ocena {
+        int poprawne = 0;
+        int wszystkie = 0;
+    };
+
+    // The engine's own state back to a fresh exercise (the frame has reset its own).
+    virtual void WyczyscStan() {}
+    // Reads the engine's items for IdElementow and lays the exercise out.
+    virtual void ZbudujCwiczenie(const _Cwiczenia &rekord) = 0;
+    // Freezes the answers, marks them right or wrong and gives the marks.
+    virtual Ocena Sprawdz() { return {}; }
+    // The marks a mock test keeps for this exercise in the slot of the selected tab; nothing when
+    // the section and tab are not among those the engine scores.
+    virtual std::optional<int> PunktyTestu(int dzial, int zakladka, int poprawne)
+    {
+        Q_UNUSED(dzial);
+        Q_UNUSED(zakladka);
+        Q_UNUSED(poprawne);
+        return std::nullopt;
+    }
+    // The screen's own clean-up before a tab launches another exercise.
+    virtual void PrzedNawigacja();
+    // Pictures of the engine to release when the screen closes.
+    virtual void PoZamknieciu() {}
+
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void ZaladujTlo(const QString &id);
+    void ZaladujWspolneObrazki();
+    QStringList IdentyfikatoryElementow(const QString &elementy);
+
+    WartosciRamki m_wartosci;
+    TnaviPanel *m_naviPanel1;
+    bool m_obrazkiZaladowane = false;
+};
