@@ -4,13 +4,12 @@
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/launcher/uruchamianie.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace {
 
 struct TypCwiczenia {
-    std::initializer_list<int> kody;
+    std::vector<int> kody;
     EkranCwiczenia *(*silnik)();
 };
 

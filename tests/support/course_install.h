@@ -3,6 +3,7 @@
 // Pictures and sounds of a course installation, for tests of screens that need the hub.
 
 #include "course/hub/hub.h"
+#include "course/launcher/navipanel_pliki.h"
 
 #include "common/platform/wave.h"
 
@@ -39,6 +40,18 @@ inline void writeHubPictures(TempInstall &install)
     QString speaker = PlikGlosnika();
     speaker.replace(u'\\', u'/');
     install.writeBytes(speaker, testStrip(Qt::blue, Qt::blue, 9, 8));
+}
+
+// The pictures of the navigation strip on every exercise screen.
+inline void writeNaviPictures(TempInstall &install)
+{
+    using namespace navipanel_pliki;
+    for (const char *name : {Zakladka, ZakladkaNieaktywna, ZakladkaWybrana, PrzewinPrawo,
+                             PrzewinLewo, CwiczenieNastepne, CwiczeniePoprzednie}) {
+        QString path = QString::fromLatin1(name);
+        path.replace(u'\\', u'/');
+        install.writeBytes(path, testStrip(Qt::gray, Qt::gray, 9, 16));
+    }
 }
 
 // A tone of the given length, as a .wav file.
