@@ -3,6 +3,8 @@
 #include "common/users/uzytkownicy.h"
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
+#include "course/core/tresc.h"
+#include "course/launcher/uruchamianie.h"
 #include "course/markup/tekstboczny.h"
 
 #include "common/platform/printing.h"
@@ -204,6 +206,29 @@ private Q_SLOTS:
         const QString printed = Ekrany().Form5->HTML.toPlainText();
         QVERIFY(printed.contains("Side text \u00a3 5"));
         QCOMPARE(printed.count("Exercise: Test"), 2);
+    }
+
+    void theHeaderNamesThePaperOfBothLevelsButNoMockTest()
+    {
+        Tresc().Cwiczenia.clear();
+        Tresc().Cwiczenia.append({"ab0115", "1=", "======Trip=", "MC001="});
+        Uruchamianie().AktualneCwiczenie = 1;
+        const struct {
+            int section;
+            const char *paper;
+        } cases[] = {{1, "Reading </b> <br>"},   {4, "Use of English </b> <br>"},
+                     {15, "Listening </b> <br>"}, {6, ""},
+                     {16, ""},                    {0, ""}};
+        for (const auto &c : cases) {
+            Uruchamianie().AktualnyDzial = c.section;
+            QCOMPARE(NaglowekWydruku(),
+                     QString("<b><FONT SIZE=\"+1\">ORL & UMB Course</FONT></b><br><br><b>Paper: ") +
+                         c.paper + "<b>Exercise: Trip </b> <br> <br>");
+        }
+        QCOMPARE(SlowoWydruku("[FUNT]"), QString("<FONT NAME=\"Symbol\">\u00a3</FONT> "));
+        QCOMPARE(SlowoWydruku("word"), QString("word "));
+        Uruchamianie() = {};
+        Tresc().Cwiczenia.clear();
     }
 
     void withoutAPrinterThePageIsSavedAsPdf()

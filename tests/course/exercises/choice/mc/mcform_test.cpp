@@ -6,6 +6,8 @@
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/launcher/navipanel.h"
+#include "course/markup/tekstboczny.h"
+#include "course/menus/listeningform.h"
 #include "course/menus/scoreform.h"
 #include "course/menus/testwynikform.h"
 #include "course/menus/timerform.h"
@@ -82,6 +84,7 @@ void writeCourse(TempInstall &install, const QList<Record> &records)
     install.writeBytes("on_cd/gfx/cwiczenia/pict.jpg", picture({800, 600}, exercisePicture, "JPG"));
     install.writeLines("cw/kurs.pol", {"1=0=Choose the answer.=Wybierz odpowiedź.="});
     install.writeLines("cw/Dane/listen.txt", {"Hello <BR> there"});
+    install.writeBytes("gfx/tla/okno_list.bmp", picture({400, 510}, QColor(1, 2, 3)));
     QStringList kor, uni{"***", "Reading ORL"};
     for (const Record &r : records) {
         kor << r.id << r.liczby << r.teksty << r.items.join('=') + "=" << "";
@@ -194,6 +197,19 @@ private Q_SLOTS:
         QVERIFY(f.lbl_komentarz->isHidden());  // this screen shows no comment
         QCOMPARE(f.pb_tresc->geometry(), QRect(20, 100, 337, 437));
         QVERIFY(qAbs(f.img_tlo->picture().pixelColor(400, 300).green() - exercisePicture.green()) < 4);
+
+        // The transcript opens in the listening window, printable, on its own background.
+        ModalAnswer<TListeningForm> listening(
+            [] { return Ekrany().ListeningForm; },
+            [](TListeningForm &w) -> QString {
+                QString shown = QString::number(w.Image1->picture().pixelColor(200, 200).blue()) +
+                                (w.btn_print->isHidden() ? " hidden" : " print");
+                for (const QString &word : Teksty().TekstListening)
+                    shown += ' ' + word;
+                return shown;
+            });
+        click(f.btn_listening, {5, 5});
+        QCOMPARE(listening.shown, QStringList{"3 print Hello <BR> there"});
 
         // The same screen reloads in place for the next exercise.
         UruchomCwiczenie(2);
