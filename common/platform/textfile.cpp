@@ -6,23 +6,55 @@
 
 namespace platform {
 
-QStringList splitLines(QStringView text)
+namespace {
+
+QString owned(QStringView text)
 {
-    QStringList lines;
+    return text.toString();
+}
+
+QByteArray owned(QByteArrayView bytes)
+{
+    return bytes.toByteArray();
+}
+
+template <typename Lines, typename View> Lines splitAtLineEnds(View text)
+{
+    Lines lines;
     const qsizetype size = text.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c == u'\n' || c == u'\r') {
-            lines.append(text.sliced(start, i - start).toString());
-            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+        const auto c = text[i];
+        if (c == '\n' || c == '\r') {
+            lines.append(owned(text.sliced(start, i - start)));
+            if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
                 ++i;
             start = i + 1;
         }
     }
     if (start < size)
-        lines.append(text.sliced(start).toString());
+        lines.append(owned(text.sliced(start)));
     return lines;
+}
+
+}  // namespace
+
+QStringList splitLines(QStringView text)
+{
+    return splitAtLineEnds<QStringList>(text);
+}
+
+QList<QByteArray> splitByteLines(QByteArrayView bytes)
+{
+    return splitAtLineEnds<QList<QByteArray>>(bytes);
+}
+
+std::optional<QList<QByteArray>> readByteLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return splitByteLines(file.readAll());
 }
 
 std::optional<QStringList> readTextLines(const QString &path, CodePage codePage)

@@ -1,6 +1,6 @@
 #include "course/app/ekrany.h"
 
-#include "course/core/podklad.h"
+#include "common/widgets/podklad.h"
 #include "course/core/postepy.h"
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/hub/hub.h"
@@ -52,7 +52,7 @@ void UtworzEkrany()
     EkranyKursu &e = Ekrany();
     e.StartForm = new TStartForm;
     e.MainForm = new TMainForm;
-    e.PodkladForm = new TPodkladForm;
+    e.PodkladForm = new TPodkladForm(QStringLiteral("ORL & UMB Course"));
     e.Form5 = new TForm5;
     e.C_MC_Form = new TC_MC_Form;
     e.MultimediaForm = new TMultimediaForm;

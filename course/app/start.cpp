@@ -3,7 +3,7 @@
 #include "course/app/ekrany.h"
 #include "course/app/typy_cwiczen.h"
 #include "course/core/konfiguracja.h"
-#include "course/core/podklad.h"
+#include "common/widgets/podklad.h"
 #include "course/core/tresc.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/menus/startform.h"

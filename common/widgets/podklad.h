@@ -7,5 +7,6 @@
 class TPodkladForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TPodkladForm(QWidget *parent = nullptr);
+    // The title is the program's own, as every window of it carries.
+    explicit TPodkladForm(const QString &tytul, QWidget *parent = nullptr);
 };

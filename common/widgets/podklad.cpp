@@ -1,10 +1,10 @@
-#include "course/core/podklad.h"
+#include "common/widgets/podklad.h"
 
-TPodkladForm::TPodkladForm(QWidget *parent)
+TPodkladForm::TPodkladForm(const QString &tytul, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
                           Qt::WindowDoesNotAcceptFocus)
 {
-    setWindowTitle(QStringLiteral("ORL & UMB Course"));
+    setWindowTitle(tytul);
     setAutoFillBackground(true);
     QPalette tlo = palette();
     tlo.setColor(QPalette::Window, Qt::black);

@@ -1,0 +1,49 @@
+#include "trainer/app/ekrany.h"
+
+#include "trainer/app/logowanie.h"
+#include "trainer/core/ekrany.h"
+#include "trainer/core/form20.h"
+#include "trainer/core/form5.h"
+#include "trainer/core/ustawienia.h"
+
+#include "common/users/logowanie.h"
+#include "common/widgets/podklad.h"
+
+#include <QString>
+
+namespace {
+
+template <typename Ekran> void zwolnij(Ekran *&ekran)
+{
+    delete ekran;
+    ekran = nullptr;
+}
+
+}  // namespace
+
+// The order in which the screens are created; those still to come take their places here:
+// TMain_Form (creating it reads the configuration), TPodkladForm, TForm20, TForm5, TForm4,
+// TForm6, TForm50, TForm10, TForm9, TQuestionForm, TAnimkaForm.
+bool UtworzEkranyTrenera(const QString &katalogProgramu)
+{
+    if (!KonfiguracjaStartowa(katalogProgramu))
+        return false;
+    EkranyWordelle &e = EkranyTrenera();
+    e.PodkladForm = new TPodkladForm(QStringLiteral("ORL & UMB Vocabulary Trainer"));
+    e.Form20 = new TForm20;
+    e.Form5 = new TForm5;
+    const WariantLogowania logowanie = WariantLogowaniaTrenera();
+    e.Form10 = new TForm10(logowanie);
+    e.Form9 = new TForm9(logowanie, e.Form10);
+    return true;
+}
+
+void ZwolnijEkranyTrenera()
+{
+    EkranyWordelle &e = EkranyTrenera();
+    zwolnij(e.Form9);
+    zwolnij(e.Form10);
+    zwolnij(e.Form5);
+    zwolnij(e.Form20);
+    zwolnij(e.PodkladForm);
+}

@@ -1,0 +1,46 @@
+#include "trainer/app/logowanie.h"
+
+#include "trainer/core/ekrany.h"
+#include "trainer/core/form20.h"
+#include "trainer/core/form5.h"
+#include "trainer/core/ustawienia.h"
+
+#include "common/platform/messages.h"
+#include "common/platform/paths.h"
+#include "common/platform/textfile.h"
+#include "common/users/uzytkownicy.h"
+
+QString PoradaPierwszegoLogowania()
+{
+    return QStringLiteral(
+        "Dwukrotnie kliknij listę słówek, aby ją przejrzeć z nagraniami i tłumaczeniami, a potem "
+        "ćwicz ją w jednym z trzech ćwiczeń. Wynik każdego ćwiczenia zostanie zapamiętany.");
+}
+
+bool ZalogujUcznia(const _Uzytkownik &uczen)
+{
+    const UstawieniaTrenera &t = Trener();
+    if (!UstawKatalogUzytkownika(t.KatalogProgramu, uczen.Numer))
+        return false;
+    const QString plik =
+        platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"usr_ini.ini");
+    const std::optional<QStringList> wiersze = platform::readTextLines(plik);
+    const bool poradaDana = wiersze && !wiersze->isEmpty() && wiersze->first() != u"0";
+    if (!poradaDana) {
+        PokazKomunikatTrenera(PoradaPierwszegoLogowania());
+        QString blad;
+        if (!platform::writeTextLines(plik, {QStringLiteral("1")}, platform::CodePage::Windows1250,
+                                      &blad))
+            platform::Komunikat(QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik, blad));
+    }
+    return true;
+}
+
+WariantLogowania WariantLogowaniaTrenera()
+{
+    return WariantWordelle(Trener().KatalogProgramu, EkranyTrenera().Form5->MyImageList1,
+                           ZalogujUcznia, [](QWidget *) {
+                               PokazKomunikatTrenera(QStringLiteral(
+                                   "Wpisany identyfikator już istnieje. Proszę wprowadzić inny."));
+                           });
+}

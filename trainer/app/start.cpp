@@ -1,0 +1,45 @@
+#include "trainer/app/start.h"
+
+#include "trainer/app/ekrany.h"
+#include "trainer/core/ekrany.h"
+#include "trainer/core/ustawienia.h"
+
+#include "common/platform/fonts.h"
+#include "common/platform/messages.h"
+#include "common/users/logowanie.h"
+#include "common/widgets/podklad.h"
+
+#include <QApplication>
+
+bool PrzygotujTrenera(const QString &katalogProgramu, const platform::DisplayMetrics &ekran)
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL & UMB Vocabulary Trainer"));
+    platform::registerFontSubstitutions();
+    if (!UtworzEkranyTrenera(katalogProgramu))
+        return false;
+
+    if (!platform::hasStandardDpi(ekran))
+        platform::Komunikat(QStringLiteral(
+            "Zalecamy aby czcionka w systemie była ustawiona jako: \"Mała czcionka\" (96 dpi). "
+            "Niektóre elementy programu mogą wyświetlać się niepoprawnie."));
+    if (!platform::isLargeEnough(ekran)) {
+        platform::Komunikat(QStringLiteral("Program wymaga rozdzielczości minimum 800x600."));
+        return false;
+    }
+    if (Trener().ZakonczProgram)
+        return false;
+
+    EkranyTrenera().PodkladForm->showMaximized();
+    TForm9 &logowanie = *EkranyTrenera().Form9;
+    logowanie.exec();
+    return !logowanie.ZakonczProgram();
+}
+
+int UruchomTrenera()
+{
+    // The program folder is the executable's.
+    PrzygotujTrenera(QCoreApplication::applicationDirPath(), platform::primaryDisplay());
+    // The main screen comes next; until it exists the trainer ends after the login.
+    ZwolnijEkranyTrenera();
+    return 0;
+}

@@ -1,0 +1,241 @@
+#include "trainer/core/baza_slow.h"
+
+#include "trainer/core/ustawienia.h"
+
+#include "common/platform/messages.h"
+#include "common/platform/text.h"
+#include "common/platform/textfile.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace {
+
+QByteArrayView przytnij(QByteArrayView tekst)
+{
+    qsizetype poczatek = 0, koniec = tekst.size();
+    while (poczatek < koniec && quint8(tekst[poczatek]) <= ' ')
+        ++poczatek;
+    while (koniec > poczatek && quint8(tekst[koniec - 1]) <= ' ')
+        --koniec;
+    return tekst.sliced(poczatek, koniec - poczatek);
+}
+
+// Columns a..b (1-based, inclusive) of the line, as much of them as it has.
+QByteArrayView kolumny(QByteArrayView wiersz, qsizetype a, qsizetype b)
+{
+    if (a > wiersz.size())
+        return {};
+    return wiersz.sliced(a - 1, std::min(b, wiersz.size()) - a + 1);
+}
+
+// One column holding a digit or a blank; anything else counts as 0.
+int cyfra(QByteArrayView wiersz, qsizetype kolumna)
+{
+    if (kolumna > wiersz.size())
+        return 0;
+    const char c = wiersz[kolumna - 1];
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+QString pole(QByteArrayView bajty, platform::CodePage strona)
+{
+    return platform::trimmed(platform::decode(bajty, strona));
+}
+
+std::optional<int> liczba(QByteArrayView bajty)
+{
+    return platform::toInt(QString::fromLatin1(bajty));
+}
+
+}  // namespace
+
+BazaTrenera &Baza()
+{
+    static BazaTrenera baza;
+    return baza;
+}
+
+std::optional<_Haslo> WczytajHaslo(QByteArrayView surowy, platform::CodePage obca)
+{
+    using platform::CodePage;
+    const QByteArrayView wiersz = przytnij(surowy);
+    if (wiersz.size() < 8)
+        return std::nullopt;
+    const std::optional<int> grupa = liczba(kolumny(wiersz, 1, 2));
+    // The entry number stands in columns 5 to 9; column 10 is normally blank, and a line that
+    // puts a blank before the number and the number in columns 6 to 10 reads the same.
+    const std::optional<int> id = liczba(kolumny(wiersz, 5, 10));
+    if (!grupa || !id || *id < 1)
+        return std::nullopt;
+
+    _Haslo h;
+    h.Grupa = *grupa;
+    h.Id = *id;
+    h.RodzajNagrania = cyfra(wiersz, 4);
+    h.Klasa = cyfra(wiersz, 12);
+    if (h.Klasa == 0)
+        h.Klasa = 4;
+
+    // Field 1 runs from column 14 to two characters before the first "="; fields 2 to 10 each
+    // end at the next "=". A field without its closing "=" is empty.
+    QList<QByteArrayView> pola;
+    const qsizetype pierwszy = wiersz.indexOf('=');
+    if (pierwszy >= 0) {
+        pola.append(pierwszy - 1 >= 14 ? kolumny(wiersz, 14, pierwszy - 1) : QByteArrayView());
+        qsizetype poczatek = pierwszy + 1;
+        while (pola.size() < 10) {
+            const qsizetype rowna = wiersz.indexOf('=', poczatek);
+            if (rowna < 0)
+                break;
+            pola.append(wiersz.sliced(poczatek, rowna - poczatek));
+            poczatek = rowna + 1;
+        }
+    }
+    const auto surowe = [&](int n) { return n <= pola.size() ? pola[n - 1] : QByteArrayView(); };
+    h.Obcy = pole(surowe(1), obca);
+    h.Polski = pole(surowe(2), CodePage::Windows1250);
+    h.Pole3 = pole(surowe(3), CodePage::Windows1250);
+    h.Alternatywy = pole(surowe(4), obca);
+    h.Komentarz = pole(surowe(5), obca);
+    h.Nagranie = pole(surowe(6), CodePage::Windows1250);
+    if (h.RodzajNagrania == 0 || h.RodzajNagrania == 2) {
+        const std::optional<int> numer = platform::toInt(h.Nagranie);
+        if (!numer || *numer < 1)
+            h.Nagranie.clear();
+    }
+    const QString rodzaj = pole(surowe(9), CodePage::Windows1250);
+    if (rodzaj == u"z") {
+        h.TlumaczenieZdania = h.Pole3;
+        h.Dystraktory = pole(surowe(8), obca);
+    } else if (rodzaj == u"q") {
+        h.TlumaczenieZdania = h.Pole3;
+    }
+    h.Poziom = platform::toInt(pole(surowe(10), CodePage::Windows1250)).value_or(0);
+    return h;
+}
+
+void WczytajBazeSlow()
+{
+    BazaTrenera &b = Baza();
+    b.BazaSlow.clear();
+    b.LiczbaHaselPierwszegoPliku = 0;
+    const UstawieniaTrenera &t = Trener();
+    const ProfilJezyka *profil = Profil(t.Jezyk);
+    if (!profil)
+        return;
+    for (qsizetype plik = 0; plik < profil->PlikiBazy.size(); ++plik) {
+        const QString sciezka = SciezkaTrenera(profil->PlikiBazy[plik]);
+        const std::optional<QList<QByteArray>> wiersze = platform::readByteLines(sciezka);
+        if (wiersze) {
+            int bledne = 0;
+            for (const QByteArray &w : *wiersze) {
+                if (b.BazaSlow.isFull())
+                    break;
+                if (std::optional<_Haslo> haslo = WczytajHaslo(w, t.StronaKodowa))
+                    b.BazaSlow.append(std::move(*haslo));
+                else if (const QByteArrayView p = przytnij(w);
+                         p.size() >= 8 && (!liczba(kolumny(p, 1, 2)) || !liczba(kolumny(p, 5, 10))))
+                    ++bledne;
+            }
+            if (bledne > 0)
+                platform::Komunikat(QStringLiteral("Plik %1: pominięto wiersze bez poprawnego "
+                                                   "numeru grupy lub hasła (%2).")
+                                        .arg(sciezka)
+                                        .arg(bledne));
+        }
+        if (plik == 0)
+            b.LiczbaHaselPierwszegoPliku = b.LiczbaHasel();
+    }
+}
+
+void WczytajGrupy()
+{
+    BazaTrenera &b = Baza();
+    b.GrupySlow.clear();
+    const std::optional<QStringList> wiersze =
+        platform::readTextLines(SciezkaTrenera(u"gt_s.txt"));
+    if (!wiersze)
+        return;
+    for (const QString &surowy : *wiersze) {
+        const QString w = platform::trimmed(surowy);
+        if (w.size() < 8)
+            continue;
+        const QStringList pola = w.split(u'=');
+        // Field n is closed by the n-th "=".
+        if (pola.size() < 4)
+            continue;
+        const std::optional<int> numer = platform::toInt(pola[0]);
+        if (!numer)
+            continue;
+        if (!b.GrupySlow.append({*numer, platform::trimmed(pola[2])}))
+            break;
+    }
+}
+
+QString NazwaGrupy(int numer)
+{
+    for (const _GrupaSlow &g : Baza().GrupySlow)
+        if (g.Numer == numer)
+            return g.Nazwa;
+    return {};
+}
+
+QString SciezkaNagrania(int n)
+{
+    const BazaTrenera &b = Baza();
+    if (n < 1 || n > b.LiczbaHasel())
+        return {};
+    const _Haslo &h = b.BazaSlow[n];
+    if (h.RodzajNagrania == 1)
+        return h.Nagranie.isEmpty() ? QString() : SciezkaTrenera(QString(u"Nagrania\\" + h.Nagranie));
+    const std::optional<int> numer = platform::toInt(h.Nagranie);
+    if (!numer || *numer < 1)
+        return {};
+    const QString d = QStringLiteral("%1").arg(*numer, 5, 10, QChar(u'0'));
+    return SciezkaCDTrenera(
+        QString(u"bsslow3\\D_" + d.left(2) + u"\\dd_" + d.left(3) + u'\\' + d + u".wav"));
+}
+
+int PozycjaWBazie(int id)
+{
+    const BazaTrenera &b = Baza();
+    for (int i = 1; i <= b.LiczbaHasel(); ++i)
+        if (b.BazaSlow[i].Id == id)
+            return i;
+    return 0;
+}
+
+QString PoprawOdstepy(const QString &s, const QString &sep)
+{
+    // Around blanks the first search finds one blank, every later one two in a row.
+    const QString dalej = sep == u" " ? QStringLiteral("  ") : sep;
+    qsizetype p = s.indexOf(sep);
+    QString wynik;
+    qsizetype start = 0;
+    while (p >= 0) {
+        const QString kawalek = platform::trimmed(QStringView(s).sliced(start, p - start));
+        const QString znak = platform::trimmed(QStringView(s).sliced(p, 1));
+        wynik = platform::trimmed(QString(wynik + kawalek + znak)) + u' ';
+        start = p + 1;
+        p = s.indexOf(dalej, start);
+    }
+    wynik += platform::trimmed(QStringView(s).sliced(start));
+    return platform::trimmed(wynik);
+}
+
+QString NormalizujTekst(const QString &s)
+{
+    QString wynik = platform::trimmed(s);
+    for (const char16_t *sep : {u" ", u",", u";", u".", u"!", u":", u"-"})
+        wynik = PoprawOdstepy(wynik, QString::fromUtf16(sep));
+    return wynik;
+}
+
+QString UsunZnaczniki(const QString &s)
+{
+    QString bez = s;
+    bez.remove(u'<');
+    bez.remove(u'>');
+    return PoprawOdstepy(bez, QStringLiteral(" "));
+}

@@ -1,0 +1,7 @@
+#include "trainer/core/ekrany.h"
+
+EkranyWordelle &EkranyTrenera()
+{
+    static EkranyWordelle ekrany;
+    return ekrany;
+}

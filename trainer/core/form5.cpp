@@ -1,0 +1,50 @@
+#include "trainer/core/form5.h"
+
+#include "trainer/core/ekrany.h"
+
+#include "common/platform/messages.h"
+#include "common/platform/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const QList<PasekPrzyciskow> &PaskiPrzyciskow()
+{
+    static const QList<PasekPrzyciskow> paski{
+        {u"but_v\\glosnik.bmp", 2},   {u"but_v\\mikrof.bmp", 2},    {u"but_v\\ok.bmp", 2},
+        {u"but_v\\anuluj.bmp", 2},    {u"but_v\\ok.bmp", 1},        {u"but_v\\ok.bmp", 1},
+        {u"but_v\\ok.bmp", 2},        {u"but_v\\ok.bmp", 2},        {u"but_v\\ok.bmp", 2},
+        {u"but_v\\p_back.bmp", 2},    {u"but_v\\p_druku.bmp", 2},   {u"but_v\\nowy_user.bmp", 2},
+        {u"but_v\\exit_szare.bmp", 2}, {u"but_v\\ok_duzy.bmp", 2}, {u"but_v\\next.bmp", 2},
+        {u"but_v\\yes.bmp", 2},       {u"but_v\\no.bmp", 2},
+    };
+    return paski;
+}
+
+TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("ORL & UMB Vocabulary Trainer"));
+    const QString katalog = QDir::currentPath();
+    try {
+        for (const PasekPrzyciskow &pasek : PaskiPrzyciskow())
+            MyImageList1.DodajZPliku(platform::resolvePath(katalog, pasek.plik), pasek.klatki, 0,
+                                     0);
+    } catch (const BladListyObrazkow &blad) {
+        platform::Komunikat(blad.tekst());
+    }
+}
+
+void GrajPlik(const QString &sciezka, bool czekaj)
+{
+    if (sciezka.isEmpty() || !QFileInfo(sciezka).isFile())
+        return;
+    platform::MediaPlayer &odtwarzacz = EkranyTrenera().Form5->MediaPlayer1;
+    odtwarzacz.close();
+    if (!odtwarzacz.open(sciezka)) {
+        platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + sciezka +
+                            QStringLiteral(": ") + odtwarzacz.errorText());
+        return;
+    }
+    odtwarzacz.setWait(czekaj);
+    odtwarzacz.play();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The trainer's invisible holder of what every screen shares: the one media player every sound
+// goes through, and the pictures of the picture buttons, by number.
+
+#include "common/platform/mediaplayer.h"
+#include "common/widgets/myimagelist.h"
+
+#include <QWidget>
+
+class TForm5 : public QWidget {
+    Q_OBJECT
+public:
+    // Fills the image list from the strips below the program folder (the current directory).
+    explicit TForm5(QWidget *parent = nullptr);
+
+    platform::MediaPlayer MediaPlayer1;
+    TMyImageList MyImageList1;
+};
+
+// The button strips below the program folder and their frames, in the order of their numbers.
+struct PasekPrzyciskow {
+    const char16_t *plik;
+    int klatki;
+};
+const QList<PasekPrzyciskow> &PaskiPrzyciskow();
+
+// Plays a wave file (a real path) on the holder's player, closing whatever played before. With
+// czekaj the call returns when the play has ended. Nothing for an empty path or a missing file.
+void GrajPlik(const QString &sciezka, bool czekaj);
