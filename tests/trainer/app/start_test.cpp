@@ -1,0 +1,170 @@
+#include "trainer/app/ekrany.h"
+#include "trainer/app/logowanie.h"
+#include "trainer/app/start.h"
+#include "trainer/core/ekrany.h"
+#include "trainer/core/form20.h"
+#include "trainer/core/form5.h"
+#include "trainer/core/ustawienia.h"
+
+#include "common/users/logowanie.h"
+#include "common/users/uzytkownicy.h"
+#include "common/widgets/podklad.h"
+
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_install.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+QByteArray strip(int frames)
+{
+    QImage image(20 * frames, 10, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    image.setPixelColor(0, 9, QColor(255, 0, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+void writeTrainer(TempInstall &install)
+{
+    install.writeLines("voc.ini", {"[voc]", "1"});
+    install.writeLines("prof_vc.txt", {"p", "1", "0", "x", "", "0"});
+    install.writeLines("usr.t", {"1=Anna", "2=Piotr"});
+    for (const PasekPrzyciskow &pasek : PaskiPrzyciskow())
+        install.writeBytes(QString::fromUtf16(pasek.plik).replace('\\', '/'), strip(2));
+}
+
+// Answers the trainer's windows as they come: the login with a key, the message box by closing
+// it (its text remembered). Each window has its own timer: the box opens while the login's key
+// is still being handled.
+struct Answers {
+    QStringList boxes;
+    QTimer loginTimer;
+    QTimer boxTimer;
+    explicit Answers(int loginKey = Qt::Key_Return)
+    {
+        QObject::connect(&boxTimer, &QTimer::timeout, [this] {
+            if (TForm20 *box = EkranyTrenera().Form20; box && box->isVisible()) {
+                boxes << box->Label1->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        QObject::connect(&loginTimer, &QTimer::timeout, [loginKey] {
+            if (TForm9 *login = EkranyTrenera().Form9; login && login->isVisible())
+                QTest::keyClick(login, Qt::Key(loginKey));
+        });
+        boxTimer.start(10);
+        loginTimer.start(10);
+    }
+};
+
+}  // namespace
+
+class TrainerStartTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        ZwolnijEkranyTrenera();
+        Uzytkownicy() = {};
+    }
+
+    void theDisplayIsCheckedBeforeTheLogin()
+    {
+        TempInstall install;
+        writeTrainer(install);
+        ScriptedMessages messages;
+        QVERIFY(!PrzygotujTrenera(install.path(), {QSize(1024, 500), 96}));
+        QCOMPARE(messages.texts(),
+                 QStringList{"Program wymaga rozdzielczości minimum 800x600."});
+        QVERIFY(!EkranyTrenera().PodkladForm->isVisible());
+        QVERIFY(!EkranyTrenera().Form9->isVisible());
+        ZwolnijEkranyTrenera();
+
+        messages.clear();
+        Answers answers;
+        QVERIFY(PrzygotujTrenera(install.path(), {QSize(800, 600), 120}));
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(messages.texts()[0].startsWith("Zalecamy aby czcionka w systemie"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(),
+                 QStringLiteral("ORL & UMB Vocabulary Trainer"));
+        QVERIFY(EkranyTrenera().PodkladForm->isVisible());
+    }
+
+    void aLearnersFirstLoginShowsTheHintOnce()
+    {
+        TempInstall install;
+        writeTrainer(install);
+        ScriptedMessages messages;
+        {
+            Answers answers;
+            QVERIFY(PrzygotujTrenera(install.path(), {QSize(800, 600), 96}));
+            QCOMPARE(Uzytkownicy().KatalogUzytkownika, install.path() + "2/");
+            QCOMPARE(answers.boxes, QStringList{PoradaPierwszegoLogowania()});
+            QCOMPARE(install.readBytes("2/usr_ini.ini"), QByteArray("1\r\n"));
+        }
+        ZwolnijEkranyTrenera();
+        {
+            Answers answers;
+            QVERIFY(PrzygotujTrenera(install.path(), {QSize(800, 600), 96}));
+            QCOMPARE(answers.boxes, QStringList{});
+        }
+        // A folder whose usr_ini.ini says "0" has not had the hint yet.
+        install.writeLines("2/usr_ini.ini", {"0"});
+        ZwolnijEkranyTrenera();
+        {
+            Answers answers;
+            QVERIFY(PrzygotujTrenera(install.path(), {QSize(800, 600), 96}));
+            QCOMPARE(answers.boxes.size(), 1);
+        }
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    void koniecInTheLoginEndsTheProgram()
+    {
+        TempInstall install;
+        writeTrainer(install);
+        ScriptedMessages messages;
+        Answers answers(Qt::Key_Escape);
+        QVERIFY(!PrzygotujTrenera(install.path(), {QSize(800, 600), 96}));
+        QCOMPARE(Uzytkownicy().KatalogUzytkownika, QString());
+    }
+
+    void withoutItsProfileTheTrainerEndsBeforeTheLogin()
+    {
+        TempInstall install;
+        writeTrainer(install);
+        QFile::remove(install.path() + "prof_vc.txt");
+        ScriptedMessages messages;
+        QVERIFY(!PrzygotujTrenera(install.path(), {QSize(800, 600), 96}));
+        QCOMPARE(messages.texts(), QStringList{"Brak plików systemowych programu!"});
+        QVERIFY(EkranyTrenera().Form9 && !EkranyTrenera().Form9->isVisible());
+    }
+
+    void aTakenNameIsRefusedInTheTrainersBox()
+    {
+        TempInstall install;
+        writeTrainer(install);
+        ScriptedMessages messages;
+        QVERIFY(UtworzEkranyTrenera(install.path()));
+        TForm10 &newLearner = *EkranyTrenera().Form10;
+        Answers answers;
+        newLearner.show();
+        newLearner.Edit1->setText(" ANNA ");
+        newLearner.K_OKClick();
+        QCOMPARE(answers.boxes,
+                     QStringList{"Wpisany identyfikator już istnieje. Proszę wprowadzić inny."});
+        QCOMPARE(newLearner.Edit1->text(), QString());
+        QCOMPARE(install.readBytes("usr.t"), QByteArray("1=Anna\r\n2=Piotr\r\n"));
+    }
+};
+
+QTEST_MAIN(TrainerStartTest)
+#include "start_test.moc"
