@@ -1,9 +1,11 @@
 #include "trainer/app/ekrany.h"
 
 #include "trainer/app/logowanie.h"
+#include "trainer/core/animka.h"
 #include "trainer/core/ekrany.h"
 #include "trainer/core/form20.h"
 #include "trainer/core/form5.h"
+#include "trainer/core/mainform.h"
 #include "trainer/core/ustawienia.h"
 
 #include "common/users/logowanie.h"
@@ -29,21 +31,27 @@ bool UtworzEkranyTrenera(const QString &katalogProgramu)
     if (!KonfiguracjaStartowa(katalogProgramu))
         return false;
     EkranyWordelle &e = EkranyTrenera();
+    e.Main_Form = new TMain_Form;
     e.PodkladForm = new TPodkladForm(QStringLiteral("ORL & UMB Vocabulary Trainer"));
     e.Form20 = new TForm20;
     e.Form5 = new TForm5;
     const WariantLogowania logowanie = WariantLogowaniaTrenera();
     e.Form10 = new TForm10(logowanie);
     e.Form9 = new TForm9(logowanie, e.Form10);
+    e.QuestionForm = new TQuestionForm;
+    e.AnimkaForm = new TAnimkaForm;
     return true;
 }
 
 void ZwolnijEkranyTrenera()
 {
     EkranyWordelle &e = EkranyTrenera();
+    zwolnij(e.AnimkaForm);
+    zwolnij(e.QuestionForm);
     zwolnij(e.Form9);
     zwolnij(e.Form10);
     zwolnij(e.Form5);
     zwolnij(e.Form20);
     zwolnij(e.PodkladForm);
+    zwolnij(e.Main_Form);
 }

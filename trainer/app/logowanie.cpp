@@ -4,6 +4,7 @@
 #include "trainer/core/form20.h"
 #include "trainer/core/form5.h"
 #include "trainer/core/ustawienia.h"
+#include "trainer/core/wyniki.h"
 
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
@@ -33,6 +34,7 @@ bool ZalogujUcznia(const _Uzytkownik &uczen)
                                       &blad))
             platform::Komunikat(QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik, blad));
     }
+    WczytajWyniki(platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt"));
     return true;
 }
 

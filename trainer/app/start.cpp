@@ -2,6 +2,7 @@
 
 #include "trainer/app/ekrany.h"
 #include "trainer/core/ekrany.h"
+#include "trainer/core/mainform.h"
 #include "trainer/core/ustawienia.h"
 
 #include "common/platform/fonts.h"
@@ -37,9 +38,12 @@ bool PrzygotujTrenera(const QString &katalogProgramu, const platform::DisplayMet
 
 int UruchomTrenera()
 {
+    int wynik = 0;
     // The program folder is the executable's.
-    PrzygotujTrenera(QCoreApplication::applicationDirPath(), platform::primaryDisplay());
-    // The main screen comes next; until it exists the trainer ends after the login.
+    if (PrzygotujTrenera(QCoreApplication::applicationDirPath(), platform::primaryDisplay())) {
+        EkranyTrenera().Main_Form->show();
+        wynik = QApplication::exec();
+    }
     ZwolnijEkranyTrenera();
-    return 0;
+    return wynik;
 }

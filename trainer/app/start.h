@@ -9,5 +9,5 @@
 // program goes on.
 bool PrzygotujTrenera(const QString &katalogProgramu, const platform::DisplayMetrics &ekran);
 
-// The whole program: start-up, then (once the main screen exists) the event loop.
+// The whole program: start-up, then the main screen until the learner leaves.
 int UruchomTrenera();

@@ -1,0 +1,211 @@
+#include "trainer/app/ekrany.h"
+#include "trainer/core/animka.h"
+#include "trainer/core/baza_slow.h"
+#include "trainer/core/ekrany.h"
+#include "trainer/core/form5.h"
+#include "trainer/core/mainform.h"
+#include "trainer/core/ustawienia.h"
+#include "trainer/core/wyniki.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/wave.h"
+#include "common/users/uzytkownicy.h"
+#include "common/widgets/fcsimage1.h"
+#include "common/widgets/transparentbutton.h"
+
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_install.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QByteArray picture(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setPixelColor(0, size.height() - 1, QColor(255, 0, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+QByteArray tone(int ms)
+{
+    QList<qint16> samples;
+    for (int i = 0; i < 22050 * ms / 1000; ++i)
+        samples.append(qint16(8000 * std::sin(2 * M_PI * 440 * i / 22050)));
+    return platform::waveFile(samples, 22050);
+}
+
+// A trainer whose first file holds twelve ORL groups of two words (section 1 gets twelve lists)
+// and whose second file one UMB sentence group.
+void writeTrainer(TempInstall &install)
+{
+    install.writeLines("voc.ini", {"[voc]", "1"});
+    install.writeLines("prof_vc.txt", {"p", "1"});
+    install.writeLines("ini.ini", {"1", "1"});
+    for (const PasekPrzyciskow &pasek : PaskiPrzyciskow())
+        install.writeBytes(QString::fromUtf16(pasek.plik).replace('\\', '/'),
+                           picture({40, 10}, Qt::darkBlue));
+    install.writeBytes("Gfx_v/strzalka_gora.bmp", picture({16, 16}, Qt::gray));
+    install.writeBytes("Gfx_v/strzalka_dol.bmp", picture({16, 16}, Qt::gray));
+    QStringList words, groups;
+    int id = 1;
+    for (int g = 1; g <= 12; ++g) {
+        groups << QString("%1=0=Grupa %1=x=y=").arg(g);
+        for (int i = 0; i < 2; ++i, ++id)
+            words << QString("%1 0%2 1  word%2 =słowo=======n=1=")
+                         .arg(g, 2, 10, QChar('0'))
+                         .arg(id, 5, 10, QChar('0'));
+    }
+    groups << "60=0=Zdania=x=y=";
+    install.writeLines("gt_s.txt", groups);
+    install.writeLines("b_sb_orl_umb.txt", words);
+    install.writeLines("sb_orl_umb.txt", {"60 060001 1  I <go>. =Idę.=Idę.=====went/goes/gone=z=2="});
+    install.writeLines("1/stat.txt", {"=103=2=2026-12-01=75=="});
+}
+
+}  // namespace
+
+class TrainerMainTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TempInstall> install;
+    std::unique_ptr<ScriptedMessages> messages;
+
+    TMain_Form &main() { return *EkranyTrenera().Main_Form; }
+
+private Q_SLOTS:
+    void init()
+    {
+        install = std::make_unique<TempInstall>();
+        writeTrainer(*install);
+        messages = std::make_unique<ScriptedMessages>();
+        QVERIFY(UtworzEkranyTrenera(install->path()));
+        QVERIFY(UstawKatalogUzytkownika(Trener().KatalogProgramu, 1));
+        WczytajWyniki(install->path() + "1/stat.txt");
+        main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main()));
+        for (platform::PaintBox *box : main().pb)
+            box->repaint();
+    }
+    void cleanup()
+    {
+        ZwolnijEkranyTrenera();
+        Uzytkownicy() = {};
+        messages.reset();
+        install.reset();
+    }
+
+    void theSectionsListTheGroupsAndALongColumnScrolls()
+    {
+        TMain_Form &m = main();
+        QCOMPARE(m.Sekcje[0].Listy.size(), 12);
+        QCOMPARE(m.Sekcje[0].Listy[0], QStringLiteral("Grupa 1 - 2"));
+        QCOMPARE(m.Sekcje[3].Listy, QStringList{"Zdania - 1"});
+        QVERIFY(m.Sekcje[1].Listy.isEmpty());
+        QVERIFY(!m.pb_dn[0]->isHidden());
+        QVERIFY(m.pb_dn[3]->isHidden());
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(m.pb_dn[0], Qt::LeftButton);
+        QCOMPARE(m.Sekcje[0].Gora, 3);
+        QVERIFY(m.pb_dn[0]->isHidden());
+        QVERIFY(!m.pb_up[0]->isHidden());
+        m.pb[0]->repaint();
+        QVERIFY(m.pb_dn[0]->isHidden());  // the repaint keeps the limit
+
+        // Row 1 of the scrolled column is list 4.
+        QTest::mouseClick(m.pb[0], Qt::LeftButton, {}, {20, 5});
+        QCOMPARE(Wybrana().KluczListy, QStringLiteral("104"));
+        QCOMPARE(m.L_stat->text(), QString());
+        QTest::mouseClick(m.pb_up[0], Qt::LeftButton);
+        QTest::mouseClick(m.pb[0], Qt::LeftButton, {}, {20, 5});
+        QCOMPARE(Wybrana().KluczListy, QStringLiteral("103"));
+        QCOMPARE(Wybrana().KodDzialu, QStringLiteral("orl_v"));
+        QCOMPARE(m.L_stat->text(), QStringLiteral("Last time 2026-12-01, result: 75 %"));
+    }
+
+    void aDoubleClickFillsTheExerciseSetOfTheList()
+    {
+        TMain_Form &m = main();
+        // A double click: the first press selects the row, the second opens it.
+        QTest::mouseClick(m.pb[3], Qt::LeftButton, {}, {20, 5});
+        QTest::mouseDClick(m.pb[3], Qt::LeftButton, {}, {20, 5});
+        QCOMPARE(Wybrana().KluczListy, QStringLiteral("401"));
+        QCOMPARE(Wybrana().KodDzialu, QStringLiteral("umb_s"));
+        const BazaTrenera &b = Baza();
+        QCOMPARE(b.ZestawCwiczenia.count(), 1);
+        QCOMPARE(b.ZestawCwiczenia[1].Id, 60001);
+        QCOMPARE(b.ZestawCwiczenia[1].Pozycja, 25);
+        // Below the last list there is nothing to open.
+        QTest::mouseClick(m.pb[3], Qt::LeftButton, {}, {20, 40});
+        QTest::mouseDClick(m.pb[3], Qt::LeftButton, {}, {20, 40});
+        QCOMPARE(b.ZestawCwiczenia.count(), 0);
+    }
+
+    void theExitQuestionSavesTheResultsOnlyOnYes()
+    {
+        ZapiszWynik("101", 90);
+        TQuestionForm &question = *EkranyTrenera().QuestionForm;
+        for (TTransparentButton *answer : {question.B_Zamknij, question.B_OK}) {
+            QTimer::singleShot(50, [answer] { QTest::mouseClick(answer, Qt::LeftButton); });
+            QTest::mouseClick(main().B_Zamknij, Qt::LeftButton);
+            if (answer == question.B_Zamknij) {
+                QCOMPARE(install->readBytes("1/stat.txt"), QByteArray("=103=2=2026-12-01=75==\r\n"));
+                QVERIFY(main().isVisible());
+                QCOMPARE(messages->terminationRequests(), 0);
+            }
+        }
+        QVERIFY(install->readBytes("1/stat.txt").contains("=101=1="));
+        QVERIFY(!main().isVisible());
+        QCOMPARE(messages->terminationRequests(), 1);
+    }
+
+    void theFemaleCommentAndCharacterAnnounceAResult()
+    {
+        install->writeBytes("Wav/Pl/Pok_1m.wav", tone(200));
+        install->writeBytes("Wav/Pl/Pok_1w.wav", tone(200));
+        install->writeBytes("Anim/lady/full.bmp", picture({270, 315}, Qt::darkRed));
+        for (int k = 1; k <= 3; ++k) {
+            install->writeBytes(QString("Anim/lady/up_%1.bmp").arg(k), picture({30, 10}, Qt::red));
+            install->writeBytes(QString("Anim/lady/dn_%1.bmp").arg(k), picture({30, 10}, Qt::red));
+        }
+        TAnimkaForm &window = *EkranyTrenera().AnimkaForm;
+        QString shown;
+        QTimer::singleShot(50, [&] {
+            shown = window.L_Stat3->text() + " " + window.Glos + " " +
+                    EkranyTrenera().Form5->MediaPlayer1.fileName().section('/', -1);
+        });
+        // The comment's end closes the window; a key closes it at the latest.
+        QTimer::singleShot(3000, [&] {
+            if (window.isVisible())
+                QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        OglosWynik(7, 3);
+        QCOMPARE(shown, QStringLiteral("70 % w Pok_1w.wav"));
+        QCOMPARE(window.img_up->pos(), QPoint(131, 79));
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.PostacZaladowana);
+
+        // Without the character the comment plays alone; with comments off nothing happens.
+        Trener().PostacWlaczona = false;
+        OglosWynik(2, 3);
+        QCOMPARE(window.L_Stat3->text(), QStringLiteral("40 %"));
+        QCOMPARE(window.Glos, QString());  // no Bad_ comment in this installation
+        Trener().GlosWlaczony = false;
+        OglosWynik(3, 0);
+        QCOMPARE(window.L_Stat3->text(), QStringLiteral("40 %"));
+        QVERIFY(messages->texts().isEmpty());
+    }
+};
+
+QTEST_MAIN(TrainerMainTest)
+#include "mainform_test.moc"

@@ -1,0 +1,66 @@
+#include "trainer/core/animka.h"
+#include "trainer/core/wyniki.h"
+
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_install.h"
+
+#include <gtest/gtest.h>
+
+TEST(Wyniki, LoadRecordAndWriteBack)
+{
+    TempInstall install;
+    install.writeLines("1/stat.txt", {"/ comment line", "x=101=3=2026-12-01=80=y=",
+                                      "=205=1=nie rozwiązywano==="});
+    WczytajWyniki(install.path() + "1/stat.txt");
+    ASSERT_EQ(Wyniki().LiczbaWynikow(), 2);
+    EXPECT_EQ(OpisWyniku("101"), QStringLiteral("Last time 2026-12-01, result: 80 %"));
+    EXPECT_EQ(OpisWyniku("205"), QStringLiteral("Last time , result: 0 %"));
+    EXPECT_EQ(OpisWyniku("999"), QString());
+
+    const QDate today(2026, 12, 15);
+    ZapiszWynik("101", 55, today);
+    ZapiszWynik("302", 90, today);
+    ZapiszWynik("302", 95, today);  // twice on one day: one record counted twice
+    ASSERT_EQ(Wyniki().LiczbaWynikow(), 3);
+    EXPECT_EQ(Wyniki().Wyniki[3].Ile, 2);
+    ASSERT_TRUE(ZapiszWynikiDoPliku(install.path() + "1/stat.txt"));
+    EXPECT_EQ(install.readBytes("1/stat.txt"),
+              QByteArray("x=101=4=2026-12-15=55=y=\r\n=205=1==0==\r\n=302=2=2026-12-15=95==\r\n"));
+}
+
+TEST(Wyniki, ALearnerWithoutAFileGetsOneLineAfterOneDrill)
+{
+    TempInstall install;
+    WczytajWyniki(install.path() + "stat.txt");
+    EXPECT_EQ(Wyniki().LiczbaWynikow(), 0);
+    ZapiszWynik("103", 67, QDate(2026, 12, 15));
+    ASSERT_TRUE(ZapiszWynikiDoPliku(install.path() + "stat.txt"));
+    EXPECT_EQ(install.readBytes("stat.txt"), QByteArray("=103=1=2026-12-15=67==\r\n"));
+}
+
+TEST(Wyniki, ACountThatIsNoNumberKeepsTheListAndIsReportedAndAFullTableTakesNoNewList)
+{
+    TempInstall install;
+    QStringList lines{"=101=abc=2026-12-01=80=="};
+    for (int i = 2; i <= MaksWynikow; ++i)
+        lines << QString("=%1=1=2026-12-01=50==").arg(1000 + i);
+    install.writeLines("stat.txt", lines);
+    ScriptedMessages messages;
+    WczytajWyniki(install.path() + "stat.txt");
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(Wyniki().Wyniki[1].Ile, 0);
+    EXPECT_EQ(OpisWyniku("101"), QStringLiteral("Last time 2026-12-01, result: 80 %"));
+    ZapiszWynik("777", 10);
+    EXPECT_EQ(Wyniki().LiczbaWynikow(), MaksWynikow);
+    EXPECT_EQ(OpisWyniku("777"), QString());
+    ZapiszWynik("101", 90);  // a listed list is still recorded
+    EXPECT_EQ(Wyniki().Wyniki[1].Ile, 1);
+}
+
+TEST(PasmoWyniku, BandsOfTheShareOfCorrectAnswers)
+{
+    const std::pair<int, const char *> cases[] = {
+        {0, "Bad_"}, {40, "Bad_"}, {41, "Pok_"}, {70, "Pok_"}, {71, "Ok_"}, {100, "Ok_"}};
+    for (auto [procent, pasmo] : cases)
+        EXPECT_EQ(PasmoWyniku(procent), QString(pasmo)) << procent;
+}

@@ -1,0 +1,339 @@
+#include "trainer/core/mainform.h"
+
+#include "trainer/core/baza_slow.h"
+#include "trainer/core/ekrany.h"
+#include "trainer/core/form5.h"
+#include "trainer/core/uklad_glowny.h"
+#include "trainer/core/ustawienia.h"
+#include "trainer/core/wyniki.h"
+
+#include "common/platform/bitmaps.h"
+#include "common/platform/controls.h"
+#include "common/platform/display.h"
+#include "common/platform/fonts.h"
+#include "common/platform/messages.h"
+#include "common/platform/paths.h"
+#include "common/users/uzytkownicy.h"
+#include "common/widgets/fcsimage1.h"
+#include "common/widgets/transparentbutton.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int ikonaZamknij = 3;
+constexpr int ikonaTak = 15;
+constexpr int ikonaNie = 16;
+constexpr int widoczneWiersze = 9;  // rows of a column that GoraMax leaves in view
+
+TTransparentButton *przycisk(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz)
+{
+    auto *b = new TTransparentButton(rodzic);
+    b->move(miejsce);
+    b->setStyle(tbs_Highlighted);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setToolTip(podpowiedz);
+    b->setToolTipDuration(4000);
+    return b;
+}
+
+void ustawIkone(TTransparentButton &b, int ikona)
+{
+    if (!b.ImageList() && EkranyTrenera().Form5) {
+        b.setImageList(&EkranyTrenera().Form5->MyImageList1);
+        b.setBitmapNormal(ikona);
+    }
+}
+
+// The label of a list: the group's name and the number of its entries, with the part's number
+// when a group is cut into parts.
+QString etykieta(const QString &nazwa, int czesc, int ile)
+{
+    if (czesc == 0)
+        return nazwa + QStringLiteral(" - ") + QString::number(ile);
+    return nazwa + QStringLiteral(" (") + QString::number(czesc) + QStringLiteral(") - ") +
+           QString::number(ile);
+}
+
+}  // namespace
+
+WybranaLista &Wybrana()
+{
+    static WybranaLista lista;
+    return lista;
+}
+
+void ZbudujListy(int od, int do_, int sekcjaOrl, int sekcjaUmb, std::array<SekcjaList, 4> &sekcje)
+{
+    BazaTrenera &b = Baza();
+    SekcjaList &orl = sekcje[size_t(sekcjaOrl - 1)];
+    SekcjaList &umb = sekcje[size_t(sekcjaUmb - 1)];
+    orl.Listy.clear();
+    umb.Listy.clear();
+    int licznikOrl = 100 * sekcjaOrl + 1;
+    int licznikUmb = 100 * sekcjaUmb + 1;
+    int j = od;
+    while (j <= do_) {
+        const int grupa = b.BazaSlow[j].Grupa;
+        int i = j;
+        while (i <= do_ && b.BazaSlow[i].Grupa == grupa)
+            ++i;
+        const int k = i - j;
+        // The level of a run is its first entry's.
+        const bool poziomOrl = b.BazaSlow[j].Poziom == 1;
+        SekcjaList &sekcja = poziomOrl ? orl : umb;
+        int &licznik = poziomOrl ? licznikOrl : licznikUmb;
+        const QString nazwa = NazwaGrupy(grupa);
+        if (k < 20) {
+            for (int e = j; e < i; ++e)
+                b.BazaSlow[e].NumerListy = licznik;
+            sekcja.Listy.append(etykieta(nazwa, 0, k));
+            ++licznik;
+        } else {
+            // Parts of 16; the last one takes the rest, from 7 to 22 entries.
+            int czesc = 0, m = 0;
+            for (int e = j; e < i; ++e) {
+                if (m > 15 && i - e >= 7) {
+                    sekcja.Listy.append(etykieta(nazwa, ++czesc, m));
+                    ++licznik;
+                    m = 0;
+                }
+                b.BazaSlow[e].NumerListy = licznik;
+                ++m;
+            }
+            sekcja.Listy.append(etykieta(nazwa, ++czesc, m));
+            ++licznik;
+        }
+        j = i;
+    }
+}
+
+void OtworzEkranListy()
+{
+    // The list screen shows the opened list from here.
+}
+
+// --- TQuestionForm ---------------------------------------------------------------------------
+
+TQuestionForm::TQuestionForm(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
+{
+    using namespace uklad_glowny;
+    setWindowTitle(QStringLiteral("Exit"));
+    setFixedSize(pytanie);
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette tlo = palette();
+    tlo.setColor(QPalette::Window, Qt::white);
+    setPalette(tlo);
+    Image1 = new platform::Picture(this);
+    Image1->setGeometry(rect());
+    Label1 = new QLabel(this);
+    Label1->setGeometry(pytanieTekst);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    B_OK = przycisk(this, pytanieTak, QString());
+    B_Zamknij = przycisk(this, pytanieNie, QStringLiteral("Koniec"));
+    connect(B_OK, &TTransparentButton::OnClick, this, [this] {
+        Wynik = 1;
+        accept();
+    });
+    connect(B_Zamknij, &TTransparentButton::OnClick, this, [this] {
+        Wynik = -1;
+        reject();
+    });
+}
+
+void TQuestionForm::showEvent(QShowEvent *event)
+{
+    ustawIkone(*B_OK, ikonaTak);
+    ustawIkone(*B_Zamknij, ikonaNie);
+    if (Image1->picture().isNull())
+        Image1->setPicture(platform::loadBitmap(SciezkaTrenera(pliki_glowne::pytanie)));
+    platform::centreOnScreen(*this);
+    QDialog::showEvent(event);
+}
+
+// --- TMain_Form ------------------------------------------------------------------------------
+
+TMain_Form::TMain_Form(QWidget *parent) : QWidget(parent)
+{
+    using namespace uklad_glowny;
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("ORL & UMB Vocabulary Trainer"));
+    setFixedSize(800, 600);
+    img_tlo = new platform::Picture(this);
+    img_tlo->setGeometry(rect());
+
+    for (int s = 1; s <= 4; ++s) {
+        const size_t i = size_t(s - 1);
+        const QRect &miejsce = kolumny[i];
+        pb[i] = new platform::PaintBox(this);
+        pb[i]->setObjectName(QStringLiteral("pb%1").arg(s));
+        pb[i]->setGeometry(miejsce);
+        pb[i]->setCursor(Qt::PointingHandCursor);
+        pb[i]->hide();
+        connect(pb[i], &platform::PaintBox::OnPaint, this,
+                [this, s](QPainter &painter) { pbPaint(s, painter); });
+        connect(pb[i], &platform::PaintBox::OnMouseDown, this,
+                [this, s](Qt::MouseButton przycisk, int, int y) {
+                    if (przycisk == Qt::LeftButton)
+                        pbClick(s, y);
+                });
+        connect(pb[i], &platform::PaintBox::OnDblClick, this, [this, s] { pbDblClick(s); });
+        for (TFCSImage1 **strzalka : {&pb_up[i], &pb_dn[i]}) {
+            *strzalka = new TFCSImage1(this);
+            (*strzalka)->setAutoSize(true);
+            (*strzalka)->setTransparent(true);
+            (*strzalka)->setCursor(Qt::PointingHandCursor);
+            (*strzalka)->setInitRepeatpause(250);
+            (*strzalka)->setRepeatpause(60);
+            (*strzalka)->hide();
+        }
+        pb_up[i]->setObjectName(QStringLiteral("pb%1_up").arg(s));
+        pb_dn[i]->setObjectName(QStringLiteral("pb%1_dn").arg(s));
+        pb_up[i]->move(miejsce.right() + 1 + odstepStrzalek, miejsce.top());
+        pb_dn[i]->move(miejsce.right() + 1 + odstepStrzalek,
+                       miejsce.bottom() + 1 - wysokoscStrzalki);
+        connect(pb_up[i], &TFCSImage1::OnClick, this, [this, s] { upClick(s); });
+        connect(pb_dn[i], &TFCSImage1::OnClick, this, [this, s] { dnClick(s); });
+    }
+
+    L_stat = new QLabel(this);
+    L_stat->setGeometry(podsumowanie);
+    L_stat->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont pogrubiona = platform::fontPt(QStringLiteral("Verdana"), 9);
+    pogrubiona.setBold(true);
+    L_stat->setFont(pogrubiona);
+
+    B_Zamknij = przycisk(this, zamknij, QStringLiteral("Koniec"));
+    connect(B_Zamknij, &TTransparentButton::OnClick, this, &TMain_Form::B_ZamknijClick);
+}
+
+QString TMain_Form::KodSekcji(int s)
+{
+    static const char *const kody[] = {"orl_v", "orl_s", "umb_v", "umb_s"};
+    return QString::fromLatin1(kody[s - 1]);
+}
+
+void TMain_Form::showEvent(QShowEvent *event)
+{
+    ustawIkone(*B_Zamknij, ikonaZamknij);
+    img_tlo->setPicture(platform::loadBitmap(SciezkaTrenera(pliki_glowne::tlo)));
+    for (size_t i = 0; i < 4; ++i) {
+        if (pb_up[i]->picture().isNull()) {
+            pb_up[i]->setPicture(platform::loadBitmap(SciezkaTrenera(pliki_glowne::strzalkaGora)));
+            pb_dn[i]->setPicture(platform::loadBitmap(SciezkaTrenera(pliki_glowne::strzalkaDol)));
+        }
+    }
+    const BazaTrenera &b = Baza();
+    ZbudujListy(1, b.LiczbaHaselPierwszegoPliku, 1, 3, Sekcje);
+    ZbudujListy(b.LiczbaHaselPierwszegoPliku + 1, b.LiczbaHasel(), 2, 4, Sekcje);
+    for (size_t i = 0; i < 4; ++i) {
+        Sekcje[i].Przelicz = true;
+        pb[i]->show();
+        pb[i]->update();
+    }
+    L_stat->clear();
+    platform::centreOnScreen(*this);
+    QWidget::showEvent(event);
+}
+
+void TMain_Form::pbPaint(int s, QPainter &painter)
+{
+    SekcjaList &sekcja = Sekcje[size_t(s - 1)];
+    painter.setFont(platform::fontPt(QStringLiteral("Verdana"), 10));
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    const int ascent = QFontMetrics(painter.font()).ascent();
+    int wiersze = 0;
+    for (int i = sekcja.Gora; i < sekcja.Listy.size(); ++i, ++wiersze)
+        painter.drawText(1, uklad_glowny::wiersz * wiersze + ascent, sekcja.Listy[i]);
+    if (sekcja.Przelicz) {
+        TFCSImage1 *dn = pb_dn[size_t(s - 1)];
+        if (uklad_glowny::wiersz * wiersze > pb[size_t(s - 1)]->height()) {
+            sekcja.GoraMax = int(sekcja.Listy.size()) - widoczneWiersze;
+            dn->show();
+        } else {
+            dn->hide();
+        }
+        sekcja.Przelicz = false;
+    }
+}
+
+void TMain_Form::upClick(int s)
+{
+    SekcjaList &sekcja = Sekcje[size_t(s - 1)];
+    if (sekcja.Gora > 0)
+        --sekcja.Gora;
+    pb_up[size_t(s - 1)]->setVisible(sekcja.Gora > 0);
+    pb_dn[size_t(s - 1)]->show();
+    sekcja.Przelicz = true;
+    pb[size_t(s - 1)]->update();
+}
+
+void TMain_Form::dnClick(int s)
+{
+    SekcjaList &sekcja = Sekcje[size_t(s - 1)];
+    if (sekcja.Gora < sekcja.GoraMax)
+        ++sekcja.Gora;
+    pb_dn[size_t(s - 1)]->setVisible(sekcja.Gora < sekcja.GoraMax);
+    pb_up[size_t(s - 1)]->show();
+    sekcja.Przelicz = true;
+    pb[size_t(s - 1)]->update();
+}
+
+void TMain_Form::pbClick(int s, int y)
+{
+    SekcjaList &sekcja = Sekcje[size_t(s - 1)];
+    sekcja.Wybrany = y / uklad_glowny::wiersz + sekcja.Gora + 1;
+    Wybrana().KodDzialu = KodSekcji(s);
+    Wybrana().KluczListy = QString::number(100 * s + sekcja.Wybrany);
+    L_stat->setText(OpisWyniku(Wybrana().KluczListy));
+}
+
+void TMain_Form::pbDblClick(int s)
+{
+    const int numer = 100 * s + Sekcje[size_t(s - 1)].Wybrany;
+    Wybrana().KodDzialu = KodSekcji(s);
+    Wybrana().KluczListy = QString::number(numer);
+    BazaTrenera &b = Baza();
+    b.ZestawCwiczenia.clear();
+    for (const _Haslo &h : b.BazaSlow)
+        if (h.NumerListy == numer && !b.ZestawCwiczenia.append({h.Id, 0}))
+            break;
+    for (_PozycjaZestawu &p : b.ZestawCwiczenia)
+        p.Pozycja = PozycjaWBazie(p.Id);
+    if (!b.ZestawCwiczenia.isEmpty())
+        OtworzEkranListy();
+}
+
+void TMain_Form::B_ZamknijClick()
+{
+    TQuestionForm &pytanie = *EkranyTrenera().QuestionForm;
+    pytanie.Label1->clear();
+    pytanie.Wynik = 0;
+    pytanie.exec();
+    if (pytanie.Wynik != 1)
+        return;
+    ZapiszWynikiDoPliku(
+        platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt"));
+    m_konczy = true;
+    close();
+}
+
+void TMain_Form::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window system: the learner is asked as by the close button, so the visit's
+    // results are saved or the program stays.
+    if (!m_konczy) {
+        event->ignore();
+        B_ZamknijClick();
+        return;
+    }
+    img_tlo->clear();
+    QWidget::closeEvent(event);
+    platform::requestTermination();
+}

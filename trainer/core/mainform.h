@@ -1,0 +1,93 @@
+#pragma once
+
+// The trainer's main screen: the word base in four sections (ORL and UMB, words and sentences),
+// each a scrolling column of lists cut from the word groups. A click tells when a list was
+// practised last; a double click opens it.
+
+#include <QDialog>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class TFCSImage1;
+class TTransparentButton;
+namespace platform {
+class Label;
+class PaintBox;
+class Picture;
+}  // namespace platform
+
+// The list the learner clicked or opened last: the section code (the name of its header
+// picture) and the list number, the key of its results.
+struct WybranaLista {
+    QString KodDzialu;
+    QString KluczListy;
+};
+WybranaLista &Wybrana();
+
+// One section's lists and scroll state.
+struct SekcjaList {
+    QStringList Listy;  // the labels, list i (from 0) having the number 100·s + 1 + i
+    int Gora = 0;       // the first row shown
+    int GoraMax = 0;
+    int Wybrany = 0;  // the row clicked last, from 1
+    bool Przelicz = true;
+};
+
+// Builds the lists of one word-base file (entries od..do_) into the sections of its level,
+// numbering the entries' lists: sekcjaOrl and sekcjaUmb are the sections (1-based) of the ORL and
+// UMB lists.
+void ZbudujListy(int od, int do_, int sekcjaOrl, int sekcjaUmb, std::array<SekcjaList, 4> &sekcje);
+
+// Opens the list the learner double-clicked (ZestawCwiczenia is filled): the list screen.
+void OtworzEkranListy();
+
+class TQuestionForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TQuestionForm(QWidget *parent = nullptr);
+
+    platform::Picture *Image1;
+    QLabel *Label1;
+    TTransparentButton *B_OK;
+    TTransparentButton *B_Zamknij;
+    int Wynik = 0;  // 1: yes; -1: no
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
+
+class TMain_Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMain_Form(QWidget *parent = nullptr);
+
+    platform::Picture *img_tlo;
+    std::array<platform::PaintBox *, 4> pb{};
+    std::array<TFCSImage1 *, 4> pb_up{};
+    std::array<TFCSImage1 *, 4> pb_dn{};
+    QLabel *L_stat;
+    TTransparentButton *B_Zamknij;
+
+    std::array<SekcjaList, 4> Sekcje;
+
+    // Handlers of section s (1..4).
+    void pbPaint(int s, QPainter &painter);
+    void pbClick(int s, int y);
+    void pbDblClick(int s);
+    void upClick(int s);
+    void dnClick(int s);
+    void B_ZamknijClick();
+
+    // The section codes, by section.
+    static QString KodSekcji(int s);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool m_konczy = false;  // the learner confirmed the end
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// The learner's results: per list how often it was practised, when last and with what
+// percentage. Loaded from stat.txt at login, updated after every drill, written back when the
+// learner leaves.
+
+#include "common/platform/table.h"
+
+#include <QDate>
+#include <QString>
+
+struct _Wynik {
+    QString Pole0;  // kept as read
+    QString Klucz;  // the list number of the main screen
+    int Ile = 0;
+    QString Data;  // yyyy-mm-dd
+    int Wynik = 0;
+    QString Pole5;  // kept as read
+};
+
+inline constexpr int MaksWynikow = 600;
+
+struct WynikiUcznia {
+    platform::FixedTable<_Wynik, MaksWynikow> Wyniki;
+    int LiczbaWynikow() const { return Wyniki.count(); }
+};
+
+WynikiUcznia &Wyniki();
+
+// Empties the table and loads the file when it exists. Lines beginning with "/" are skipped; a
+// line whose count is not a number keeps its list with the count 0 (reported once).
+void WczytajWyniki(const QString &sciezka);
+// Records a run of the list: one more time, today, with this percentage. A list that is not in
+// the table yet is appended, unless the table is full.
+void ZapiszWynik(const QString &klucz, int procent, const QDate &dzis = QDate::currentDate());
+// "Last time " + date + ", result: " + percentage + " %"; empty for a list without a record.
+QString OpisWyniku(const QString &klucz);
+// Rewrites the file from the table, safely; a failed write is reported and false returned.
+bool ZapiszWynikiDoPliku(const QString &sciezka);
