@@ -1,9 +1,9 @@
 #include "course/app/start.h"
 
+#include "common/widgets/podklad.h"
 #include "course/app/ekrany.h"
 #include "course/app/typy_cwiczen.h"
 #include "course/core/konfiguracja.h"
-#include "common/widgets/podklad.h"
 #include "course/core/tresc.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/menus/startform.h"

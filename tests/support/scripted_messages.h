@@ -5,8 +5,9 @@
 #include <QList>
 #include <QStringList>
 
-// Captures every message shown while it lives (and every request to end the program) and answers them from a script (the first button
-// of the message when the script has run out), so no test blocks on a modal box.
+// Captures every message shown while it lives (and every request to end the program) and answers
+// them from a script (the first button of the message when the script has run out), so no test
+// blocks on a modal box.
 class ScriptedMessages {
 public:
     explicit ScriptedMessages(QList<platform::Answer> answers = {});

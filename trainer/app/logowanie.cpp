@@ -23,8 +23,7 @@ bool ZalogujUcznia(const _Uzytkownik &uczen)
     const UstawieniaTrenera &t = Trener();
     if (!UstawKatalogUzytkownika(t.KatalogProgramu, uczen.Numer))
         return false;
-    const QString plik =
-        platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"usr_ini.ini");
+    const QString plik = platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"usr_ini.ini");
     const std::optional<QStringList> wiersze = platform::readTextLines(plik);
     const bool poradaDana = wiersze && !wiersze->isEmpty() && wiersze->first() != u"0";
     if (!poradaDana) {

@@ -153,8 +153,7 @@ void WczytajGrupy()
 {
     BazaTrenera &b = Baza();
     b.GrupySlow.clear();
-    const std::optional<QStringList> wiersze =
-        platform::readTextLines(SciezkaTrenera(u"gt_s.txt"));
+    const std::optional<QStringList> wiersze = platform::readTextLines(SciezkaTrenera(u"gt_s.txt"));
     if (!wiersze)
         return;
     for (const QString &surowy : *wiersze) {
@@ -188,7 +187,8 @@ QString SciezkaNagrania(int n)
         return {};
     const _Haslo &h = b.BazaSlow[n];
     if (h.RodzajNagrania == 1)
-        return h.Nagranie.isEmpty() ? QString() : SciezkaTrenera(QString(u"Nagrania\\" + h.Nagranie));
+        return h.Nagranie.isEmpty() ? QString()
+                                    : SciezkaTrenera(QString(u"Nagrania\\" + h.Nagranie));
     const std::optional<int> numer = platform::toInt(h.Nagranie);
     if (!numer || *numer < 1)
         return {};

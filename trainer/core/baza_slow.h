@@ -21,13 +21,13 @@ struct _Haslo {
     QString Obcy;            // the foreign text; a sentence marks its gaps with "<" and ">"
     QString Polski;
     QString Pole3;
-    QString Alternatywy;     // further accepted answers, separated by "/"
+    QString Alternatywy;  // further accepted answers, separated by "/"
     QString Komentarz;
-    QString Nagranie;        // a file name (kind 1) or a record number
-    QString Dystraktory;     // wrong answers of the sentence choice, separated by "/"
+    QString Nagranie;     // a file name (kind 1) or a record number
+    QString Dystraktory;  // wrong answers of the sentence choice, separated by "/"
     QString TlumaczenieZdania;
-    int Poziom = 0;          // 1: ORL; any other value: UMB
-    int NumerListy = 0;      // the main screen's list the entry belongs to
+    int Poziom = 0;      // 1: ORL; any other value: UMB
+    int NumerListy = 0;  // the main screen's list the entry belongs to
     QString UwagaUzytkownika;
 };
 

@@ -18,8 +18,8 @@ struct EkranyWordelle {
     TPodkladForm *PodkladForm = nullptr;
     TForm20 *Form20 = nullptr;  // the message box
     TForm5 *Form5 = nullptr;
-    TForm10 *Form10 = nullptr;  // new learner
-    TForm9 *Form9 = nullptr;    // login
+    TForm10 *Form10 = nullptr;              // new learner
+    TForm9 *Form9 = nullptr;                // login
     TQuestionForm *QuestionForm = nullptr;  // the exit question
     TAnimkaForm *AnimkaForm = nullptr;      // the result's character
 };

@@ -11,12 +11,12 @@
 const QList<PasekPrzyciskow> &PaskiPrzyciskow()
 {
     static const QList<PasekPrzyciskow> paski{
-        {u"but_v\\glosnik.bmp", 2},   {u"but_v\\mikrof.bmp", 2},    {u"but_v\\ok.bmp", 2},
-        {u"but_v\\anuluj.bmp", 2},    {u"but_v\\ok.bmp", 1},        {u"but_v\\ok.bmp", 1},
-        {u"but_v\\ok.bmp", 2},        {u"but_v\\ok.bmp", 2},        {u"but_v\\ok.bmp", 2},
-        {u"but_v\\p_back.bmp", 2},    {u"but_v\\p_druku.bmp", 2},   {u"but_v\\nowy_user.bmp", 2},
+        {u"but_v\\glosnik.bmp", 2},    {u"but_v\\mikrof.bmp", 2},  {u"but_v\\ok.bmp", 2},
+        {u"but_v\\anuluj.bmp", 2},     {u"but_v\\ok.bmp", 1},      {u"but_v\\ok.bmp", 1},
+        {u"but_v\\ok.bmp", 2},         {u"but_v\\ok.bmp", 2},      {u"but_v\\ok.bmp", 2},
+        {u"but_v\\p_back.bmp", 2},     {u"but_v\\p_druku.bmp", 2}, {u"but_v\\nowy_user.bmp", 2},
         {u"but_v\\exit_szare.bmp", 2}, {u"but_v\\ok_duzy.bmp", 2}, {u"but_v\\next.bmp", 2},
-        {u"but_v\\yes.bmp", 2},       {u"but_v\\no.bmp", 2},
+        {u"but_v\\yes.bmp", 2},        {u"but_v\\no.bmp", 2},
     };
     return paski;
 }

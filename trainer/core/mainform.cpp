@@ -318,8 +318,7 @@ void TMain_Form::B_ZamknijClick()
     pytanie.exec();
     if (pytanie.Wynik != 1)
         return;
-    ZapiszWynikiDoPliku(
-        platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt"));
+    ZapiszWynikiDoPliku(platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt"));
     m_konczy = true;
     close();
 }

@@ -27,13 +27,23 @@ const ProfilJezyka *Profil(int jezyk)
 {
     using platform::CodePage;
     static const ProfilJezyka profile[] = {
-        {1, QStringLiteral("Verdana"), 0, {"b_sb_orl_umb.txt", "sb_orl_umb.txt"},
+        {1,
+         QStringLiteral("Verdana"),
+         0,
+         {"b_sb_orl_umb.txt", "sb_orl_umb.txt"},
          CodePage::Windows1252},
-        {2, QStringLiteral("Verdana"), 0, {"zdn_bru30.txt", "sbn_bru30.txt"}, CodePage::Windows1252},
+        {2,
+         QStringLiteral("Verdana"),
+         0,
+         {"zdn_bru30.txt", "sbn_bru30.txt"},
+         CodePage::Windows1252},
         {3, QStringLiteral("Arial"), 0, {"zdf_bru30.txt", "sbf_bru30.txt"}, CodePage::Windows1252},
         {4, QStringLiteral("Arial"), 0, {"zdh_bru30.txt", "sbh_bru30.txt"}, CodePage::Windows1252},
         {5, QStringLiteral("Arial"), 0, {"zdw_bru30.txt", "sbw_bru30.txt"}, CodePage::Windows1252},
-        {6, QStringLiteral("Arial"), 204, {"zdr_bru30.txt", "sbr_bru30.txt"},
+        {6,
+         QStringLiteral("Arial"),
+         204,
+         {"zdr_bru30.txt", "sbr_bru30.txt"},
          CodePage::Windows1251},
     };
     if (jezyk < 1 || jezyk > 6)
@@ -127,7 +137,8 @@ void WczytajIni()
         wiersze = QStringList{QStringLiteral("1"), QStringLiteral("0")};
         QString blad;
         if (!platform::writeTextLines(sciezka, *wiersze, platform::CodePage::Windows1250, &blad))
-            platform::Komunikat(QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, blad));
+            platform::Komunikat(
+                QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, blad));
     }
     const auto wlaczony = [&](int n) {
         return n > wiersze->size() || platform::trimmed((*wiersze)[n - 1]) != u"0";

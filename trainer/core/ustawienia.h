@@ -59,7 +59,7 @@ QString SciezkaCDTrenera(QStringView nazwa);
 bool KonfiguracjaStartowa(const QString &katalogProgramu);
 
 // The single steps, for the start-up and its tests.
-void WczytajProfil();   // prof_vc.txt
-void WczytajPary();     // ss.t
-void WczytajUstaw();    // ustaw.txt
-void WczytajIni();      // ini.ini, created when missing
+void WczytajProfil();  // prof_vc.txt
+void WczytajPary();    // ss.t
+void WczytajUstaw();   // ustaw.txt
+void WczytajIni();     // ini.ini, created when missing

@@ -94,7 +94,7 @@ bool ZapiszWynikiDoPliku(const QString &sciezka)
     QString blad;
     if (platform::writeTextLines(sciezka, wiersze, platform::CodePage::Windows1250, &blad))
         return true;
-    platform::Komunikat(QStringLiteral("Nie można zapisać wyników do pliku %1: %2")
-                            .arg(sciezka, blad));
+    platform::Komunikat(
+        QStringLiteral("Nie można zapisać wyników do pliku %1: %2").arg(sciezka, blad));
     return false;
 }

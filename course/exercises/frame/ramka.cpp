@@ -120,12 +120,14 @@ TRamkaCwiczenia::TRamkaCwiczenia(const WartosciRamki &wartosci, QWidget *parent)
     btn_play = przycisk(this, probka, "btn_play", QStringLiteral("Przykład"));
     connect(btn_play, &TTransparentButton::OnClick, this, &TRamkaCwiczenia::btn_playClick);
     if (m_wartosci.przyciskListening) {
-        btn_listening = przycisk(this, listening, "btn_listening", QStringLiteral("Tekst nagrania"));
+        btn_listening =
+            przycisk(this, listening, "btn_listening", QStringLiteral("Tekst nagrania"));
         connect(btn_listening, &TTransparentButton::OnClick, this,
                 &TRamkaCwiczenia::btn_listeningClick);
     }
     if (m_wartosci.jeszczeRaz) {
-        btn_jeszcze_raz = przycisk(this, jeszczeRaz, "btn_jeszcze_raz", QStringLiteral("Jeszcze raz"));
+        btn_jeszcze_raz =
+            przycisk(this, jeszczeRaz, "btn_jeszcze_raz", QStringLiteral("Jeszcze raz"));
         connect(btn_jeszcze_raz, &TTransparentButton::OnClick, this,
                 &TRamkaCwiczenia::btn_jeszcze_razClick);
     }

@@ -31,21 +31,21 @@ struct WartosciRamki {
     enum class Tlumaczenie { Brak, Dymek, Podpowiedz };
     enum class AltF4 { Przepuszcza, Polyka, KonczyProgram };
 
-    const char *klasa;                   // the form's class name
+    const char *klasa;  // the form's class name
     Sprawdzanie sprawdzanie = Sprawdzanie::btn_ok;
-    QString rozszerzenieObrazka;         // ".jpg" or ".bmp"; empty: always the default background
-    QString domyslneTlo;                 // below the program folder
-    int pojemnosc = 0;                   // item ids the engine holds
-    bool pojemnoscSprawdzana = true;     // false: the content must keep within it, no message
+    QString rozszerzenieObrazka;      // ".jpg" or ".bmp"; empty: always the default background
+    QString domyslneTlo;              // below the program folder
+    int pojemnosc = 0;                // item ids the engine holds
+    bool pojemnoscSprawdzana = true;  // false: the content must keep within it, no message
     QString komunikatPojemnosci = QStringLiteral("Za duzo przykładów w cwiczeniu!!!");
-    bool panelBoczny = false;            // pb_tekst with the side text
-    bool przyciskListening = false;      // btn_listening
-    bool drukListening = true;           // the listening window offers printing
+    bool panelBoczny = false;        // pb_tekst with the side text
+    bool przyciskListening = false;  // btn_listening
+    bool drukListening = true;       // the listening window offers printing
     Tlumaczenie tlumaczenie = Tlumaczenie::Brak;
-    bool komentarz = false;              // lbl_komentarz shown
+    bool komentarz = false;  // lbl_komentarz shown
     AltF4 altF4 = AltF4::Przepuszcza;
-    bool udzialWTescie = false;          // stores marks in a mock test and ends it on exit
-    bool jeszczeRaz = false;             // btn_jeszcze_raz
+    bool udzialWTescie = false;  // stores marks in a mock test and ends it on exit
+    bool jeszczeRaz = false;     // btn_jeszcze_raz
 };
 
 class TRamkaCwiczenia : public QWidget, public EkranCwiczenia {
@@ -81,7 +81,7 @@ public:
     int Poprawne = 0;
     int Wszystkie = 0;
     QString NazwaProbki;
-    int TrybProbki = 4;  // 1 film, 2 recording, 3 picture, 4 none
+    int TrybProbki = 4;      // 1 film, 2 recording, 3 picture, 4 none
     int NumerPolecenia = 0;  // lbl_polecenie's Tag
     QString TlumaczeniePolecenia;
     QStringList IdElementow;

@@ -51,7 +51,8 @@ void writeCourse(TempInstall &install)
     for (int section = 1; section <= 20; ++section)
         uni << "***" << QString("Section %1").arg(section) << (section == 1 ? "ab0115=" : "");
     install.writeLines("cw/kurs.uni", uni);
-    install.writeLines("cw/kurs.kor", {"ab0115", "1=", "======Trip to Gdańsk=", "MC001=MC002=", ""});
+    install.writeLines("cw/kurs.kor",
+                       {"ab0115", "1=", "======Trip to Gdańsk=", "MC001=MC002=", ""});
     install.writeLines("cw/kurs.pol", {"1=0=Choose the right answer.=Wybierz odpowiedź.="});
     install.writeLines("cw/kurs.rmc", {"MC001 Anna went=T_on foot.=by bus.=#",
                                        "MC001 She liked=the shops.=T_the view.=#",
@@ -124,8 +125,7 @@ private Q_SLOTS:
         exercise.pb_tresc->repaint();
         // Right, wrong, right.
         for (auto [question, option] : {std::pair{0, 0}, {1, 0}, {2, 0}})
-            click(exercise.pb_tresc,
-                  exercise.Pola[size_t(question)][size_t(option)].pole.center());
+            click(exercise.pb_tresc, exercise.Pola[size_t(question)][size_t(option)].pole.center());
 
         QStringList score;
         QTimer answerScore;
@@ -143,7 +143,8 @@ private Q_SLOTS:
         // The record is in the learner's file, as the next start reads it.
         const QByteArray stat = install.readBytes("1/stat.t");
         QCOMPARE(stat.size(), 164);
-        QCOMPARE(stat.mid(0, 7), QByteArray("\x06" "ab0115"));
+        QCOMPARE(stat.mid(0, 7), QByteArray("\x06"
+                                            "ab0115"));
         WczytajPostepy();
         QVERIFY(OpisPostepu(1).startsWith("Result: 67, done: 1"));
 

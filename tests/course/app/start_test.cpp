@@ -1,7 +1,7 @@
+#include "common/widgets/podklad.h"
 #include "course/app/ekrany.h"
 #include "course/app/start.h"
 #include "course/core/konfiguracja.h"
-#include "common/widgets/podklad.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/menus/startform.h"

@@ -216,9 +216,12 @@ private Q_SLOTS:
         const struct {
             int section;
             const char *paper;
-        } cases[] = {{1, "Reading </b> <br>"},   {4, "Use of English </b> <br>"},
-                     {15, "Listening </b> <br>"}, {6, ""},
-                     {16, ""},                    {0, ""}};
+        } cases[] = {{1, "Reading </b> <br>"},
+                     {4, "Use of English </b> <br>"},
+                     {15, "Listening </b> <br>"},
+                     {6, ""},
+                     {16, ""},
+                     {0, ""}};
         for (const auto &c : cases) {
             Uruchamianie().AktualnyDzial = c.section;
             QCOMPARE(NaglowekWydruku(),

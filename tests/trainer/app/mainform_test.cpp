@@ -69,7 +69,8 @@ void writeTrainer(TempInstall &install)
     groups << "60=0=Zdania=x=y=";
     install.writeLines("gt_s.txt", groups);
     install.writeLines("b_sb_orl_umb.txt", words);
-    install.writeLines("sb_orl_umb.txt", {"60 060001 1  I <go>. =Idę.=Idę.=====went/goes/gone=z=2="});
+    install.writeLines("sb_orl_umb.txt",
+                       {"60 060001 1  I <go>. =Idę.=Idę.=====went/goes/gone=z=2="});
     install.writeLines("1/stat.txt", {"=103=2=2026-12-01=75=="});
 }
 
@@ -159,7 +160,8 @@ private Q_SLOTS:
             QTimer::singleShot(50, [answer] { QTest::mouseClick(answer, Qt::LeftButton); });
             QTest::mouseClick(main().B_Zamknij, Qt::LeftButton);
             if (answer == question.B_Zamknij) {
-                QCOMPARE(install->readBytes("1/stat.txt"), QByteArray("=103=2=2026-12-01=75==\r\n"));
+                QCOMPARE(install->readBytes("1/stat.txt"),
+                         QByteArray("=103=2=2026-12-01=75==\r\n"));
                 QVERIFY(main().isVisible());
                 QCOMPARE(messages->terminationRequests(), 0);
             }

@@ -82,8 +82,7 @@ private Q_SLOTS:
         writeTrainer(install);
         ScriptedMessages messages;
         QVERIFY(!PrzygotujTrenera(install.path(), {QSize(1024, 500), 96}));
-        QCOMPARE(messages.texts(),
-                 QStringList{"Program wymaga rozdzielczości minimum 800x600."});
+        QCOMPARE(messages.texts(), QStringList{"Program wymaga rozdzielczości minimum 800x600."});
         QVERIFY(!EkranyTrenera().PodkladForm->isVisible());
         QVERIFY(!EkranyTrenera().Form9->isVisible());
         ZwolnijEkranyTrenera();
@@ -160,7 +159,7 @@ private Q_SLOTS:
         newLearner.Edit1->setText(" ANNA ");
         newLearner.K_OKClick();
         QCOMPARE(answers.boxes,
-                     QStringList{"Wpisany identyfikator już istnieje. Proszę wprowadzić inny."});
+                 QStringList{"Wpisany identyfikator już istnieje. Proszę wprowadzić inny."});
         QCOMPARE(newLearner.Edit1->text(), QString());
         QCOMPARE(install.readBytes("usr.t"), QByteArray("1=Anna\r\n2=Piotr\r\n"));
     }

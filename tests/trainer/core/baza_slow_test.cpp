@@ -55,12 +55,13 @@ TEST(WczytajHaslo, DecodesPolishFieldsAsCentralEuropeanAndForeignOnesByTheProfil
     const QByteArray polish = platform::encode(u"żółw", CodePage::Windows1250);
     const QByteArray german = platform::encode(u"Straße", CodePage::Windows1252);
     const QByteArray russian = platform::encode(u"стол", CodePage::Windows1251);
-    std::optional<_Haslo> h =
-        WczytajHaslo(QByteArray("01 000001 03 " + german + " =" + polish + "="), CodePage::Windows1252);
+    std::optional<_Haslo> h = WczytajHaslo(
+        QByteArray("01 000001 03 " + german + " =" + polish + "="), CodePage::Windows1252);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->Obcy, QStringLiteral("Straße"));
     EXPECT_EQ(h->Polski, QStringLiteral("żółw"));
-    h = WczytajHaslo(QByteArray("01 000001 03 " + russian + " =" + polish + "="), CodePage::Windows1251);
+    h = WczytajHaslo(QByteArray("01 000001 03 " + russian + " =" + polish + "="),
+                     CodePage::Windows1251);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->Obcy, QStringLiteral("стол"));
     EXPECT_EQ(h->Polski, QStringLiteral("żółw"));
@@ -108,9 +109,9 @@ TEST(WczytajBazeSlow, LoadsBothFilesOfTheProfileAndDiscardsEntryZero)
 {
     TempInstall install;
     writeSystemFiles(install);
-    install.writeLines("b_sb_orl_umb.txt", {"01 000001 1  one =jeden=", "01 000000 1  zero =zero=",
-                                            "short", "01 000002 1  two =dwa=",
-                                            "0x 000003 1  bad =zły="},
+    install.writeLines("b_sb_orl_umb.txt",
+                       {"01 000001 1  one =jeden=", "01 000000 1  zero =zero=", "short",
+                        "01 000002 1  two =dwa=", "0x 000003 1  bad =zły="},
                        CodePage::Windows1252);
     install.writeLines("sb_orl_umb.txt", {"02 060001 1  I <go>. =Idę.="}, CodePage::Windows1252);
     ScriptedMessages messages;
@@ -123,7 +124,8 @@ TEST(WczytajBazeSlow, LoadsBothFilesOfTheProfileAndDiscardsEntryZero)
     EXPECT_EQ(PozycjaWBazie(60001), 3);
     EXPECT_EQ(PozycjaWBazie(5), 0);
     ASSERT_EQ(messages.texts().size(), 1);  // the line with a bad group number
-    EXPECT_TRUE(messages.texts()[0].contains("b_sb_orl_umb.txt")) << messages.texts()[0].toStdString();
+    EXPECT_TRUE(messages.texts()[0].contains("b_sb_orl_umb.txt"))
+        << messages.texts()[0].toStdString();
 }
 
 TEST(WczytajBazeSlow, StopsAt15000Entries)
@@ -164,13 +166,10 @@ TEST(SciezkaNagrania, NumberedAndNamedRecordings)
 TEST(NormalizujTekst, TidiesBlanksAroundSeparators)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"to  go ,home", "to go, home"},
-        {"  a ,b ", "a, b"},
-        {"well-known", "well- known"},
-        {"Hi!Fine.Thanks :)", "Hi! Fine. Thanks: )"},
+        {"to  go ,home", "to go, home"},  {"  a ,b ", "a, b"},
+        {"well-known", "well- known"},    {"Hi!Fine.Thanks :)", "Hi! Fine. Thanks: )"},
         {"Why ?Because", "Why ?Because"},  // "?" is no separator
-        {"a   b    c", "a b c"},
-        {"", ""},
+        {"a   b    c", "a b c"},          {"", ""},
     };
     for (auto [in, out] : cases)
         EXPECT_EQ(NormalizujTekst(in), QString(out)) << in;

@@ -49,7 +49,7 @@ TEST(KonfiguracjaStartowa, SetsTheFoldersAndTheDefaultsOfTheOptionalFiles)
     EXPECT_EQ(t.KatalogProgramu, install.path());
     EXPECT_EQ(QDir::currentPath() + "/", install.path());
     EXPECT_EQ(t.KatalogCD, install.path() + "On_Cd_v/");
-    EXPECT_EQ(t.Jezyk, 1);  // an empty line 2
+    EXPECT_EQ(t.Jezyk, 1);      // an empty line 2
     EXPECT_TRUE(t.PokazWynik);  // no ustaw.txt
     EXPECT_EQ(t.Pary.count(), 0);
     // A missing ini.ini is created: spoken comments on, the character off.
@@ -113,7 +113,7 @@ TEST(WczytajPary, TakesThirtyPairsSplitAtTheFirstEqualsSign)
     EXPECT_EQ(pary[1].Wartosc, QStringLiteral("do not"));
     EXPECT_EQ(pary[2].Klucz, QStringLiteral("a"));
     EXPECT_EQ(pary[2].Wartosc, QStringLiteral("b=c"));
-    EXPECT_EQ(pary[3].Klucz, QStringLiteral(" x "));  // not trimmed
+    EXPECT_EQ(pary[3].Klucz, QStringLiteral(" x "));   // not trimmed
     EXPECT_EQ(pary[30].Klucz, QStringLiteral("k27"));  // k28 on would be pairs 31 and more
 }
 
@@ -148,7 +148,9 @@ TEST(WczytajIni, EachSwitchIsOffOnlyForZero)
     const struct {
         QStringList lines;
         bool glos, postac;
-    } cases[] = {{{"0", "1"}, false, true}, {{" 0 ", "0"}, false, false}, {{"1"}, true, true},
+    } cases[] = {{{"0", "1"}, false, true},
+                 {{" 0 ", "0"}, false, false},
+                 {{"1"}, true, true},
                  {{"x", "y"}, true, true}};
     for (const auto &c : cases) {
         TempInstall install;
@@ -157,6 +159,7 @@ TEST(WczytajIni, EachSwitchIsOffOnlyForZero)
         WczytajIni();
         EXPECT_EQ(Trener().GlosWlaczony, c.glos) << c.lines.join('|').toStdString();
         EXPECT_EQ(Trener().PostacWlaczona, c.postac) << c.lines.join('|').toStdString();
-        EXPECT_EQ(install.readBytes("ini.ini"), QByteArray(c.lines.join("\r\n").toLatin1() + "\r\n"));
+        EXPECT_EQ(install.readBytes("ini.ini"),
+                  QByteArray(c.lines.join("\r\n").toLatin1() + "\r\n"));
     }
 }

@@ -9,8 +9,8 @@
 TEST(Wyniki, LoadRecordAndWriteBack)
 {
     TempInstall install;
-    install.writeLines("1/stat.txt", {"/ comment line", "x=101=3=2026-12-01=80=y=",
-                                      "=205=1=nie rozwiązywano==="});
+    install.writeLines(
+        "1/stat.txt", {"/ comment line", "x=101=3=2026-12-01=80=y=", "=205=1=nie rozwiązywano==="});
     WczytajWyniki(install.path() + "1/stat.txt");
     ASSERT_EQ(Wyniki().LiczbaWynikow(), 2);
     EXPECT_EQ(OpisWyniku("101"), QStringLiteral("Last time 2026-12-01, result: 80 %"));
@@ -59,8 +59,8 @@ TEST(Wyniki, ACountThatIsNoNumberKeepsTheListAndIsReportedAndAFullTableTakesNoNe
 
 TEST(PasmoWyniku, BandsOfTheShareOfCorrectAnswers)
 {
-    const std::pair<int, const char *> cases[] = {
-        {0, "Bad_"}, {40, "Bad_"}, {41, "Pok_"}, {70, "Pok_"}, {71, "Ok_"}, {100, "Ok_"}};
+    const std::pair<int, const char *> cases[] = {{0, "Bad_"},  {40, "Bad_"}, {41, "Pok_"},
+                                                  {70, "Pok_"}, {71, "Ok_"},  {100, "Ok_"}};
     for (auto [procent, pasmo] : cases)
         EXPECT_EQ(PasmoWyniku(procent), QString(pasmo)) << procent;
 }

@@ -35,7 +35,7 @@ public:
     QList<UkladPytanMC::Spot> HotSpoty;  // the loudspeakers of the last painting
     int Przewin = 0;                     // lines the question panel is scrolled
     int MaxPrzewin = 0;
-    bool Przeliczanie = false;           // the next painting lays out afresh
+    bool Przeliczanie = false;  // the next painting lays out afresh
 
     void pb_trescPaint(QPainter &painter);
     void pb_trescMouseMove(Qt::MouseButtons przyciski, int x, int y);

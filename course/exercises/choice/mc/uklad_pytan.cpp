@@ -106,8 +106,8 @@ UkladPytanMC UlozPytaniaMC(const std::vector<PytanieMC> &pytania, const QFont &c
             pioro.x = WciecieOpcjiMC;
             pioro.najdalejX = WciecieOpcjiMC;
             pioro.wpis(pytanie.Opcje[o], glosnik);
-            pola.push_back(QRect(QPoint(ZnakOpcjiMC, gora),
-                                 QPoint(pioro.najdalejX - 1, pioro.y + 25 - 1)));
+            pola.push_back(
+                QRect(QPoint(ZnakOpcjiMC, gora), QPoint(pioro.najdalejX - 1, pioro.y + 25 - 1)));
             pioro.y += WierszPytanMC;
         }
         uklad.pola.push_back(std::move(pola));

@@ -36,11 +36,11 @@ struct UkladPytanMC {
         QRect pole;     // the loudspeaker drawn
         QString nazwa;  // the recording: Sample\ + nazwa + ".wav"
     };
-    QList<Slowo> slowa;         // only the words on or below the panel's top
+    QList<Slowo> slowa;  // only the words on or below the panel's top
     QList<Znak> znaki;
-    QList<Spot> spoty;          // at most MaksSpotowMC
+    QList<Spot> spoty;                     // at most MaksSpotowMC
     std::vector<std::vector<QRect>> pola;  // per question, per option: the box that takes a click
-    int koncoweY = 0;           // the pen after the last question
+    int koncoweY = 0;                      // the pen after the last question
 };
 
 inline constexpr int MaksSpotowMC = 20;

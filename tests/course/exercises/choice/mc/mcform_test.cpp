@@ -87,20 +87,20 @@ void writeCourse(TempInstall &install, const QList<Record> &records)
     install.writeBytes("gfx/tla/okno_list.bmp", picture({400, 510}, QColor(1, 2, 3)));
     QStringList kor, uni{"***", "Reading ORL"};
     for (const Record &r : records) {
-        kor << r.id << r.liczby << r.teksty << r.items.join('=') + "=" << "";
+        kor << r.id << r.liczby << r.teksty << r.items.join('=') + "="
+            << "";
         uni << r.id + "=";
     }
     install.writeLines("cw/kurs.kor", kor);
     install.writeLines("cw/kurs.uni", uni);
-    install.writeLines(
-        "cw/kurs.rmc",
-        QStringList{
-            "MC001 The first stem=wrong=T_right=other=#",
-            // A question that begins in one record and ends in the next.
-            "MC002 Second <b> stem </b>=T_alpha=",
-            "MC002 beta=gamma=#",
-            "MC003 Third [HS_WAV_bell] stem=one=two=T_three=#",
-        } + elevenQuestions());
+    install.writeLines("cw/kurs.rmc",
+                       QStringList{
+                           "MC001 The first stem=wrong=T_right=other=#",
+                           // A question that begins in one record and ends in the next.
+                           "MC002 Second <b> stem </b>=T_alpha=",
+                           "MC002 beta=gamma=#",
+                           "MC003 Third [HS_WAV_bell] stem=one=two=T_three=#",
+                       } + elevenQuestions());
 }
 
 void click(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
@@ -193,10 +193,11 @@ private Q_SLOTS:
         QCOMPARE(f.Pytania.size(), size_t(3));
         QCOMPARE(f.Pytania[1].Opcje, (QStringList{"alpha", "beta", "gamma"}));
         QVERIFY(!f.btn_listening->isHidden());
-        QVERIFY(!f.btn_play->isHidden());       // an absent sample mode is not 4
+        QVERIFY(!f.btn_play->isHidden());      // an absent sample mode is not 4
         QVERIFY(f.lbl_komentarz->isHidden());  // this screen shows no comment
         QCOMPARE(f.pb_tresc->geometry(), QRect(20, 100, 337, 437));
-        QVERIFY(qAbs(f.img_tlo->picture().pixelColor(400, 300).green() - exercisePicture.green()) < 4);
+        QVERIFY(qAbs(f.img_tlo->picture().pixelColor(400, 300).green() - exercisePicture.green()) <
+                4);
 
         // The transcript opens in the listening window, printable, on its own background.
         ModalAnswer<TListeningForm> listening(
@@ -244,8 +245,7 @@ private Q_SLOTS:
                                           return w.lbl_wynik->text() + "|" + w.lbl_score->text();
                                       });
         click(f.btn_ok, {5, 5});
-        QCOMPARE(score.shown,
-                 QStringList{"67 %|You scored 2 out of 3 marks in this exercise."});
+        QCOMPARE(score.shown, QStringList{"67 %|You scored 2 out of 3 marks in this exercise."});
         QVERIFY(f.btn_ok->isHidden());
         QVERIFY(f.Pola[2][0].Bledna);
         QVERIFY(CzyWykonane(1));
@@ -330,8 +330,9 @@ private Q_SLOTS:
         }
         QVERIFY(CzyWykonane(1));
 
-        ModalAnswer<TTestWynikForm> result([] { return Ekrany().TestWynikForm; },
-                                           [](TTestWynikForm &w) -> QString { return QString::number(w.Tag); });
+        ModalAnswer<TTestWynikForm> result(
+            [] { return Ekrany().TestWynikForm; },
+            [](TTestWynikForm &w) -> QString { return QString::number(w.Tag); });
         Ekrany().TestWynikForm->Tag = 1;
         f.btn_exitClick();
         QCOMPARE(result.shown, QStringList{"0"});
@@ -346,13 +347,13 @@ private Q_SLOTS:
         QCOMPARE(f.HotSpoty.size(), 1);
         const QRect spot = f.HotSpoty[0].pole;
         // The words after the loudspeaker start past it, from the left edge.
-        QCOMPARE(spot.left(), QFontMetrics(platform::fontPt("Verdana", 8)).horizontalAdvance("Third "));
+        QCOMPARE(spot.left(),
+                 QFontMetrics(platform::fontPt("Verdana", 8)).horizontalAdvance("Third "));
         QCOMPARE(f.HotSpoty[0].nazwa, QStringLiteral("bell"));
         f.pb_trescMouseMove({}, spot.center().x(), spot.center().y());
         QCOMPARE(f.pb_tresc->cursor().shape(), Qt::PointingHandCursor);
         click(f.pb_tresc, spot.center());  // no such recording in this course
-        QCOMPARE(messages->texts(),
-                 QStringList{"Tutaj będzie nagranie, chyba ze w bazie typ=4!"});
+        QCOMPARE(messages->texts(), QStringList{"Tutaj będzie nagranie, chyba ze w bazie typ=4!"});
 
         click(f.lbl_polecenie, {30, 5}, Qt::RightButton);
         QVERIFY(Ekrany().TlumaczenieForm->isVisible());
