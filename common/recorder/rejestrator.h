@@ -1,0 +1,55 @@
+#pragma once
+
+// The voice recorder of both programs: records the microphone into a new recording while the
+// learner holds a button, and saves it as a 16-bit PCM ".Wav" file. Errors are kept as text; the
+// trainer also shows them, each with the name of the step that failed.
+
+#include <QAudioFormat>
+#include <QBuffer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAudioSource;
+
+class RejestratorGlosu : public QObject {
+    Q_OBJECT
+public:
+    struct Wariant {
+        // A start while a recording runs is ignored (otherwise it starts afresh).
+        bool bezPonownegoStartu = false;
+        // Each error is shown: its text, a blank and the step ("Open", "Record", "Save", "Close").
+        bool pokazBledy = false;
+    };
+
+    // zwolnijUrzadzenie closes the program's media player before a recording is saved, so the
+    // sound device is free.
+    RejestratorGlosu(Wariant wariant, std::function<void()> zwolnijUrzadzenie,
+                     QObject *parent = nullptr);
+    ~RejestratorGlosu() override;
+
+    bool Nagrywa() const { return m_nagrywa; }
+    // The last error as text with its step; empty when the last recording went well.
+    QString OstatniBlad() const { return m_blad; }
+
+    // Starts recording into a new, empty recording.
+    void RozpocznijNagrywanie();
+    // Stops and saves the recording to nazwa + ".Wav" (a real path without the extension); only
+    // while recording. True when a file was written. Without any sound recorded nothing is
+    // written and an error is kept.
+    bool ZatrzymajIZapisz(const QString &nazwa);
+
+private:
+    void blad(const QString &tekst, const char *krok);
+    void zamknij();
+
+    Wariant m_wariant;
+    std::function<void()> m_zwolnijUrzadzenie;
+    std::unique_ptr<QAudioSource> m_zrodlo;
+    QBuffer m_bufor;
+    QAudioFormat m_format;
+    bool m_nagrywa = false;
+    QString m_blad;
+};

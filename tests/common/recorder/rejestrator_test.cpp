@@ -1,0 +1,86 @@
+#include "common/recorder/rejestrator.h"
+
+#include "common/platform/mediaplayer.h"
+
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_install.h"
+
+#include <QMediaDevices>
+#include <QtTest>
+
+namespace {
+
+// The tests record from the private sound server ./run test starts; without it (a test run by
+// hand) there is nothing to record from.
+bool soundServerRunning()
+{
+    return !qEnvironmentVariableIsEmpty("PULSE_SERVER");
+}
+
+}  // namespace
+
+class RecorderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void holdingForASecondSavesASecondOfSound()
+    {
+        if (!soundServerRunning())
+            QSKIP("no sound server: run the tests through ./run test");
+        TempInstall install;
+        int released = 0;
+        RejestratorGlosu recorder({}, [&] { ++released; });
+        recorder.RozpocznijNagrywanie();
+        QVERIFY(recorder.Nagrywa());
+        QVERIFY2(recorder.OstatniBlad().isEmpty(), qPrintable(recorder.OstatniBlad()));
+        QTest::qWait(1000);
+        QVERIFY(recorder.ZatrzymajIZapisz(install.path() + "save_3"));
+        QVERIFY(!recorder.Nagrywa());
+        QCOMPARE(released, 1);  // the player was closed before the save
+
+        platform::MediaPlayer player;
+        QVERIFY(player.open(install.path() + "save_3.Wav"));
+        QVERIFY2(player.length() >= 700 && player.length() <= 1500,
+                 qPrintable(QString::number(player.length())));
+        // A second stop has nothing to save.
+        QVERIFY(!recorder.ZatrzymajIZapisz(install.path() + "again"));
+        QVERIFY(!QFile::exists(install.path() + "again.Wav"));
+    }
+
+    void theTrainersRecorderIgnoresASecondStart()
+    {
+        if (!soundServerRunning())
+            QSKIP("no sound server: run the tests through ./run test");
+        TempInstall install;
+        ScriptedMessages messages;
+        RejestratorGlosu recorder({true, true}, {});
+        recorder.RozpocznijNagrywanie();
+        QTest::qWait(400);
+        recorder.RozpocznijNagrywanie();  // still the first recording
+        QTest::qWait(400);
+        QVERIFY(recorder.ZatrzymajIZapisz(install.path() + "tmp1"));
+        platform::MediaPlayer player;
+        QVERIFY(player.open(install.path() + "tmp1.Wav"));
+        QVERIFY2(player.length() >= 600, qPrintable(QString::number(player.length())));
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // Run with PULSE_SERVER naming a server that is not there (see CMakeLists.txt).
+    void withoutASoundServerTheErrorIsReportedAndNoFileWritten()
+    {
+        if (qEnvironmentVariable("PULSE_SERVER") != u"unix:/nonexistent/orl-no-server")
+            QSKIP("runs in the test without a sound server");
+        TempInstall install;
+        ScriptedMessages messages;
+        RejestratorGlosu recorder({true, true}, {});
+        recorder.RozpocznijNagrywanie();
+        QTest::qWait(200);
+        QVERIFY(!recorder.ZatrzymajIZapisz(install.path() + "tmp1"));
+        QVERIFY(!QFile::exists(install.path() + "tmp1.Wav"));
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts()[0].endsWith(" Open"), qPrintable(messages.texts()[0]));
+        QCOMPARE(recorder.OstatniBlad(), messages.texts()[0]);
+    }
+};
+
+QTEST_MAIN(RecorderTest)
+#include "rejestrator_test.moc"
