@@ -111,9 +111,25 @@ void ZbudujListy(int od, int do_, int sekcjaOrl, int sekcjaUmb, std::array<Sekcj
     }
 }
 
+namespace {
+
+std::function<void()> &otwieranieListy()
+{
+    static std::function<void()> otworz;
+    return otworz;
+}
+
+}  // namespace
+
+void UstawOtwieranieListy(std::function<void()> otworz)
+{
+    otwieranieListy() = std::move(otworz);
+}
+
 void OtworzEkranListy()
 {
-    // The list screen shows the opened list from here.
+    if (otwieranieListy())
+        otwieranieListy()();
 }
 
 // --- TQuestionForm ---------------------------------------------------------------------------

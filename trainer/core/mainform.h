@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class TFCSImage1;
@@ -41,8 +42,10 @@ struct SekcjaList {
 // UMB lists.
 void ZbudujListy(int od, int do_, int sekcjaOrl, int sekcjaUmb, std::array<SekcjaList, 4> &sekcje);
 
-// Opens the list the learner double-clicked (ZestawCwiczenia is filled): the list screen.
+// Opens the list the learner double-clicked (ZestawCwiczenia is filled): the list screen, which
+// the program installs here.
 void OtworzEkranListy();
+void UstawOtwieranieListy(std::function<void()> otworz);
 
 class TQuestionForm : public QDialog {
     Q_OBJECT

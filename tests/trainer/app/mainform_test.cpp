@@ -6,6 +6,7 @@
 #include "trainer/core/mainform.h"
 #include "trainer/core/ustawienia.h"
 #include "trainer/core/wyniki.h"
+#include "trainer/drills/form50.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/wave.h"
@@ -137,9 +138,17 @@ private Q_SLOTS:
     void aDoubleClickFillsTheExerciseSetOfTheList()
     {
         TMain_Form &m = main();
-        // A double click: the first press selects the row, the second opens it.
+        // A double click: the first press selects the row, the second opens it on the list
+        // screen.
+        bool listShown = false;
+        QTimer::singleShot(50, [&] {
+            TForm50 *list = EkranyTrenera().Form50;
+            listShown = list->isVisible();
+            list->reject();
+        });
         QTest::mouseClick(m.pb[3], Qt::LeftButton, {}, {20, 5});
         QTest::mouseDClick(m.pb[3], Qt::LeftButton, {}, {20, 5});
+        QVERIFY(listShown);
         QCOMPARE(Wybrana().KluczListy, QStringLiteral("401"));
         QCOMPARE(Wybrana().KodDzialu, QStringLiteral("umb_s"));
         const BazaTrenera &b = Baza();

@@ -1,0 +1,592 @@
+#include "trainer/drills/form4.h"
+
+#include "trainer/core/animka.h"
+#include "trainer/core/baza_slow.h"
+#include "trainer/core/ekrany.h"
+#include "trainer/core/form20.h"
+#include "trainer/core/form5.h"
+#include "trainer/core/mainform.h"
+#include "trainer/core/ustawienia.h"
+#include "trainer/core/wyniki.h"
+#include "trainer/drills/malarz_zdan.h"
+#include "trainer/drills/przebieg.h"
+#include "trainer/drills/uklad_cwiczen.h"
+
+#include "common/platform/bitmaps.h"
+#include "common/platform/controls.h"
+#include "common/platform/display.h"
+#include "common/platform/fonts.h"
+#include "common/platform/random.h"
+#include "common/widgets/mlabel.h"
+#include "common/widgets/transparentbutton.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+constexpr int ikonaGlosnik = 0;
+constexpr int ikonaMikrofon = 1;
+constexpr int ikonaZamknij = 12;
+constexpr int ikonaDalej = 13;
+const QColor turkus(0, 128, 128);
+const QColor srebrny(192, 192, 192);
+
+TTransparentButton *przycisk(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz)
+{
+    auto *b = new TTransparentButton(rodzic);
+    b->move(miejsce);
+    b->setStyle(tbs_Highlighted);
+    b->setCursor(Qt::PointingHandCursor);
+    if (!podpowiedz.isEmpty()) {
+        b->setToolTip(podpowiedz);
+        b->setToolTipDuration(4000);
+    }
+    return b;
+}
+
+void ustawIkone(TTransparentButton &b, int ikona)
+{
+    if (!b.ImageList() && EkranyTrenera().Form5) {
+        b.setImageList(&EkranyTrenera().Form5->MyImageList1);
+        b.setBitmapNormal(ikona);
+    }
+}
+
+QFont czcionka(const QString &rodzina, int punkty, bool pogrubiona)
+{
+    QFont f = platform::fontPt(rodzina, punkty);
+    f.setBold(pogrubiona);
+    return f;
+}
+
+void kolor(QWidget &w, const QColor &c)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    w.setPalette(p);
+}
+
+// The comment's line breaks are LF CR; a label breaks at LF alone.
+QString linieKomentarza(QString tekst)
+{
+    return tekst.remove(u'\r');
+}
+
+}  // namespace
+
+QChar ZnakAkcentowany(int jezyk, int klawisz, bool wielka)
+{
+    struct Klawisz {
+        int jezyk;
+        char litera;
+        char16_t mala, duza;
+    };
+    static constexpr Klawisz klawisze[] = {
+        {2, 'A', u'ä', u'Ä'}, {2, 'E', u'ë', u'Ë'}, {2, 'O', u'ö', u'Ö'}, {2, 'S', u'ß', u'ß'},
+        {2, 'U', u'ü', u'Ü'}, {3, 'E', u'ç', u'Ç'}, {3, 'I', u'î', u'Î'}, {3, 'K', u'ë', u'Ë'},
+        {3, 'L', u'û', u'Û'}, {3, 'O', u'ô', u'Ô'}, {3, 'P', u'ù', u'Ù'}, {3, 'Q', u'â', u'Â'},
+        {3, 'R', u'é', u'É'}, {3, 'T', u'è', u'È'}, {3, 'U', u'ï', u'Ï'}, {3, 'W', u'à', u'À'},
+        {3, 'Y', u'ê', u'Ê'}, {4, 'A', u'á', u'Á'}, {4, 'E', u'é', u'É'}, {4, 'I', u'í', u'Í'},
+        {4, 'N', u'ñ', u'Ñ'}, {4, 'O', u'ó', u'Ó'}, {4, 'Q', u'¡', u'¡'}, {4, 'U', u'ú', u'Ú'},
+        {4, 'W', u'¿', u'¿'}, {4, 'Y', u'ý', u'Ý'}, {5, 'A', u'à', u'À'}, {5, 'E', u'è', u'È'},
+        {5, 'I', u'ì', u'Ì'}, {5, 'O', u'ò', u'Ò'}, {5, 'U', u'ù', u'Ù'}, {5, 'W', u'é', u'É'},
+    };
+    for (const Klawisz &k : klawisze)
+        if (k.jezyk == jezyk && klawisz == Qt::Key_A + (k.litera - 'A'))
+            return QChar(wielka ? k.duza : k.mala);
+    return {};
+}
+
+// --- TForm6 -----------------------------------------------------------------------------------
+
+TForm6::TForm6(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QString());
+    setFixedSize(uklad_cwiczen::okienkoOdpowiedzi);
+    setAutoFillBackground(true);
+    QPalette tlo = palette();
+    tlo.setColor(QPalette::Window, Qt::white);
+    setPalette(tlo);
+    L_Odp = new QLabel(this);
+    L_Odp->setGeometry(rect().adjusted(8, 4, -8, -4));
+    L_Odp->setAlignment(Qt::AlignCenter);
+}
+
+void TForm6::Pokaz(const QString &tekst)
+{
+    if (tekst.isEmpty())
+        return;
+    L_Odp->setFont(platform::fontPt(Trener().CzcionkaJezyka, 16));
+    L_Odp->setText(tekst);
+    if (QWidget *rodzic =
+            EkranyTrenera().Form4 ? static_cast<QWidget *>(EkranyTrenera().Form4) : nullptr)
+        move(rodzic->geometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm6::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm6::changeEvent(QEvent *event)
+{
+    // Leaving the window closes it.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        hide();
+    QWidget::changeEvent(event);
+}
+
+// --- TForm4 -----------------------------------------------------------------------------------
+
+TForm4::TForm4(QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint), Rejestrator({true, true}, [] {
+          if (TForm5 *hub = EkranyTrenera().Form5)
+              hub->MediaPlayer1.close();
+      })
+{
+    using namespace uklad_cwiczen;
+    setWindowTitle(QStringLiteral("Vocabulary"));
+    setFixedSize(800, 600);
+    setModal(true);
+
+    Image1 = new platform::Picture(this);
+    Image1->setGeometry(rect());
+    connect(Image1, &platform::Picture::OnClick, this, &TForm4::GrajBiezacy);
+    i_poz_typ = new platform::Picture(this);
+    i_poz_typ->move(naglowek);
+    i_poz_typ->setAutoSize(true);
+    i_poz_typ->setTransparent(true);
+
+    L_Slowko = new QLabel(this);
+    L_Slowko->setGeometry(slowko);
+    L_Slowko->setAlignment(Qt::AlignCenter);
+    dxramka = new platform::PaintBox(this);
+    dxramka->setGeometry(ramka.x(), ramka.y(), ramka.width(), 68);
+    connect(dxramka, &platform::PaintBox::OnPaint, this, &TForm4::dxramkaPaint);
+
+    L_Polecenie = new platform::Label(this);
+    L_Polecenie->resize(polecenie);
+    L_Polecenie->setFont(czcionka(QStringLiteral("Verdana"), 13, true));
+    connect(L_Polecenie, &platform::Label::OnClick, this, [this] {
+        if (Przebieg().Odpowiedziano)
+            EkranyTrenera().Form6->Pokaz(Przebieg().OdpowiedzUcznia);
+    });
+
+    for (int k = 1; k <= 4; ++k) {
+        TMLabel *opcja = new TMLabel(this);
+        opcja->resize(uklad_cwiczen::opcja);
+        opcja->setCursor(Qt::PointingHandCursor);
+        connect(opcja, &TMLabel::OnClick, this, [this, k] { L_OdpClick(k); });
+        connect(opcja, &TMLabel::OnMouseEnter, this, [opcja] { kolor(*opcja, srebrny); });
+        connect(opcja, &TMLabel::OnMouseLeave, this, [opcja] { kolor(*opcja, Qt::black); });
+        L_Odp[size_t(k - 1)] = opcja;
+        auto *znak = new platform::Picture(this);
+        znak->setAutoSize(true);
+        znak->setTransparent(true);
+        Wyr[size_t(k - 1)] = znak;
+    }
+
+    E_Wpisana = new QLineEdit(this);
+    E_Wpisana->setGeometry(wpisana);
+    E_Wpisana->setMaxLength(70);
+    E_Wpisana->installEventFilter(this);
+    L_Poprawna = new QLabel(this);
+    L_Poprawna->setGeometry(poprawna);
+    L_Poprawna->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    L_Kom = new QLabel(this);
+    L_Kom->setGeometry(komentarz);
+    L_Kom->setWordWrap(true);
+    L_Kom->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    L_Kom->setFont(czcionka(QStringLiteral("Verdana"), 13, true));
+    L_Stat1 = new QLabel(this);
+    L_Stat1->setGeometry(wynik);
+    L_Stat1->setFont(czcionka(QStringLiteral("Verdana"), 9, true));
+
+    B_OK = przycisk(this, dalej, QString());
+    connect(B_OK, &TTransparentButton::OnClick, this, &TForm4::B_OKClick);
+    TransparentButton1 = przycisk(this, glosnik, QString());
+    connect(TransparentButton1, &TTransparentButton::OnClick, this, &TForm4::GrajBiezacy);
+    TransparentButton2 = przycisk(this, mikrofon, QString());
+    connect(TransparentButton2, &TTransparentButton::OnClick, this,
+            &TForm4::TransparentButton2Click);
+
+    Tlo_nagraj = new platform::Picture(this);
+    Tlo_nagraj->setGeometry(panelNagrywania);
+    Tlo_nagraj->setTransparent(true);
+    K_Nagraj = new platform::Picture(this);
+    K_Nagraj->move(nagraj);
+    K_Nagraj->setAutoSize(true);
+    K_Nagraj->setTransparent(true);
+    K_Nagraj->setCursor(Qt::PointingHandCursor);
+    K_Nagraj->setToolTip(QStringLiteral("Nagrywaj, trzymając wciśnięty lewy przycisk myszki"));
+    connect(K_Nagraj, &platform::Picture::OnMouseDown, this, &TForm4::K_NagrajMouseDown);
+    connect(K_Nagraj, &platform::Picture::OnMouseUp, this, &TForm4::K_NagrajMouseUp);
+    K_Play_Nagrane = new platform::Picture(this);
+    K_Play_Nagrane->move(odtworz);
+    K_Play_Nagrane->setAutoSize(true);
+    K_Play_Nagrane->setTransparent(true);
+    K_Play_Nagrane->setCursor(Qt::PointingHandCursor);
+    connect(K_Play_Nagrane, &platform::Picture::OnClick, this, &TForm4::K_Play_NagraneClick);
+
+    B_Zamknij = przycisk(this, zamknij, QStringLiteral("Koniec"));
+    connect(B_Zamknij, &TTransparentButton::OnClick, this, &QDialog::reject);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(limitNagrania);
+    connect(Timer1, &QTimer::timeout, this, &TForm4::Timer1Timer);
+}
+
+QString TForm4::PlikNagrania()
+{
+    return SciezkaTrenera(u"tmp1");
+}
+
+void TForm4::zaladujObrazki()
+{
+    ustawIkone(*B_OK, ikonaDalej);
+    ustawIkone(*TransparentButton1, ikonaGlosnik);
+    ustawIkone(*TransparentButton2, ikonaMikrofon);
+    ustawIkone(*B_Zamknij, ikonaZamknij);
+    if (K_nag_a.isNull()) {
+        K_nag_a = platform::loadBitmap(SciezkaTrenera(pliki_cwiczen::nagraj));
+        K_nag_b = platform::loadBitmap(SciezkaTrenera(pliki_cwiczen::nagrajWcisniety));
+        K_Play_Nagrane->setPicture(platform::loadBitmap(SciezkaTrenera(pliki_cwiczen::odtworz)));
+        Tlo_nagraj->setPicture(platform::loadBitmap(SciezkaTrenera(pliki_cwiczen::tloNagrywania)));
+        const QImage znacznik = platform::loadBitmap(SciezkaTrenera(pliki_cwiczen::znacznik));
+        for (platform::Picture *z : Wyr)
+            z->setPicture(znacznik);
+    }
+}
+
+void TForm4::showEvent(QShowEvent *event)
+{
+    zaladujObrazki();
+    const QString naglowek = SciezkaTrenera(QString(u"Gfx_v\\" + Wybrana().KodDzialu + u".bmp"));
+    if (QFileInfo(naglowek).isFile())
+        i_poz_typ->loadFromFile(naglowek);
+    // Fonts: the prompt, the options and the answer per drill type.
+    const UstawieniaTrenera &t = Trener();
+    L_Slowko->setFont(czcionka(t.CzcionkaJezyka, 15, true));
+    for (TMLabel *opcja : L_Odp)
+        opcja->setFont(czcionka(t.CzcionkaJezyka, 13, true));
+    L_Poprawna->setFont(czcionka(t.CzcionkaJezyka, 13, true));
+    E_Wpisana->setFont(czcionka(t.CzcionkaJezyka, 13, false));
+    K_Nagraj->setPicture(K_nag_a);
+    zamknijPanelNagrywania();
+
+    const QString tlo =
+        SciezkaTrenera(QStringLiteral("tla_v\\tlo_%1.bmp").arg(platform::randomInt(1, 18)));
+    if (!Image1->loadFromFile(tlo)) {
+        Image1->clear();
+        Image1->loadFromFile(SciezkaTrenera(pliki_cwiczen::tloZapasowe));
+    }
+    RozpocznijPrzebieg();
+    E_Wpisana->clear();
+    Wyr[3]->hide();
+    platform::centreOnScreen(*this);
+    QDialog::showEvent(event);
+    // The first question comes once the screen is up (a list without entries ends at once).
+    QTimer::singleShot(0, this, &TForm4::nastepne);
+}
+
+void TForm4::nastepne()
+{
+    if (!isVisible())
+        return;
+    if (NastepnePytanie())
+        pokazPytanie();
+    else
+        accept();
+}
+
+void TForm4::uzupelnijLinieWyniku()
+{
+    L_Stat1->setText(LiniaWyniku());
+}
+
+void TForm4::pokazTekst(const QString &tekst, bool podswietl, bool polski)
+{
+    L_Slowko->clear();
+    TokenyZdania.clear();
+    dxramka->hide();
+    if (tekst.size() > 70 || Przebieg().TypCwiczenia > 9) {
+        TokenyZdania = ::TokenyZdania(tekst);
+        Podswietl = podswietl;
+        PolskiTekstZdania = polski;
+        dxramka->show();
+        dxramka->update();
+    } else {
+        L_Slowko->setText(tekst);
+        L_Slowko->show();
+    }
+}
+
+void TForm4::zamknijPanelNagrywania()
+{
+    TransparentButton2->show();
+    TransparentButton2->setEnabled(true);
+    Tlo_nagraj->hide();
+    K_Nagraj->hide();
+    K_Play_Nagrane->hide();
+}
+
+void TForm4::pokazPytanie()
+{
+    using namespace uklad_cwiczen;
+    const PrzebiegCwiczenia &p = Przebieg();
+    L_Polecenie->clear();
+    kolor(*L_Polecenie, Qt::black);
+    L_Polecenie->show();
+    L_Poprawna->hide();
+    B_OK->hide();
+    dxramka->hide();
+    dxramka->move(ramka.x(), ramka.y());
+    zamknijPanelNagrywania();
+    uzupelnijLinieWyniku();
+
+    L_Slowko->show();
+    L_Polecenie->move(polecenieLewa, polecenieGora);
+    for (int k = 0; k < 4; ++k) {
+        const int gora = polecenieGora + odstepyOpcji[k];
+        L_Odp[size_t(k)]->move(opcjeLewa, gora);
+        Wyr[size_t(k)]->move(znacznikLewa, gora);
+    }
+    L_Polecenie->setText(p.Polecenie);
+    const bool polskiePytanie = p.TypCwiczenia == WpisywanieTlumaczenia;
+    pokazTekst(p.Pytanie, p.TypCwiczenia != ZdaniaWybor, polskiePytanie);
+
+    for (int k = 0; k < 4; ++k) {
+        L_Odp[size_t(k)]->setText(p.Opcje[size_t(k)]);
+        kolor(*L_Odp[size_t(k)], Qt::black);
+    }
+    const bool wybor = p.TypCwiczenia != WpisywanieTlumaczenia;
+    for (int k = 0; k < 4; ++k) {
+        const bool widoczna =
+            wybor && (p.TypCwiczenia == RozumienieTekstu || k < 3 || !p.Opcje[size_t(k)].isEmpty());
+        L_Odp[size_t(k)]->setVisible(widoczna);
+        Wyr[size_t(k)]->setVisible(widoczna);
+    }
+    L_Kom->clear();
+    E_Wpisana->setVisible(!wybor);
+    if (!wybor) {
+        B_OK->show();
+        E_Wpisana->clear();
+        E_Wpisana->setFocus();
+    }
+    if (p.TypCwiczenia == RozumienieTekstu)
+        GrajPlik(p.DzwiekPrzed, false);
+    TransparentButton1->setVisible(!p.DzwiekPrzed.isEmpty());
+}
+
+void TForm4::pokazOdpowiedz()
+{
+    using namespace uklad_cwiczen;
+    const PrzebiegCwiczenia &p = Przebieg();
+    const _Haslo &h = Baza().BazaSlow[p.Haslo];
+    zamknijPanelNagrywania();
+    for (int k = 0; k < 4; ++k) {
+        L_Odp[size_t(k)]->hide();
+        Wyr[size_t(k)]->hide();
+    }
+    E_Wpisana->hide();
+    L_Polecenie->hide();
+    L_Polecenie->move(polecenieLewa, polecenieGoraOdpowiedzi);
+    if (p.TypCwiczenia == ZdaniaWybor) {
+        pokazTekst(h.Obcy, true, false);
+    }
+    L_Poprawna->setText(p.Poprawna);
+    L_Polecenie->setText(p.Werdykt);
+    kolor(*L_Polecenie, p.WerdyktBlad ? QColor(Qt::red) : turkus);
+    uzupelnijLinieWyniku();
+    L_Polecenie->show();
+    L_Poprawna->show();
+    B_OK->show();
+    if (p.WerdyktBlad)
+        GrajPlik(SciezkaTrenera(pliki_cwiczen::zla), true);
+    L_Kom->setText(linieKomentarza(p.Komentarz));
+    if (p.DzwiekPrzed.isEmpty())
+        GrajPlik(p.DzwiekPo, false);
+    TransparentButton1->setVisible(!p.DzwiekPo.isEmpty());
+}
+
+void TForm4::dxramkaPaint(QPainter &painter)
+{
+    const QFont f = czcionka(QStringLiteral("Verdana"), 11, true);
+    const UkladZdania uklad = UlozZdanie(TokenyZdania, f, dxramka->width(), Podswietl);
+    painter.setFont(f);
+    const int ascent = QFontMetrics(f).ascent();
+    for (const ElementZdania &e : uklad.elementy) {
+        painter.setPen(e.niebieski ? QColor(Qt::blue) : QColor(Qt::black));
+        painter.drawText(e.pozycja + QPoint(0, ascent), e.tekst);
+    }
+}
+
+void TForm4::L_OdpClick(int k)
+{
+    const PrzebiegCwiczenia &p = Przebieg();
+    if (p.Odpowiedziano || !L_Odp[size_t(k - 1)]->isVisible())
+        return;
+    if (k == 4 && Wyr[3]->isHidden())
+        return;
+    WybierzOpcje(k);
+    pokazOdpowiedz();
+}
+
+void TForm4::B_OKClick()
+{
+    if (!Przebieg().Odpowiedziano) {
+        if (Przebieg().TypCwiczenia == WpisywanieTlumaczenia) {
+            const QString tekst = E_Wpisana->text();
+            E_Wpisana->clear();
+            SprawdzWpisane(tekst);
+            pokazOdpowiedz();
+        }
+        return;
+    }
+    nastepne();
+}
+
+void TForm4::GrajBiezacy()
+{
+    const PrzebiegCwiczenia &p = Przebieg();
+    GrajPlik(p.Odpowiedziano ? p.DzwiekPo : p.DzwiekPrzed, false);
+}
+
+void TForm4::TransparentButton2Click()
+{
+    if (!Tlo_nagraj->isHidden())
+        return;
+    TransparentButton2->hide();
+    Tlo_nagraj->show();
+    K_Nagraj->show();
+}
+
+void TForm4::K_NagrajMouseDown(Qt::MouseButton przycisk, int, int)
+{
+    if (przycisk != Qt::LeftButton || !K_Nagraj->isEnabled())
+        return;
+    K_Nagraj->setPicture(K_nag_b);
+    EkranyTrenera().Form5->MediaPlayer1.close();
+    Rejestrator.RozpocznijNagrywanie();
+    Timer1->start(uklad_cwiczen::limitNagrania);
+}
+
+void TForm4::K_NagrajMouseUp(Qt::MouseButton, int x, int y)
+{
+    if (K_Nagraj->rect().contains(x, y))
+        koniecNagrywania();
+}
+
+void TForm4::Timer1Timer()
+{
+    koniecNagrywania();
+}
+
+void TForm4::koniecNagrywania()
+{
+    if (!Rejestrator.Nagrywa())
+        return;
+    Timer1->stop();
+    K_Nagraj->setPicture(K_nag_a);
+    if (!Rejestrator.ZatrzymajIZapisz(PlikNagrania()))
+        return;
+    platform::MediaPlayer &odtwarzacz = EkranyTrenera().Form5->MediaPlayer1;
+    const QString plik = PlikNagrania() + QStringLiteral(".Wav");
+    const qint64 dlugosc = odtwarzacz.open(plik) ? odtwarzacz.length() : 0;
+    if (dlugosc >= 200) {
+        K_Play_Nagrane->show();
+        K_Play_NagraneClick();
+    } else {
+        odtwarzacz.close();
+        PokazKomunikatTrenera(QStringLiteral(
+            "W trakcie nagrywania trzymaj cały czas wciśnięty lewy przycisk myszki!"));
+    }
+}
+
+void TForm4::K_Play_NagraneClick()
+{
+    const PrzebiegCwiczenia &p = Przebieg();
+    K_Nagraj->setEnabled(false);
+    GrajPlik(PlikNagrania() + QStringLiteral(".Wav"), true);
+    GrajPlik(p.Odpowiedziano ? p.DzwiekPo : p.DzwiekPrzed, false);
+    K_Nagraj->setEnabled(true);
+}
+
+void TForm4::keyPressEvent(QKeyEvent *event)
+{
+    const PrzebiegCwiczenia &p = Przebieg();
+    const int klawisz = event->key();
+    if (klawisz == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    if (klawisz == Qt::Key_F5) {
+        if (p.Odpowiedziano)
+            EkranyTrenera().Form6->Pokaz(p.OdpowiedzUcznia);
+        return;
+    }
+    if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+        if (B_OK->isVisible())
+            B_OKClick();
+        return;
+    }
+    if (klawisz >= Qt::Key_1 && klawisz <= Qt::Key_4 && !p.Odpowiedziano && L_Odp[1]->isVisible()) {
+        L_OdpClick(klawisz - Qt::Key_1 + 1);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TForm4::eventFilter(QObject *obiekt, QEvent *event)
+{
+    if (obiekt == E_Wpisana && event->type() == QEvent::KeyPress) {
+        auto *klawisz = static_cast<QKeyEvent *>(event);
+        if (klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter) {
+            if (B_OK->isVisible())
+                B_OKClick();
+            return true;
+        }
+        const Qt::KeyboardModifiers m = klawisz->modifiers();
+        if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier)) {
+            const QChar znak =
+                ZnakAkcentowany(Trener().Jezyk, klawisz->key(), m & Qt::ShiftModifier);
+            if (!znak.isNull()) {
+                E_Wpisana->insert(znak);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(obiekt, event);
+}
+
+void TForm4::done(int wynik)
+{
+    if (Rejestrator.Nagrywa())
+        koniecNagrywania();
+    Timer1->stop();
+    EkranyTrenera().Form6->hide();
+    const PrzebiegCwiczenia &p = Przebieg();
+    L_Poprawna->clear();
+    const int odpowiedzi = p.LiczbaDobrych + p.LiczbaBlednych;
+    QDialog::done(wynik);
+    if (Trener().PokazWynik && odpowiedzi > 2)
+        OglosWynik(p.LiczbaDobrych, p.LiczbaBlednych);
+    if (odpowiedzi > 1)
+        ZapiszWynik(Wybrana().KluczListy, p.WynikProcent);
+    Image1->clear();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+// The drill screen: one question per entry of the opened list until each was answered right
+// once, in one of three drill types, with a running score, the learner's own recording to compare
+// with the model, and the result recorded (and perhaps announced) when the screen closes. The
+// answer window TForm6 shows the learner's last answer.
+
+#include "common/recorder/rejestrator.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+class TMLabel;
+class TTransparentButton;
+namespace platform {
+class Label;
+class PaintBox;
+class Picture;
+}  // namespace platform
+
+class TForm6 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm6(QWidget *parent = nullptr);
+
+    QLabel *L_Odp;
+
+    // Shows a text near the drill screen; nothing for an empty one.
+    void Pokaz(const QString &tekst);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+};
+
+class TForm4 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm4(QWidget *parent = nullptr);
+
+    platform::Picture *Image1;
+    platform::Picture *i_poz_typ;
+    QLabel *L_Slowko;
+    platform::PaintBox *dxramka;
+    platform::Label *L_Polecenie;
+    std::array<TMLabel *, 4> L_Odp{};
+    std::array<platform::Picture *, 4> Wyr{};
+    QLineEdit *E_Wpisana;
+    QLabel *L_Poprawna;
+    QLabel *L_Kom;
+    QLabel *L_Stat1;
+    TTransparentButton *B_OK;
+    TTransparentButton *TransparentButton1;  // speaker
+    TTransparentButton *TransparentButton2;  // microphone
+    platform::Picture *Tlo_nagraj;
+    platform::Picture *K_Nagraj;
+    platform::Picture *K_Play_Nagrane;
+    QImage K_nag_a;  // the record image, idle
+    QImage K_nag_b;  // and pressed
+    TTransparentButton *B_Zamknij;
+    QTimer *Timer1;  // the recording's time limit
+    RejestratorGlosu Rejestrator;
+
+    // The sentence the painter draws and whether its gaps are highlighted.
+    QStringList TokenyZdania;
+    bool Podswietl = false;
+    bool PolskiTekstZdania = false;
+
+    void L_OdpClick(int k);
+    void B_OKClick();
+    void GrajBiezacy();  // the speaker and a click on the background
+    void TransparentButton2Click();
+    void K_NagrajMouseDown(Qt::MouseButton przycisk, int x, int y);
+    void K_NagrajMouseUp(Qt::MouseButton przycisk, int x, int y);
+    void Timer1Timer();
+    void K_Play_NagraneClick();
+    void dxramkaPaint(QPainter &painter);
+
+    // The recording of the learner, below the program folder.
+    static QString PlikNagrania();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *obiekt, QEvent *event) override;
+    void done(int wynik) override;
+
+private:
+    void nastepne();
+    void pokazPytanie();
+    void pokazOdpowiedz();
+    void pokazTekst(const QString &tekst, bool podswietl, bool polski);
+    void zamknijPanelNagrywania();
+    void koniecNagrywania();
+    void uzupelnijLinieWyniku();
+    void zaladujObrazki();
+};
+
+// The accented letter Ctrl (+ Shift) and a key give in the typing box for a language; none for a
+// key without one.
+QChar ZnakAkcentowany(int jezyk, int klawisz, bool wielka);
