@@ -49,6 +49,7 @@ constexpr int commentField = 6;
 constexpr int titleField = 7;
 constexpr int lastCommonText = 8;  // the listening text name
 constexpr int maxMemoryPairs = 15;
+constexpr int maxChoiceQuestions = 11;
 const QString crosswordGap = QStringLiteral("999999");
 
 const ItemFileName *itemFileOf(Source source)
@@ -114,6 +115,11 @@ void checkContent(DemoFolder &out)
                 QStringLiteral("exercise %1: no engine has type code %2").arg(id, id.mid(4, 2)));
             continue;
         }
+        if (*source == Source::Rmc && exercise.elements.size() > maxChoiceQuestions)
+            out.fail(QStringLiteral("exercise %1: the multiple-choice screen holds %2 items, "
+                                    "more end the program")
+                         .arg(id)
+                         .arg(maxChoiceQuestions));
         switch (*source) {
         case Source::None:
             break;

@@ -63,9 +63,11 @@ const QList<Section> &sections()
     return table;
 }
 
-// Liczby: 2-5 engine switches, 6 sample mode (1 film, 2 recording, 3 picture, 4 none),
-// 7-8 table position, 9 = 1 full-width text. Teksty: 1 sample or engine text, 3 heading,
-// 4 side text, 8 listening text.
+// Liczby: 2-5 engine switches (multiple choice: the question panel's left, top, width and
+// height), 6 sample mode (1 film, 2 recording, 3 picture, 4 none), 7-8 table position,
+// 9 = 1 full-width text. Teksty: 1 sample (a file in on_cd/Sample) or engine text, 3 heading,
+// 4 side text, 8 listening text (both in cw/Dane). A multiple-choice exercise lists at most
+// 11 item ids: the screen holds no more and ends the program on a longer list.
 const QList<Exercise> &exercises()
 {
     static const QList<Exercise> table{
@@ -89,7 +91,13 @@ const QList<Exercise> &exercises()
          "Kliknij słowo, aby je usłyszeć.",
          {"SL001", "SL002", "SL003", "SL004", "SL005", "SL006", "SL007", "SL008", "SL009",
           "SL010"}},
-        {"OR0515", 1, "Ogłoszenie o kursie tańca", "", {"MC067", "MC068", "MC069"}},
+        {"OR0515",
+         1,
+         "Ogłoszenie o kursie tańca",
+         "",
+         {"MC067", "MC068", "MC069"},
+         {{6, 3}},
+         {{1, "plakat_taniec.jpg"}}},
         {"OR0616",
          2,
          "Znaki i napisy - prawda czy fałsz",
@@ -133,7 +141,13 @@ const QList<Exercise> &exercises()
         {"OS0515", 1, "Reakcje w typowych sytuacjach", "", {"MC073", "MC074", "MC075"}},
         {"OS0615", 1, "W sklepie - co powiesz?", "", {"MC076", "MC077", "MC078"}},
         // ORL Use of English
-        {"OU0115", 1, "Czasy teraźniejsze - wybór odpowiedzi", "", {"MC004", "MC005", "MC006"}},
+        // The longest list the screen holds: its question panel scrolls.
+        {"OU0115",
+         35,
+         "Czasy teraźniejsze - wybór odpowiedzi",
+         "",
+         {"MC004", "MC005", "MC006", "MC140", "MC141", "MC142", "MC143", "MC144", "MC145", "MC146",
+          "MC147"}},
         {"OU0206", 13, "Wakacje nad morzem", "Zwróć uwagę na czas przeszły.", {"1"}, {{9, 1}}},
         {"OU0350", 14, "Mój przyjaciel - wybór wyrazu", "", {"2"}, {{9, 1}}},
         {"OU0419",
@@ -178,8 +192,20 @@ const QList<Exercise> &exercises()
          "Na dworcu - dialog z wyborem",
          "",
          {"DI011", "DI012", "DI013", "DI014", "DI015", "DI016"}},
-        {"OL0415", 1, "Ogłoszenia - wybór odpowiedzi", "", {"MC007", "MC008"}},
-        {"OL0515", 1, "Rozmowy telefoniczne", "", {"MC079", "MC080", "MC081"}},
+        {"OL0415",
+         34,
+         "Ogłoszenia - wybór odpowiedzi",
+         "",
+         {"MC007", "MC008"},
+         {{6, 2}},
+         {{1, "ogloszenia.wav"}}},
+        {"OL0515",
+         34,
+         "Rozmowy telefoniczne",
+         "Zapis rozmowy otworzysz przyciskiem Text.",
+         {"MC079", "MC080", "MC081"},
+         {{6, 2}},
+         {{1, "telefon.wav"}, {8, "telefon.txt"}}},
         {"OL0616",
          2,
          "Zwroty z ogłoszeń - prawda czy fałsz",
@@ -200,7 +226,13 @@ const QList<Exercise> &exercises()
         {"TL0115", 1, "Test: komunikaty", "", {"MC015", "MC016"}},
         {"TL0217", 16, "Test: w muzeum", "", {"2"}, {{9, 1}}},
         // UMB Reading
-        {"UR0115", 1, "Praca zdalna - wybór odpowiedzi", "", {"MC017", "MC018", "MC019"}},
+        {"UR0115",
+         1,
+         "Praca zdalna - wybór odpowiedzi",
+         "Kliknij głośnik, aby posłuchać fragmentu.",
+         {"MC017", "MC018", "MC019", "MC139"},
+         {},
+         {{4, "praca_zdalna.txt"}}},
         {"UR0227",
          20,
          "Kolokacje: make, do, take",
@@ -421,6 +453,10 @@ const QList<Instruction> &instructions()
         {32, "35", "Listen to the question and choose the matching answer.",
          "Posłuchaj pytania i wybierz pasującą odpowiedź."},
         {33, "10", "Listen and type the word you hear.", "Posłuchaj i wpisz usłyszany wyraz."},
+        {34, "15", "Listen to the recording and choose the correct answer.",
+         "Posłuchaj nagrania i wybierz właściwą odpowiedź."},
+        {35, "15", "Choose the correct form to complete each sentence.",
+         "Wybierz właściwą formę, aby uzupełnić każde zdanie."},
     };
     return table;
 }
@@ -431,7 +467,9 @@ namespace {
 const QStringList multipleChoice{
     "MC001 In the first paragraph the writer says that Gdańsk=is a small village.="
     "T_is worth a visit in every season.=is too crowded in summer.=is difficult to reach.=#",
-    "MC002 Anna went to the old town=T_on foot.=by bus.=by bike.=by taxi.=#",
+    // "[HS_WAV_name]" draws a loudspeaker that plays on_cd/Sample/name.wav.
+    "MC002 [HS_WAV_gdansk_station] Anna went to the old town=T_on foot.=by bus.=by bike.="
+    "by taxi.=#",
     "MC003 What did Anna like <b> most? </b>=The weather.=The shops.="
     "T_The view from the church tower.=The food.=#",
     "MC004 She <b> usually </b> ... to school by bus.=go=T_goes=is going=going=#",
@@ -453,10 +491,10 @@ const QStringList multipleChoice{
     "MC016 What will the weather be like tomorrow?=Sunny.=T_Windy and cold.=Hot.=Foggy.=#",
     "MC017 According to the article, working from home <BR> has made people=less productive.="
     "T_more flexible about where they live.=unwilling to travel.=more dependent on offices.=#",
-    "MC018 The word 'it' in line 12 refers to=the city.=T_the survey.=the company.="
-    "the weekend.=#",
-    "MC019 The author's attitude towards social media is=enthusiastic.=indifferent.="
-    "T_cautious.=hostile.=#",
+    "MC018 [HS_WAV_praca_ankieta] In paragraph 2, the word 'It' refers to=the city.="
+    "T_the survey.=the company.=the weekend.=#",
+    "MC019 The author's attitude towards working from home is=enthusiastic.=indifferent.="
+    "T_balanced.=hostile.=#",
     "MC020 Hardly ... the station when the train left.=I had reached=T_had I reached="
     "I reached=did I reach=#",
     "MC021 She suggested ... a taxi.=to take=T_taking=take=that taking=#",
@@ -466,6 +504,8 @@ const QStringList multipleChoice{
     "sell a product.=describe a holiday.=#",
     "MC024 Which statement is true about the museum?=It is closed on Mondays.="
     "T_It offers free entry on Sundays.=It has no café.=#",
+    "MC139 According to the survey, one in three people who work from home="
+    "earns less money.=T_feels lonely.=sleeps badly.=wants to move to the city.=#",
     // ORL Use of English
     "MC025 Last Saturday we ... a film at the cinema.=see=T_saw=seen=have seen=#",
     "MC026 ... you go to school yesterday?=T_Did=Do=Were=Have=#",
@@ -519,6 +559,16 @@ const QStringList multipleChoice{
     "MC064 This book isn't mine. It's ... .=her=she=T_hers=herself=#",
     "MC065 They made the cake ... .=theirselves=them=T_themselves=their=#",
     "MC066 ... is your favourite singer?=What=T_Who=Which one=Whose=#",
+    // Present tenses, continuing MC004-MC006.
+    "MC140 Water ... at 100 degrees Celsius.=is boiling=T_boils=boil=boiled=#",
+    "MC141 Listen! Somebody ... at the door.=knocks=T_is knocking=knock=has knocked=#",
+    "MC142 My father ... in a bank. He is a cashier.=is working=T_works=work=working=#",
+    "MC143 ... your sister like chocolate?=Is=Do=T_Does=Has=#",
+    "MC144 We ... for the bus at the moment.=wait=waits=T_are waiting=is waiting=#",
+    "MC145 I ... understand this word. Can you help me?=am not=T_don't=doesn't=not=#",
+    "MC146 This week my parents ... in Spain on holiday.=stay=T_are staying=stays="
+    "is staying=#",
+    "MC147 How often ... you play tennis?=are=T_do=does=is=#",
     // ORL Reading
     "MC067 DANCE CLASSES <BR> Every Tuesday at 6 p.m. in the school hall. "
     "No experience needed! <BR> The classes are for=professional dancers only.="

@@ -1,15 +1,20 @@
 #include "demo/lernika_info.h"
 
 #include "demo/demofolder.h"
+#include "demo/lernika_content.h"
 #include "demo/style.h"
 
 #include "course/core/konfiguracja.h"
+#include "course/exercises/frame/uklad_ramki.h"
 #include "course/menus/uklad_informacji.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace demo {
 
@@ -203,6 +208,184 @@ QImage smallWindow(QSize size, int captionHeight, const QString &caption)
     banner(p, size.width(), captionHeight);
     text(p, QRect(10, 0, size.width() - 20, captionHeight), Qt::AlignLeft | Qt::AlignVCenter,
          caption, font(captionHeight >= 20 ? 12 : 10, true), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(slate);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+// ---- The exercise screens ----------------------------------------------------------------
+
+namespace r = uklad_ramki;
+
+// The banner of an exercise screen ends above the instruction, which the program writes in
+// black onto the plain page below it.
+constexpr int screenBanner = r::polecenie.top() - 6;
+// The question panel where the exercise gives no bounds of its own.
+constexpr QRect questionPanel{20, 100, 337, 437};
+// The scroll arrows sit 10 pixels right of a panel; they are 17 pixels wide.
+constexpr int arrowGap = 10, arrowSide = 17;
+constexpr int bottomBar = r::nawigacja.top() - 9;
+constexpr int sideTextField = 4;  // Teksty 4 of the catalogue
+
+// The engines' default backgrounds: the multiple-choice screen and those still to come.
+struct EngineScreen {
+    const char *file;  // below Gfx/tla
+    const char *title;
+};
+const EngineScreen engineScreens[] = {
+    {"mc_tlo.bmp", "Multiple choice"},
+    {"roz_tf.bmp", "True or false"},
+    {"dial_tlo.bmp", "Dialogue"},
+    {"Rozum_tlo.bmp", "Picture comprehension"},
+    {"dialodp_tlo.bmp", "Dialogue answers"},
+    {"krzyzowka_tlo.bmp", "Crossword"},
+};
+
+// Multiple-choice exercises with a picture of their own: the catalogue's title in the banner
+// beside a symbol of the topic. The others show the default background.
+struct ExercisePicture {
+    const char *id;
+    const char *symbol;
+};
+const ExercisePicture exercisePictures[] = {
+    {"OR0115", "⚓"},  // a weekend in the port city
+    {"OU0115", "✎"}, {"OL0515", "☎"}, {"TR0215", "★"}, {"UR0115", "⌂"},
+};
+
+// A white panel with room at its right for the scroll arrows.
+void panel(QPainter &p, const QRect &area)
+{
+    const QRectF box(area.left() - 9.5, area.top() - 4.5,
+                     area.width() + arrowGap + arrowSide + 17.0, area.height() + 9.0);
+    card(p, box, 8, Qt::white, rule);
+}
+
+// What the picture of one exercise shows beyond its engine's default background.
+struct Theme {
+    QString title;
+    QString symbol;
+    const Level *level;
+    bool sideText;  // the exercise fills the side panel itself
+};
+
+// The screen of an exercise: the banner with the engine's title, the plain strip of the
+// instruction, the white question and side-text panels and the bar of the buttons and the
+// navigation strip. An exercise's picture adds its title, the level and the symbol of its topic
+// to the banner, and the symbol, faint, to an empty side panel.
+QImage exerciseScreen(const QString &engine, const Theme *theme)
+{
+    QImage image = page(screen);
+    QPainter p(&image);
+    prepare(p);
+    banner(p, screen.width(), screenBanner);
+
+    const QRect bannerArea(20, 0, screen.width() - 40, screenBanner);
+    if (!theme) {
+        raisedText(p, bannerArea, Qt::AlignLeft | Qt::AlignVCenter, engine, font(21, true));
+        text(p, bannerArea, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("ORL & UMB Course"),
+             font(13, false), onSlate);
+    } else {
+        const QFont label = font(12, true);
+        const QString caps = engine.toUpper();
+        text(p, bannerArea, Qt::AlignLeft | Qt::AlignVCenter, caps, label, gold);
+        const int titleLeft =
+            bannerArea.left() + int(QFontMetricsF(label).horizontalAdvance(caps)) + 24;
+        p.fillRect(QRect(titleLeft - 12, 10, 1, screenBanner - 20), mix(slate, Qt::white, 0.4));
+        const int titleWidth = 640 - titleLeft;
+        raisedText(p, QRect(titleLeft, 0, titleWidth, screenBanner),
+                   Qt::AlignLeft | Qt::AlignVCenter, theme->title,
+                   fitted(theme->title, 19, true, titleWidth));
+
+        // The level's code on a pill and the topic's symbol on a disc of the level's colour.
+        const QColor accent = theme->level->accent;
+        const QRectF pill(660.5, 9.5, 58, 20);
+        QPainterPath pillPath;
+        pillPath.addRoundedRect(pill, 10, 10);
+        p.fillPath(pillPath, accentFill(accent, pill.top(), pill.bottom()));
+        p.strokePath(pillPath, QPen(mix(accent, Qt::white, 0.45), 1));
+        text(p, pill.toRect(), Qt::AlignCenter, QLatin1String(theme->level->code), font(12, true),
+             Qt::white);
+        const QRectF disc(738.5, 3.5, 31, 31);
+        p.setPen(QPen(gold, 1.5));
+        p.setBrush(accentFill(accent, disc.top(), disc.bottom()));
+        p.drawEllipse(disc);
+        text(p, disc.toRect().adjusted(0, 0, 1, 1), Qt::AlignCenter, theme->symbol, font(18, false),
+             Qt::white);
+    }
+
+    panel(p, questionPanel);
+    panel(p, r::tekstBoczny);
+    if (theme && !theme->sideText) {
+        // Light enough for the black text of a side text to stay readable over it.
+        const QRect side = r::tekstBoczny;
+        text(p, side.adjusted(0, 0, 0, -80), Qt::AlignCenter, theme->symbol, font(170, false),
+             mix(theme->level->accent, Qt::white, 0.88));
+        text(p, QRect(side.left() + 20, side.bottom() - 110, side.width() - 40, 60),
+             Qt::AlignCenter | Qt::TextWordWrap, theme->title, font(20, true),
+             mix(theme->level->accent, Qt::white, 0.8));
+    }
+
+    p.fillRect(QRect(0, bottomBar, screen.width(), screen.height() - bottomBar), band);
+    p.fillRect(QRect(0, bottomBar, screen.width(), 1), rule);
+    return image;
+}
+
+QByteArray jpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+const Level &levelOf(const QString &exerciseId)
+{
+    // ORL exercises and tests begin with O and T, UMB ones with U and V.
+    return exerciseId.startsWith(u'O') || exerciseId.startsWith(u'T') ? levels[0] : levels[1];
+}
+
+void writeExerciseScreens(DemoFolder &out)
+{
+    for (const EngineScreen &s : engineScreens)
+        out.writeImage(
+            QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
+            exerciseScreen(QLatin1String(s.title), nullptr).convertToFormat(QImage::Format_RGB888));
+    for (const ExercisePicture &picture : exercisePictures) {
+        const QString id = QLatin1String(picture.id);
+        const auto &table = lernika::exercises();
+        const auto exercise = std::find_if(table.begin(), table.end(),
+                                           [&](const lernika::Exercise &e) { return e.id == id; });
+        if (exercise == table.end() || id.mid(4, 2) != u"15") {
+            out.fail(QStringLiteral("exercise picture %1: no multiple-choice exercise").arg(id));
+            continue;
+        }
+        const Theme theme{exercise->title, QString::fromUtf8(picture.symbol), &levelOf(id),
+                          exercise->texts.contains(sideTextField)};
+        out.writeBytes("on_cd/gfx/cwiczenia/" + id.left(4) + ".jpg",
+                       jpeg(exerciseScreen(QLatin1String(engineScreens[0].title), &theme)));
+    }
+}
+
+// The listening window: a caption band holding the print and close buttons at its right, and a
+// white page under the transcript with the scroll arrows inside it.
+QImage listeningWindow()
+{
+    QImage image = page(u::listening);
+    QPainter p(&image);
+    prepare(p);
+    const int caption = u::listeningTekst.top() - 6;
+    banner(p, u::listening.width(), caption);
+    const QString title = QStringLiteral("Listening - tekst nagrania");
+    const int width = u::listeningDruk.x() - 26;
+    text(p, QRect(14, 0, width, caption), Qt::AlignLeft | Qt::AlignVCenter, title,
+         fitted(title, 15, true, width), Qt::white);
+    const QRect box = u::listeningTekst;
+    const QPointF topLeft(box.left() - 9.5, box.top() - 0.5);
+    const QPointF bottomRight(u::listeningGora.x() + arrowSide + 9.5, box.bottom() + 8.5);
+    card(p, QRectF(topLeft, bottomRight), 6, Qt::white, rule);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
@@ -547,6 +730,8 @@ void writeLernikaInfo(DemoFolder &out)
     }
     out.writeImage("Gfx/tla/info.bmp", smallWindow(u::info, 18, "Informacja"));
     out.writeImage("Gfx/tla/timer.bmp", smallWindow(u::timer, u::timerPasek.height(), "Czas"));
+    out.writeImage("Gfx/tla/okno_list.bmp", listeningWindow());
+    writeExerciseScreens(out);
     writePages(out);
 }
 

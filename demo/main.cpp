@@ -1,6 +1,7 @@
 // orl_demo_gen PROGRAM FOLDER: writes the demo installation of one program into FOLDER.
 
 #include "demo/lernika.h"
+#include "demo/wordelle.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -17,6 +18,7 @@ struct Program {
 // One line per program that has a demo installation.
 const Program programs[] = {
     {"lernika", demo::generateLernika},
+    {"wordelle", demo::generateWordelle},
 };
 
 }  // namespace

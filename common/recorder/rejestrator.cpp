@@ -96,28 +96,25 @@ void RejestratorGlosu::RozpocznijNagrywanie()
     }
 }
 
-bool RejestratorGlosu::ZatrzymajIZapisz(const QString &nazwa)
+RejestratorGlosu::Zapis RejestratorGlosu::ZatrzymajIZapisz(const QString &nazwa)
 {
     if (!m_nagrywa)
-        return false;
+        return Zapis::NieNagrywa;
     m_nagrywa = false;
     if (m_zwolnijUrzadzenie)
         m_zwolnijUrzadzenie();
     if (!m_zrodlo)
-        return false;  // the start failed; its error is kept
+        return Zapis::Blad;  // the start failed; its error is kept
     const QAudio::Error bladZrodla = m_zrodlo->error();
     m_zrodlo->stop();
     const QByteArray dane = m_bufor.data();
     zamknij();
     if (bladZrodla != QAudio::NoError && bladZrodla != QAudio::UnderrunError) {
         blad(opisBleduZrodla(bladZrodla), "Record");
-        return false;
+        return Zapis::Blad;
     }
-    const int bajtyProbki = m_format.bytesPerSample();
-    if (dane.size() < bajtyProbki * m_format.channelCount()) {
-        blad(QStringLiteral("Urządzenie nagrywające nie przekazało żadnego dźwięku."), "Save");
-        return false;
-    }
+    if (dane.size() < m_format.bytesPerSample() * m_format.channelCount())
+        return Zapis::Pusty;
     QList<qint16> probki(dane.size() / 2);
     std::memcpy(probki.data(), dane.constData(), size_t(probki.size()) * 2);
     QString bladZapisu;
@@ -126,7 +123,7 @@ bool RejestratorGlosu::ZatrzymajIZapisz(const QString &nazwa)
             platform::waveFile(probki, m_format.sampleRate(), m_format.channelCount()),
             &bladZapisu)) {
         blad(bladZapisu, "Save");
-        return false;
+        return Zapis::Blad;
     }
-    return true;
+    return Zapis::Zapisano;
 }

@@ -36,10 +36,15 @@ public:
 
     // Starts recording into a new, empty recording.
     void RozpocznijNagrywanie();
+    enum class Zapis {
+        Zapisano,  // the file was written
+        Pusty,     // released before any sound came: nothing to write, no file
+        Blad,      // the device or the write failed (OstatniBlad tells why); no file
+        NieNagrywa,
+    };
     // Stops and saves the recording to nazwa + ".Wav" (a real path without the extension); only
-    // while recording. True when a file was written. Without any sound recorded nothing is
-    // written and an error is kept.
-    bool ZatrzymajIZapisz(const QString &nazwa);
+    // while recording.
+    Zapis ZatrzymajIZapisz(const QString &nazwa);
 
 private:
     void blad(const QString &tekst, const char *krok);

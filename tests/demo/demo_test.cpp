@@ -1,10 +1,17 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/exercises/choice/mc/pytania.h"
+#include "course/exercises/frame/uklad_ramki.h"
 #include "course/hub/hub.h"
+#include "course/menus/uklad_informacji.h"
+
+#include "common/platform/bitmaps.h"
+#include "common/platform/textfile.h"
 
 #include "tests/support/scripted_messages.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -79,5 +86,158 @@ TEST(DemoInstallation, LernikaHubFindsItsIconsAndSounds)
         EXPECT_TRUE(QFile::exists(SciezkaProgramu(u"htm\\orl.css")));
     }
     QDir::setCurrent(previous);
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
+namespace {
+
+// Loads the configuration and the course of the demo installation, leaving the working folder as
+// it was.
+void loadDemo()
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
+    WczytajKonfiguracje();
+    WczytajTresciKursu();
+    QDir::setCurrent(previous);
+}
+
+// The first pixel of the area too dark for the black text the program writes onto it.
+std::optional<QPoint> darkPixel(const QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < 200)
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+bool isMultipleChoice(const QString &exerciseId)
+{
+    return exerciseId.mid(4, 2) == u"15";
+}
+
+}  // namespace
+
+// The exercise screens draw the program's black text straight onto their backgrounds: the
+// instruction strip and the two panels stay light on every default background and every
+// exercise picture, and each of those pictures fills the screen. The choice marks keep their
+// bottom-left pixel transparent, and the exercise pictures belong to multiple-choice exercises.
+TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
+{
+    ScriptedMessages messages;
+    loadDemo();
+    const QSize screen(800, 600);
+    const QRect questions(20, 100, 337, 437);
+    const QRect lightAreas[] = {uklad_ramki::polecenie, questions, uklad_ramki::tekstBoczny};
+    auto expectReadable = [&](const QString &path) {
+        const QImage image = platform::loadBitmap(path);
+        ASSERT_EQ(image.size(), screen) << path.toStdString();
+        for (const QRect &area : lightAreas) {
+            const std::optional<QPoint> dark = darkPixel(image, area);
+            EXPECT_FALSE(dark) << path.toStdString() << ": dark at " << dark->x() << ","
+                               << dark->y();
+        }
+    };
+    for (const char16_t *name :
+         {u"Gfx\\tla\\mc_tlo.bmp", u"Gfx\\tla\\roz_tf.bmp", u"Gfx\\tla\\dial_tlo.bmp",
+          u"Gfx\\tla\\Rozum_tlo.bmp", u"Gfx\\tla\\dialodp_tlo.bmp", u"Gfx\\tla\\krzyzowka_tlo.bmp"})
+        expectReadable(SciezkaProgramu(name));
+
+    const QString pictures = SciezkaCD(pliki_ramki::obrazkiCwiczen);
+    const QStringList files = QDir(pictures).entryList({"*.jpg"}, QDir::Files);
+    EXPECT_FALSE(files.isEmpty());
+    const TresciKursu &t = Tresc();
+    for (const QString &file : files) {
+        EXPECT_TRUE(std::any_of(t.Cwiczenia.begin(), t.Cwiczenia.end(), [&](const _Cwiczenia &c) {
+            return isMultipleChoice(c.Id) &&
+                   c.Id.left(4).compare(file.left(4), Qt::CaseInsensitive) == 0;
+        })) << file.toStdString();
+        expectReadable(pictures + u'/' + file);
+    }
+
+    const QImage listening = platform::loadBitmap(SciezkaProgramu(pliki_ramki::oknoListening));
+    EXPECT_EQ(listening.size(), uklad_informacji::listening);
+    EXPECT_FALSE(darkPixel(listening, uklad_informacji::listeningTekst));
+
+    const struct {
+        const char16_t *name;
+        QSize size;
+    } marks[] = {{pliki_ramki::zaznaczony, {17, 16}},
+                 {pliki_ramki::niezaznaczony, {17, 16}},
+                 {pliki_ramki::wykrzyknik, {15, 15}}};
+    QList<QImage> drawn;
+    for (const auto &mark : marks) {
+        const QImage image = platform::loadBitmap(SciezkaProgramu(mark.name));
+        EXPECT_EQ(image.size(), mark.size) << QString::fromUtf16(mark.name).toStdString();
+        EXPECT_EQ(platform::transparentColor(image), qRgb(255, 0, 255))
+            << QString::fromUtf16(mark.name).toStdString();
+        drawn << image;
+    }
+    EXPECT_NE(drawn[0], drawn[1]) << "the selected mark looks like the empty one";
+    EXPECT_EQ(messages.texts(), QStringList());
+}
+
+// What the catalogue and the questions name is there: a multiple-choice exercise lists no more
+// ids than the screen holds (more end the program) and its instruction has the translation the
+// screen shows on a right click, every side text and transcript is in
+// cw\Dane, every sample in on_cd\sample, every recording spot of a question or a side text has
+// its recording, and the two mock-test tabs that score hold multiple-choice exercises.
+TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
+{
+    ScriptedMessages messages;
+    loadDemo();
+    const TresciKursu &t = Tresc();
+    const QRegularExpression questionSpot(QStringLiteral("\\[HS_WAV_([^\\]]+)\\]"));
+    const QRegularExpression textSpot(QStringLiteral("<HS_WAV_\"([^\"]+)\">"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    auto expectRecording = [](const QString &file, const QString &where) {
+        EXPECT_TRUE(QFile::exists(SciezkaCD(QString(u"Sample\\" + file))))
+            << file.toStdString() << " in " << where.toStdString();
+    };
+
+    int sideTexts = 0, transcripts = 0, samples = 0;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        const std::string id = c.Id.toStdString();
+        if (isMultipleChoice(c.Id)) {
+            EXPECT_LE(c.Elementy.split(u'=', Qt::SkipEmptyParts).size(), MaksPytanMC) << id;
+            EXPECT_FALSE(Polecenie2(PoleLiczba(1, c.Liczby)).isEmpty()) << id;
+        }
+        for (int field : {4, 8}) {
+            const QString name = PoleTekst(field, c.Teksty);
+            if (name.isEmpty())
+                continue;
+            ++(field == 4 ? sideTexts : transcripts);
+            const std::optional<QStringList> lines =
+                platform::readTextLines(SciezkaProgramu(QString(u"cw\\Dane\\" + name)));
+            if (!lines) {
+                ADD_FAILURE() << id << ": no " << name.toStdString();
+                continue;
+            }
+            for (const auto &match : textSpot.globalMatch(lines->join(u' ')))
+                expectRecording(match.captured(1), name);
+        }
+        if (const int mode = PoleLiczba(6, c.Liczby); mode >= 1 && mode <= 3) {
+            ++samples;
+            EXPECT_TRUE(QFile::exists(SciezkaCD(QString(u"sample\\" + PoleTekst(1, c.Teksty)))))
+                << id;
+        }
+    }
+    EXPECT_GE(sideTexts, 2);
+    EXPECT_GE(transcripts, 1);
+    EXPECT_GE(samples, 2);
+
+    int spots = 0;
+    for (const _MCRozum &record : t.MCRozum) {
+        for (const auto &match : questionSpot.globalMatch(record.Tresc)) {
+            ++spots;
+            expectRecording(match.captured(1) + ".wav", record.Id);
+        }
+    }
+    EXPECT_GE(spots, 2);
+
+    // The engine scores tab 2 of section 6 and tab 1 of section 9 of a mock test.
+    EXPECT_TRUE(isMultipleChoice(t.Units[6].Pozycje[2]));
+    EXPECT_TRUE(isMultipleChoice(t.Units[9].Pozycje[1]));
     EXPECT_EQ(messages.texts(), QStringList());
 }

@@ -503,11 +503,15 @@ void TForm4::koniecNagrywania()
         return;
     Timer1->stop();
     K_Nagraj->setPicture(K_nag_a);
-    if (!Rejestrator.ZatrzymajIZapisz(PlikNagrania()))
-        return;
+    const RejestratorGlosu::Zapis zapis = Rejestrator.ZatrzymajIZapisz(PlikNagrania());
+    if (zapis == RejestratorGlosu::Zapis::Blad || zapis == RejestratorGlosu::Zapis::NieNagrywa)
+        return;  // the recorder has shown its error
+    // A release before any sound came counts as a recording of no length.
     platform::MediaPlayer &odtwarzacz = EkranyTrenera().Form5->MediaPlayer1;
     const QString plik = PlikNagrania() + QStringLiteral(".Wav");
-    const qint64 dlugosc = odtwarzacz.open(plik) ? odtwarzacz.length() : 0;
+    const qint64 dlugosc =
+        zapis == RejestratorGlosu::Zapis::Zapisano && odtwarzacz.open(plik) ? odtwarzacz.length()
+                                                                              : 0;
     if (dlugosc >= 200) {
         K_Play_Nagrane->show();
         K_Play_NagraneClick();

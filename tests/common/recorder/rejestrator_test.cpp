@@ -33,7 +33,7 @@ private Q_SLOTS:
         QVERIFY(recorder.Nagrywa());
         QVERIFY2(recorder.OstatniBlad().isEmpty(), qPrintable(recorder.OstatniBlad()));
         QTest::qWait(1000);
-        QVERIFY(recorder.ZatrzymajIZapisz(install.path() + "save_3"));
+        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "save_3"), RejestratorGlosu::Zapis::Zapisano);
         QVERIFY(!recorder.Nagrywa());
         QCOMPARE(released, 1);  // the player was closed before the save
 
@@ -42,7 +42,7 @@ private Q_SLOTS:
         QVERIFY2(player.length() >= 700 && player.length() <= 1500,
                  qPrintable(QString::number(player.length())));
         // A second stop has nothing to save.
-        QVERIFY(!recorder.ZatrzymajIZapisz(install.path() + "again"));
+        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "again"), RejestratorGlosu::Zapis::NieNagrywa);
         QVERIFY(!QFile::exists(install.path() + "again.Wav"));
     }
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
         QTest::qWait(400);
         recorder.RozpocznijNagrywanie();  // still the first recording
         QTest::qWait(400);
-        QVERIFY(recorder.ZatrzymajIZapisz(install.path() + "tmp1"));
+        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "tmp1"), RejestratorGlosu::Zapis::Zapisano);
         platform::MediaPlayer player;
         QVERIFY(player.open(install.path() + "tmp1.Wav"));
         QVERIFY2(player.length() >= 600, qPrintable(QString::number(player.length())));
@@ -74,7 +74,7 @@ private Q_SLOTS:
         RejestratorGlosu recorder({true, true}, {});
         recorder.RozpocznijNagrywanie();
         QTest::qWait(200);
-        QVERIFY(!recorder.ZatrzymajIZapisz(install.path() + "tmp1"));
+        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "tmp1"), RejestratorGlosu::Zapis::Blad);
         QVERIFY(!QFile::exists(install.path() + "tmp1.Wav"));
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY2(messages.texts()[0].endsWith(" Open"), qPrintable(messages.texts()[0]));

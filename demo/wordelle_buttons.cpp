@@ -1,0 +1,179 @@
+#include "demo/wordelle_buttons.h"
+
+#include "demo/demofolder.h"
+#include "demo/style.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace demo {
+
+namespace {
+
+enum class Look {
+    Label,       // rounded button with a word
+    Speaker,     // round button with a loudspeaker
+    Microphone,  // round button with a microphone
+};
+
+struct Button {
+    const char *file;  // below but_v
+    Look look;
+    const char *label;
+    QColor tone;
+    int width;  // of one frame
+    int height;
+    int textPixels;
+};
+
+const QColor green(56, 138, 88);
+const QColor red(176, 74, 66);
+const QColor teal(30, 128, 138);
+const QColor grey(128, 134, 144);
+
+// Labelled buttons are 88 × 24 as the login windows place them. The close button also sits at
+// (330, 84) of the 400 × 120 message box, so it is narrower; the big OK ends a drill.
+constexpr int labelW = 88, labelH = 24;
+constexpr int closeW = 66;
+constexpr int roundSide = 33;
+
+const Button buttons[] = {
+    {"glosnik.bmp", Look::Speaker, "", teal, roundSide, roundSide, 0},
+    {"mikrof.bmp", Look::Microphone, "", red, roundSide, roundSide, 0},
+    {"ok.bmp", Look::Label, "OK", green, labelW, labelH, 12},
+    {"anuluj.bmp", Look::Label, "Zamknij", red, closeW, labelH, 12},
+    {"p_back.bmp", Look::Label, "Wstecz", linkBlue, labelW, labelH, 12},
+    {"p_druku.bmp", Look::Label, "Drukuj", slate, labelW, labelH, 12},
+    {"nowy_user.bmp", Look::Label, "Nowy", slate, labelW, labelH, 12},
+    {"exit_szare.bmp", Look::Label, "Wyjście", grey, labelW, labelH, 12},
+    {"ok_duzy.bmp", Look::Label, "OK", green, 120, 36, 17},
+    {"next.bmp", Look::Label, "Dalej", linkBlue, labelW, labelH, 12},
+    {"yes.bmp", Look::Label, "Tak", green, labelW, labelH, 12},
+    {"no.bmp", Look::Label, "Nie", red, labelW, labelH, 12},
+};
+
+QPainterPath shapeOf(const Button &button, const QRectF &box)
+{
+    QPainterPath path;
+    if (button.look == Look::Label)
+        path.addRoundedRect(box, 5, 5);
+    else
+        path.addEllipse(box);
+    return path;
+}
+
+// A loudspeaker filling about the square `box`.
+void drawSpeaker(QPainter &p, const QRectF &box, const QColor &colour)
+{
+    const double a = box.width();
+    const double x0 = box.left() + a * 0.05;
+    const double cy = box.center().y();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRect(QRectF(x0, cy - a * 0.16, a * 0.2, a * 0.32));
+    p.drawPolygon(QPolygonF({{x0 + a * 0.18, cy - a * 0.16},
+                             {x0 + a * 0.46, cy - a * 0.4},
+                             {x0 + a * 0.46, cy + a * 0.4},
+                             {x0 + a * 0.18, cy + a * 0.16}}));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, qMax(1.5, a * 0.08), Qt::SolidLine, Qt::RoundCap));
+    for (double r : {a * 0.2, a * 0.38})
+        p.drawArc(QRectF(x0 + a * 0.5 - r, cy - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+}
+
+// A microphone on its stand filling about the square `box`.
+void drawMicrophone(QPainter &p, const QRectF &box, const QColor &colour)
+{
+    const double a = box.width();
+    const double cx = box.center().x();
+    const double top = box.top();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const QRectF head(cx - a * 0.17, top, a * 0.34, a * 0.56);
+    p.drawRoundedRect(head, a * 0.17, a * 0.17);
+    p.setBrush(Qt::NoBrush);
+    const double stroke = qMax(1.5, a * 0.08);
+    p.setPen(QPen(colour, stroke, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(cx - a * 0.3, top + a * 0.12, a * 0.6, a * 0.58), 180 * 16, 180 * 16);
+    p.drawLine(QPointF(cx, top + a * 0.7), QPointF(cx, top + a * 0.9));
+    p.drawLine(QPointF(cx - a * 0.2, top + a * 0.94), QPointF(cx + a * 0.2, top + a * 0.94));
+}
+
+// The word or symbol of a button, in `colour`, centred in `box`.
+void drawContent(QPainter &p, const Button &button, const QRectF &box, const QColor &colour)
+{
+    const QPointF c = box.center();
+    const double a = box.height() * 0.68;
+    const QRectF square(c.x() - a / 2, c.y() - a / 2, a, a);
+    switch (button.look) {
+    case Look::Speaker:
+        drawSpeaker(p, square, colour);
+        return;
+    case Look::Microphone:
+        drawMicrophone(p, square, colour);
+        return;
+    case Look::Label: {
+        const QString label = QString::fromUtf8(button.label);
+        QFont f = font(button.textPixels, true);
+        while (f.pixelSize() > 9 && QFontMetricsF(f).horizontalAdvance(label) > box.width() - 8)
+            f.setPixelSize(f.pixelSize() - 1);
+        text(p, box.toRect(), Qt::AlignCenter, label, f, colour);
+        return;
+    }
+    }
+}
+
+// One frame on a see-through canvas; the outer pixel all round is left for the gold glow of
+// the highlighted frame.
+QImage drawFrame(const Button &button, bool lit)
+{
+    QImage image(button.width, button.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    prepare(p);
+    const QRectF whole(image.rect());
+    const QRectF edge = whole.adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF inside = whole.adjusted(2, 2, -2, -2);
+    const QColor &base = button.tone;
+    if (lit)
+        p.fillPath(shapeOf(button, whole), gold);
+    QLinearGradient fill(0, edge.top(), 0, edge.bottom());
+    fill.setColorAt(0, mix(base, Qt::white, lit ? 0.5 : 0.22));
+    fill.setColorAt(1, lit ? mix(base, Qt::white, 0.12) : mix(base, Qt::black, 0.12));
+    const QPainterPath shape = shapeOf(button, edge);
+    p.fillPath(shape, fill);
+    p.strokePath(shape, QPen(mix(base, Qt::black, lit ? 0.2 : 0.38), 1));
+    drawContent(p, button, inside.translated(0, 1), mix(base, Qt::black, 0.45));
+    drawContent(p, button, inside, Qt::white);
+    p.end();
+    return image;
+}
+
+QImage strip(const Button &button)
+{
+    QImage image(2 * button.width, button.height, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, flatten(drawFrame(button, false)));
+    p.drawImage(button.width, 0, flatten(drawFrame(button, true)));
+    return image;
+}
+
+}  // namespace
+
+void writeWordelleButtons(DemoFolder &out)
+{
+    for (const Button &button : buttons) {
+        const QString name = QStringLiteral("but_v/") + QLatin1String(button.file);
+        const QImage image = strip(button);
+        if (image.pixel(0, image.height() - 1) != transparentColour)
+            out.fail(name +
+                     QStringLiteral(": the bottom-left pixel is not the transparent colour"));
+        else
+            out.writeImage(name, image);
+    }
+}
+
+}  // namespace demo

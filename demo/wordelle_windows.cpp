@@ -1,0 +1,122 @@
+#include "demo/wordelle_windows.h"
+
+#include "demo/demofolder.h"
+#include "demo/style.h"
+
+#include "common/users/uklad_logowania.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace demo {
+
+namespace {
+
+namespace u = uklad_logowania;
+
+// The message box: its text and its close button (the 66 × 24 "Zamknij" strip).
+constexpr QSize infoSize(400, 120);
+constexpr QRect infoText(20, 16, 360, 64);
+constexpr QPoint infoClose(330, 84);
+constexpr int infoFooter = 80;  // right under the text place
+
+// A window of the given size: a pale page, the slate title bar with the caption, a band behind
+// the buttons from `buttonsTop` down, and a thin frame all round (the window has no border of
+// its own).
+QImage window(QSize size, const QRect &title, const QString &caption, int buttonsTop)
+{
+    QImage image = page(size);
+    QPainter p(&image);
+    prepare(p);
+    banner(p, size.width(), title.bottom() + 6);
+    raisedText(p, title, Qt::AlignCenter, caption, fitted(caption, 19, true, title.width() - 24));
+
+    p.fillRect(QRect(0, buttonsTop, size.width(), size.height() - buttonsTop), band);
+    p.fillRect(QRect(0, buttonsTop, size.width(), 1), rule);
+
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(slate);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+// A soft frame just outside a control, so the field sits in the page.
+void fieldFrame(QPainter &p, const QRect &control)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(control).adjusted(-3.5, -3.5, 3.5, 3.5), 4, 4);
+    p.fillPath(path, QColor(214, 222, 233));
+    p.strokePath(path, QPen(QColor(176, 188, 204), 1));
+}
+
+// The trainer writes its own prompt over the prompt place (Label1): only a gold mark before it
+// is drawn there.
+QImage loginBackground()
+{
+    QImage image =
+        window(u::Logowanie, u::LogowanieTytul, QStringLiteral("ORL & UMB Vocabulary Trainer"),
+               u::LogowaniePasekPrzyciskow);
+    QPainter p(&image);
+    prepare(p);
+    const QRect prompt = u::LogowaniePodpis;
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    p.drawEllipse(QRectF(prompt.left() - 14, prompt.center().y() - 3, 7, 7));
+    fieldFrame(p, u::LogowanieLista);
+    return image;
+}
+
+QImage newLearnerBackground()
+{
+    QImage image = window(u::NowyUczen, u::NowyUczenTytul, QStringLiteral("Nowy użytkownik"),
+                          u::NowyUczenPasekPrzyciskow);
+    QPainter p(&image);
+    prepare(p);
+    text(p, u::NowyUczenPodpis, Qt::AlignLeft | Qt::AlignVCenter,
+         QStringLiteral("Wpisz swoje imię:"), font(13, true), ink);
+    fieldFrame(p, u::NowyUczenEdycja);
+    return image;
+}
+
+// A slate strip with the gold rule on top, the text place left pale, and the footer with a
+// small "i" badge and the program's name beside the close button.
+QImage infoBackground()
+{
+    QImage image = page(infoSize);
+    QPainter p(&image);
+    prepare(p);
+    banner(p, infoSize.width(), 6);
+    p.fillRect(QRect(0, infoFooter, infoSize.width(), infoSize.height() - infoFooter), band);
+    p.fillRect(QRect(0, infoFooter, infoSize.width(), 1), rule);
+
+    const QRectF badge(infoText.left(), infoClose.y() + 2, 20, 20);
+    p.setPen(Qt::NoPen);
+    p.setBrush(accentFill(linkBlue, badge.top(), badge.bottom()));
+    p.drawEllipse(badge);
+    text(p, badge.toRect(), Qt::AlignCenter, QStringLiteral("i"), font(13, true), Qt::white);
+    text(p, QRect(infoText.left() + 28, infoClose.y(), 200, 24), Qt::AlignLeft | Qt::AlignVCenter,
+         QStringLiteral("Wordelle"), font(12, true), muted);
+
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(slate);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+}  // namespace
+
+void writeWordelleWindows(DemoFolder &out)
+{
+    // 24-bit bitmaps, as the installed backgrounds are.
+    out.writeImage(QStringLiteral("Gfx_v/logowanie.bmp"),
+                   loginBackground().convertToFormat(QImage::Format_RGB888));
+    out.writeImage(QStringLiteral("Gfx_v/nowy_uzytkownik.bmp"),
+                   newLearnerBackground().convertToFormat(QImage::Format_RGB888));
+    out.writeImage(QStringLiteral("Gfx_v/info.bmp"),
+                   infoBackground().convertToFormat(QImage::Format_RGB888));
+}
+
+}  // namespace demo

@@ -1,0 +1,266 @@
+#include "trainer/app/ekrany.h"
+#include "trainer/core/baza_slow.h"
+#include "trainer/core/ekrany.h"
+#include "trainer/core/form20.h"
+#include "trainer/core/form5.h"
+#include "trainer/core/mainform.h"
+#include "trainer/core/ustawienia.h"
+#include "trainer/core/wyniki.h"
+#include "trainer/drills/form4.h"
+#include "trainer/drills/form50.h"
+#include "trainer/drills/przebieg.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/wave.h"
+#include "common/users/uzytkownicy.h"
+#include "common/widgets/mlabel.h"
+#include "common/widgets/transparentbutton.h"
+
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_install.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QByteArray picture(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setPixelColor(0, size.height() - 1, QColor(255, 0, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+QByteArray tone(int ms)
+{
+    QList<qint16> samples;
+    for (int i = 0; i < 22050 * ms / 1000; ++i)
+        samples.append(qint16(8000 * std::sin(2 * M_PI * 440 * i / 22050)));
+    return platform::waveFile(samples, 22050);
+}
+
+// Group 1: five words (recording 1 has its file); group 60: two sentences.
+void writeTrainer(TempInstall &install)
+{
+    install.writeLines("voc.ini", {"[voc]", "1"});
+    install.writeLines("prof_vc.txt", {"p", "1"});
+    install.writeLines("ini.ini", {"1", "0"});
+    for (const PasekPrzyciskow &pasek : PaskiPrzyciskow())
+        install.writeBytes(QString::fromUtf16(pasek.plik).replace('\\', '/'),
+                           picture({40, 10}, Qt::darkBlue));
+    install.writeBytes("but_v/k_nagraj.bmp", picture({40, 40}, Qt::red));
+    install.writeBytes("but_v/k_nagrajb.bmp", picture({40, 40}, Qt::darkRed));
+    install.writeBytes("but_v/k_odtworz.bmp", picture({40, 40}, Qt::green));
+    install.writeLines("gt_s.txt", {"1=0=Dom=x=y=", "60=0=Zdania=x=y="});
+    install.writeLines("b_sb_orl_umb.txt",
+                       {"01 000001 13 go =iść==walk=Let's go.=1===n=1=",
+                        "01 000002 11 house =dom====2===n=1=", "01 000003 11 cat =kot=======n=1=",
+                        "01 000004 11 dog =pies=======n=1=", "01 000005 11 bird =ptak=======n=1="});
+    install.writeLines("sb_orl_umb.txt",
+                       {"60 060001 1  I <have been> here. =Byłem tu.=Byłem tu.=====was/am/is=z=1=",
+                        "60 060002 1  She <goes> home. =Idzie do domu.=Idzie do domu.=====go/"
+                        "going/gone=z=1="});
+    install.writeBytes("On_Cd_v/bsslow3/D_00/dd_000/00001.wav", tone(200));
+    for (const char *band : {"Bad_", "Pok_", "Ok_"})
+        install.writeBytes(QString("Wav/Pl/") + band + "1m.wav", tone(100));
+}
+
+}  // namespace
+
+class DrillTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TempInstall> install;
+    std::unique_ptr<ScriptedMessages> messages;
+
+    TForm4 &drill() { return *EkranyTrenera().Form4; }
+
+    // Opens list `numer` of the main screen's numbering into the exercise set.
+    void openList(int numer, const QString &code)
+    {
+        BazaTrenera &b = Baza();
+        b.ZestawCwiczenia.clear();
+        for (const _Haslo &h : b.BazaSlow)
+            if (h.NumerListy == numer)
+                b.ZestawCwiczenia.append({h.Id, PozycjaWBazie(h.Id)});
+        Wybrana().KodDzialu = code;
+        Wybrana().KluczListy = QString::number(numer);
+    }
+
+    // Starts a drill of the set on the drill screen, shown without waiting for it.
+    void startDrill(int typ)
+    {
+        UstawPrzebieg(typ);
+        drill().show();
+        QTRY_VERIFY(Przebieg().PozycjaBiezaca > 0);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        install = std::make_unique<TempInstall>();
+        writeTrainer(*install);
+        messages = std::make_unique<ScriptedMessages>();
+        QVERIFY(UtworzEkranyTrenera(install->path()));
+        QVERIFY(UstawKatalogUzytkownika(Trener().KatalogProgramu, 1));
+        WczytajWyniki(install->path() + "1/stat.txt");
+        // The lists as the main screen numbers them: 101 the words, 201 the sentences.
+        std::array<SekcjaList, 4> sections;
+        ZbudujListy(1, Baza().LiczbaHaselPierwszegoPliku, 1, 3, sections);
+        ZbudujListy(Baza().LiczbaHaselPierwszegoPliku + 1, Baza().LiczbaHasel(), 2, 4, sections);
+    }
+    void cleanup()
+    {
+        ZwolnijEkranyTrenera();
+        Uzytkownicy() = {};
+        messages.reset();
+        install.reset();
+    }
+
+    void theListScreenOffersTheDrillsOfItsFirstEntry()
+    {
+        TForm50 &list = *EkranyTrenera().Form50;
+        const struct {
+            int numer;
+            bool words;
+        } cases[] = {{101, true}, {201, false}};
+        for (const auto &c : cases) {
+            openList(c.numer, "orl_v");
+            list.show();
+            QCOMPARE(!list.L_slowka->isHidden(), c.words);
+            QCOMPARE(!list.L_slowka2->isHidden(), c.words);
+            QCOMPARE(!list.L_zdania->isHidden(), !c.words);
+            QVERIFY(list.dxramka->isHidden());
+            QTest::mouseClick(list.L_pokaz, Qt::LeftButton);
+            QVERIFY(!list.dxramka->isHidden());
+            list.dxramka->grab();
+            QVERIFY(!list.Pola.isEmpty());
+            // Hovering: a word shows its translation, a sentence none.
+            const QPoint first = list.Pola[0].center();
+            list.dxramkaMouseMove(first.x(), first.y());
+            QCOMPARE(list.lbl_tlumaczenie->text(), c.words ? QString("iść") : QString());
+            list.reject();
+        }
+        // A first id the base lacks offers the word drills.
+        openList(201, "orl_s");
+        Baza().ZestawCwiczenia[1].Pozycja = 0;
+        list.show();
+        QVERIFY(!list.L_slowka->isHidden());
+        QVERIFY(list.L_zdania->isHidden());
+        list.reject();
+    }
+
+    void typingCheckedAndTheResultRecordedAfterTwoAnswersAnnouncedAfterThree()
+    {
+        openList(101, "orl_v");
+        for (int answers : {2, 3}) {
+            Wyniki().Wyniki.clear();
+            EkranyTrenera().Form5->MediaPlayer1.close();
+            startDrill(WpisywanieTlumaczenia);
+            for (int i = 0; i < answers; ++i) {
+                const PrzebiegCwiczenia &p = Przebieg();
+                QCOMPARE(drill().L_Polecenie->text(),
+                         QString(" (%1 %2)")
+                             .arg(p.PoprawnaOdpowiedz.size())
+                             .arg(p.PoprawnaOdpowiedz.size() >= 5 ? "liter" : "litery"));
+                QTest::keyClicks(drill().E_Wpisana, p.PoprawnaOdpowiedz);
+                QTest::keyClick(drill().E_Wpisana, Qt::Key_Return);
+                QCOMPARE(drill().L_Polecenie->text(), QStringLiteral("Very good!"));
+                QTest::keyClick(&drill(), Qt::Key_Return);  // next question
+            }
+            QTest::keyClick(&drill(), Qt::Key_Escape);
+            QVERIFY(!drill().isVisible());
+            QCOMPARE(Wyniki().LiczbaWynikow(), 1);
+            // answers of 5 positions: 40 % or 60 %.
+            QCOMPARE(Wyniki().Wyniki[1].Wynik, 100 * answers / 5);
+            const QString played = EkranyTrenera().Form5->MediaPlayer1.fileName();
+            QCOMPARE(played.contains("/Wav/Pl/"), answers == 3);
+        }
+    }
+
+    void aWrongChoiceShowsTheCorrectAnswerAndTheEntryComesBack()
+    {
+        openList(201, "orl_s");
+        startDrill(ZdaniaWybor);
+        PrzebiegCwiczenia &p = Przebieg();
+        const int first = p.Haslo;
+        const int wrong = p.NumerPoprawnej % 3 + 1;  // one of the three shown options
+        QTest::mouseClick(drill().L_Odp[size_t(wrong - 1)], Qt::LeftButton);
+        QCOMPARE(drill().L_Polecenie->text(), QStringLiteral("Your answer:"));
+        QCOMPARE(drill().L_Poprawna->text(), p.Opcje[size_t(wrong - 1)]);
+        QVERIFY(drill().L_Kom->text().startsWith(Baza().BazaSlow[first].TlumaczenieZdania));
+        QTest::keyClick(&drill(), Qt::Key_Return);
+        // The other sentence, then the first one again.
+        QVERIFY(p.Haslo != first);
+        QTest::keyClick(&drill(), Qt::Key(Qt::Key_1 + p.NumerPoprawnej - 1));
+        QCOMPARE(drill().L_Polecenie->text(), QStringLiteral("Very good!"));
+        QTest::keyClick(&drill(), Qt::Key_Return);
+        QCOMPARE(p.Haslo, first);
+        drill().reject();
+    }
+
+    void recordingIsKeptFromASecondAndRefusedBelow200Milliseconds()
+    {
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            QSKIP("no sound server: run the tests through ./run test");
+        openList(101, "orl_v");
+        startDrill(RozumienieTekstu);
+        TForm4 &d = drill();
+        QTest::mouseClick(d.TransparentButton2, Qt::LeftButton);
+        QVERIFY(!d.K_Nagraj->isHidden());
+        QVERIFY(d.K_Play_Nagrane->isHidden());
+
+        const QPoint centre = d.K_Nagraj->rect().center();
+        QTest::mousePress(d.K_Nagraj, Qt::LeftButton, {}, centre);
+        QCOMPARE(d.Timer1->interval(), 15000);
+        QVERIFY(d.Timer1->isActive());
+        QTest::qWait(1000);
+        QTest::mouseRelease(d.K_Nagraj, Qt::LeftButton, {}, centre);
+        QVERIFY(!d.Rejestrator.Nagrywa());
+        QVERIFY(!d.K_Play_Nagrane->isHidden());
+        platform::MediaPlayer player;
+        QVERIFY(player.open(install->path() + "tmp1.Wav"));
+        QVERIFY2(player.length() >= 700, qPrintable(QString::number(player.length())));
+        player.close();
+
+        // Held too briefly: the message box tells how to record.
+        QStringList boxes;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (TForm20 *box = EkranyTrenera().Form20; box->isVisible()) {
+                boxes << box->Label1->text();
+                box->accept();
+            }
+        });
+        answer.start(10);
+        QTest::mousePress(d.K_Nagraj, Qt::LeftButton, {}, centre);
+        QTest::qWait(60);
+        QTest::mouseRelease(d.K_Nagraj, Qt::LeftButton, {}, centre);
+        QCOMPARE(boxes,
+                 QStringList{"W trakcie nagrywania trzymaj cały czas wciśnięty lewy przycisk myszki!"});
+
+        // Held past the limit: the timer ends the recording, the release does nothing more.
+        QTest::mousePress(d.K_Nagraj, Qt::LeftButton, {}, centre);
+        QTest::qWait(300);
+        d.Timer1Timer();  // the 15 seconds are over
+        QVERIFY(!d.Rejestrator.Nagrywa());
+        QVERIFY(!d.Timer1->isActive());
+        QTest::mouseRelease(d.K_Nagraj, Qt::LeftButton, {}, centre);
+        QCOMPARE(boxes.size(), 1);  // 300 ms are kept and played back
+        d.reject();
+        QVERIFY(messages->texts().isEmpty());
+    }
+};
+
+QTEST_MAIN(DrillTest)
+#include "form4_test.moc"
