@@ -43,7 +43,8 @@ struct Table {
         Q_ASSERT(encoder.isValid());
         for (int b = 255; b >= 0; --b) {
             const char16_t znak = znaki[size_t(b)];
-            if (znak != u'\xfffd' && encoder.encode(QStringView(&znak, 1)) == QByteArray(1, char(b)))
+            if (znak != u'\xfffd' &&
+                encoder.encode(QStringView(&znak, 1)) == QByteArray(1, char(b)))
                 bajty.insert(znak, char(b));
         }
     }

@@ -33,25 +33,37 @@ QString trimmed(QStringView text)
     return text.sliced(begin, end - begin).toString();
 }
 
-std::optional<int> toInt(QStringView text)
+namespace {
+
+int code(QChar c)
+{
+    return c.unicode();
+}
+
+int code(char c)
+{
+    return quint8(c);
+}
+
+template <typename View> std::optional<int> parseInt(View text)
 {
     qsizetype i = 0;
     qsizetype end = text.size();
-    while (i < end && text[i] == u' ')
+    while (i < end && code(text[i]) == ' ')
         ++i;
-    while (end > i && text[end - 1] == u' ')
+    while (end > i && code(text[end - 1]) == ' ')
         --end;
     bool negative = false;
-    if (i < end && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
+    if (i < end && (code(text[i]) == '-' || code(text[i]) == '+'))
+        negative = code(text[i++]) == '-';
     if (i == end)
         return std::nullopt;
     long long value = 0;
     for (; i < end; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
+        const int c = code(text[i]);
+        if (c < '0' || c > '9')
             return std::nullopt;
-        value = value * 10 + (c - u'0');
+        value = value * 10 + (c - '0');
         if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
             return std::nullopt;
     }
@@ -60,6 +72,18 @@ std::optional<int> toInt(QStringView text)
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
         return std::nullopt;
     return static_cast<int>(value);
+}
+
+}  // namespace
+
+std::optional<int> toInt(QStringView text)
+{
+    return parseInt(text);
+}
+
+std::optional<int> toInt(QByteArrayView text)
+{
+    return parseInt(text);
 }
 
 int roundHalfEven(double value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -15,6 +16,8 @@ QString trimmed(QStringView text);
 // A decimal integer with an optional sign, blanks around it allowed; nothing for any other text
 // (empty, letters, a fraction, a value outside the int range).
 std::optional<int> toInt(QStringView text);
+// The same for 8-bit text (digits, signs and blanks are the same bytes in every code page).
+std::optional<int> toInt(QByteArrayView text);
 
 // Rounds to the nearest integer; a half goes to the even neighbour (2.5 -> 2, 3.5 -> 4).
 int roundHalfEven(double value);

@@ -8,14 +8,14 @@ namespace platform {
 
 namespace {
 
-QString owned(QStringView text)
+QString asLine(QStringView text)
 {
     return text.toString();
 }
 
-QByteArray owned(QByteArrayView bytes)
+QByteArrayView asLine(QByteArrayView bytes)
 {
-    return bytes.toByteArray();
+    return bytes;
 }
 
 template <typename Lines, typename View> Lines splitAtLineEnds(View text)
@@ -26,14 +26,14 @@ template <typename Lines, typename View> Lines splitAtLineEnds(View text)
     for (qsizetype i = 0; i < size; ++i) {
         const auto c = text[i];
         if (c == '\n' || c == '\r') {
-            lines.append(owned(text.sliced(start, i - start)));
+            lines.append(asLine(text.sliced(start, i - start)));
             if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
                 ++i;
             start = i + 1;
         }
     }
     if (start < size)
-        lines.append(owned(text.sliced(start)));
+        lines.append(asLine(text.sliced(start)));
     return lines;
 }
 
@@ -44,9 +44,9 @@ QStringList splitLines(QStringView text)
     return splitAtLineEnds<QStringList>(text);
 }
 
-QList<QByteArray> splitByteLines(QByteArrayView bytes)
+QList<QByteArrayView> splitByteLines(QByteArrayView bytes)
 {
-    return splitAtLineEnds<QList<QByteArray>>(bytes);
+    return splitAtLineEnds<QList<QByteArrayView>>(bytes);
 }
 
 std::optional<QList<QByteArray>> readByteLines(const QString &path)
@@ -54,7 +54,11 @@ std::optional<QList<QByteArray>> readByteLines(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return splitByteLines(file.readAll());
+    const QByteArray bytes = file.readAll();
+    QList<QByteArray> lines;
+    for (const QByteArrayView line : splitByteLines(bytes))
+        lines.append(line.toByteArray());
+    return lines;
 }
 
 std::optional<QStringList> readTextLines(const QString &path, CodePage codePage)

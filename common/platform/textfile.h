@@ -12,8 +12,9 @@ namespace platform {
 // Splits text into lines at CR LF, LF or a lone CR. A line ending at the very end does not start
 // another line, so "a\r\nb\r\n" and "a\r\nb" both hold two lines and "" holds none.
 QStringList splitLines(QStringView text);
-// The same for undecoded bytes, for files whose lines mix code pages field by field.
-QList<QByteArray> splitByteLines(QByteArrayView bytes);
+// The same for undecoded bytes, for files whose lines mix code pages field by field: views into
+// the bytes, which must outlive them.
+QList<QByteArrayView> splitByteLines(QByteArrayView bytes);
 std::optional<QList<QByteArray>> readByteLines(const QString &path);
 
 // Reads a whole 8-bit text file and returns its lines, decoded; nothing when it cannot be opened.

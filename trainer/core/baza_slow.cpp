@@ -7,7 +7,10 @@
 #include "common/platform/textfile.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
+
+#include <array>
 
 namespace {
 
@@ -38,14 +41,16 @@ int cyfra(QByteArrayView wiersz, qsizetype kolumna)
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
+// A field trimmed of blanks and control characters (the same bytes in every code page) and
+// decoded.
 QString pole(QByteArrayView bajty, platform::CodePage strona)
 {
-    return platform::trimmed(platform::decode(bajty, strona));
+    return platform::decode(przytnij(bajty), strona);
 }
 
 std::optional<int> liczba(QByteArrayView bajty)
 {
-    return platform::toInt(QString::fromLatin1(bajty));
+    return platform::toInt(bajty);
 }
 
 }  // namespace
@@ -79,39 +84,39 @@ std::optional<_Haslo> WczytajHaslo(QByteArrayView surowy, platform::CodePage obc
 
     // Field 1 runs from column 14 to two characters before the first "="; fields 2 to 10 each
     // end at the next "=". A field without its closing "=" is empty.
-    QList<QByteArrayView> pola;
+    std::array<QByteArrayView, 10> pola{};
     const qsizetype pierwszy = wiersz.indexOf('=');
     if (pierwszy >= 0) {
-        pola.append(pierwszy - 1 >= 14 ? kolumny(wiersz, 14, pierwszy - 1) : QByteArrayView());
+        pola[0] = pierwszy - 1 >= 14 ? kolumny(wiersz, 14, pierwszy - 1) : QByteArrayView();
         qsizetype poczatek = pierwszy + 1;
-        while (pola.size() < 10) {
+        for (size_t n = 1; n < pola.size(); ++n) {
             const qsizetype rowna = wiersz.indexOf('=', poczatek);
             if (rowna < 0)
                 break;
-            pola.append(wiersz.sliced(poczatek, rowna - poczatek));
+            pola[n] = wiersz.sliced(poczatek, rowna - poczatek);
             poczatek = rowna + 1;
         }
     }
-    const auto surowe = [&](int n) { return n <= pola.size() ? pola[n - 1] : QByteArrayView(); };
+    const auto surowe = [&](int n) { return pola[size_t(n - 1)]; };
     h.Obcy = pole(surowe(1), obca);
     h.Polski = pole(surowe(2), CodePage::Windows1250);
     h.Pole3 = pole(surowe(3), CodePage::Windows1250);
     h.Alternatywy = pole(surowe(4), obca);
     h.Komentarz = pole(surowe(5), obca);
-    h.Nagranie = pole(surowe(6), CodePage::Windows1250);
-    if (h.RodzajNagrania == 0 || h.RodzajNagrania == 2) {
-        const std::optional<int> numer = platform::toInt(h.Nagranie);
-        if (!numer || *numer < 1)
-            h.Nagranie.clear();
-    }
-    const QString rodzaj = pole(surowe(9), CodePage::Windows1250);
-    if (rodzaj == u"z") {
+    const QByteArrayView nagranie = przytnij(surowe(6));
+    const std::optional<int> numer = liczba(nagranie);
+    if ((h.RodzajNagrania == 0 || h.RodzajNagrania == 2) && (!numer || *numer < 1))
+        h.Nagranie.clear();
+    else
+        h.Nagranie = platform::decode(nagranie, CodePage::Windows1250);
+    const QByteArrayView rodzaj = przytnij(surowe(9));
+    if (rodzaj == "z") {
         h.TlumaczenieZdania = h.Pole3;
         h.Dystraktory = pole(surowe(8), obca);
-    } else if (rodzaj == u"q") {
+    } else if (rodzaj == "q") {
         h.TlumaczenieZdania = h.Pole3;
     }
-    h.Poziom = platform::toInt(pole(surowe(10), CodePage::Windows1250)).value_or(0);
+    h.Poziom = liczba(przytnij(surowe(10))).value_or(0);
     return h;
 }
 
@@ -126,10 +131,11 @@ void WczytajBazeSlow()
         return;
     for (qsizetype plik = 0; plik < profil->PlikiBazy.size(); ++plik) {
         const QString sciezka = SciezkaTrenera(profil->PlikiBazy[plik]);
-        const std::optional<QList<QByteArray>> wiersze = platform::readByteLines(sciezka);
-        if (wiersze) {
+        QFile plikBazy(sciezka);
+        if (plikBazy.open(QIODevice::ReadOnly)) {
+            const QByteArray tresc = plikBazy.readAll();
             int bledne = 0;
-            for (const QByteArray &w : *wiersze) {
+            for (const QByteArrayView w : platform::splitByteLines(tresc)) {
                 if (b.BazaSlow.isFull())
                     break;
                 if (std::optional<_Haslo> haslo = WczytajHaslo(w, t.StronaKodowa))
