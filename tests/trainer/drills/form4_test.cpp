@@ -246,8 +246,9 @@ private Q_SLOTS:
         QTest::mousePress(d.K_Nagraj, Qt::LeftButton, {}, centre);
         QTest::qWait(60);
         QTest::mouseRelease(d.K_Nagraj, Qt::LeftButton, {}, centre);
-        QCOMPARE(boxes,
-                 QStringList{"W trakcie nagrywania trzymaj cały czas wciśnięty lewy przycisk myszki!"});
+        QCOMPARE(
+            boxes,
+            QStringList{"W trakcie nagrywania trzymaj cały czas wciśnięty lewy przycisk myszki!"});
 
         // Held past the limit: the timer ends the recording, the release does nothing more.
         QTest::mousePress(d.K_Nagraj, Qt::LeftButton, {}, centre);
