@@ -34,20 +34,13 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
     QFont czcionka(QStringLiteral("Verdana"));
     czcionka.setPixelSize(13);
     Label1->setFont(czcionka);
-    B_OK = new TTransparentButton(this);
-    B_OK->move(miejsceZamknij);
-    B_OK->setStyle(tbs_Highlighted);
-    B_OK->setCursor(Qt::PointingHandCursor);
-    B_OK->setToolTip(QStringLiteral("Wyjście"));
+    B_OK = PrzyciskTrenera(this, miejsceZamknij, QStringLiteral("Wyjście"));
     connect(B_OK, &TTransparentButton::OnClick, this, &QDialog::accept);
 }
 
 void TForm20::showEvent(QShowEvent *event)
 {
-    if (!B_OK->ImageList() && EkranyTrenera().Form5) {
-        B_OK->setImageList(&EkranyTrenera().Form5->MyImageList1);
-        B_OK->setBitmapNormal(ikonaZamknij);
-    }
+    UstawIkoneTrenera(*B_OK, ikonaZamknij);
     if (Image1->picture().isNull())
         Image1->setPicture(platform::loadBitmap(SciezkaTrenera(u"Gfx_v\\info.bmp")));
     platform::centreOnScreen(*this);

@@ -4,6 +4,7 @@
 
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
+#include "common/widgets/transparentbutton.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +32,27 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
                                      0);
     } catch (const BladListyObrazkow &blad) {
         platform::Komunikat(blad.tekst());
+    }
+}
+
+TTransparentButton *PrzyciskTrenera(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz)
+{
+    auto *b = new TTransparentButton(rodzic);
+    b->move(miejsce);
+    b->setStyle(tbs_Highlighted);
+    b->setCursor(Qt::PointingHandCursor);
+    if (!podpowiedz.isEmpty()) {
+        b->setToolTip(podpowiedz);
+        b->setToolTipDuration(4000);
+    }
+    return b;
+}
+
+void UstawIkoneTrenera(TTransparentButton &przycisk, int ikona)
+{
+    if (!przycisk.ImageList() && EkranyTrenera().Form5) {
+        przycisk.setImageList(&EkranyTrenera().Form5->MyImageList1);
+        przycisk.setBitmapNormal(ikona);
     }
 }
 

@@ -25,6 +25,14 @@ struct PasekPrzyciskow {
 };
 const QList<PasekPrzyciskow> &PaskiPrzyciskow();
 
+class TTransparentButton;
+
+// A picture button of the trainer's screens: hand cursor, highlighted frame under the mouse, a
+// hint that stays 4 seconds (none for an empty one). Its picture comes with UstawIkoneTrenera
+// once the holder's list is filled.
+TTransparentButton *PrzyciskTrenera(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz);
+void UstawIkoneTrenera(TTransparentButton &przycisk, int ikona);
+
 // Plays a wave file (a real path) on the holder's player, closing whatever played before. With
 // czekaj the call returns when the play has ended. Nothing for an empty path or a missing file.
 void GrajPlik(const QString &sciezka, bool czekaj);

@@ -29,25 +29,6 @@ constexpr int ikonaTak = 15;
 constexpr int ikonaNie = 16;
 constexpr int widoczneWiersze = 9;  // rows of a column that GoraMax leaves in view
 
-TTransparentButton *przycisk(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz)
-{
-    auto *b = new TTransparentButton(rodzic);
-    b->move(miejsce);
-    b->setStyle(tbs_Highlighted);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setToolTip(podpowiedz);
-    b->setToolTipDuration(4000);
-    return b;
-}
-
-void ustawIkone(TTransparentButton &b, int ikona)
-{
-    if (!b.ImageList() && EkranyTrenera().Form5) {
-        b.setImageList(&EkranyTrenera().Form5->MyImageList1);
-        b.setBitmapNormal(ikona);
-    }
-}
-
 // The label of a list: the group's name and the number of its entries, with the part's number
 // when a group is cut into parts.
 QString etykieta(const QString &nazwa, int czesc, int ile)
@@ -150,8 +131,8 @@ TQuestionForm::TQuestionForm(QWidget *parent) : QDialog(parent, Qt::FramelessWin
     Label1->setGeometry(pytanieTekst);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
-    B_OK = przycisk(this, pytanieTak, QString());
-    B_Zamknij = przycisk(this, pytanieNie, QStringLiteral("Koniec"));
+    B_OK = PrzyciskTrenera(this, pytanieTak, QString());
+    B_Zamknij = PrzyciskTrenera(this, pytanieNie, QStringLiteral("Koniec"));
     connect(B_OK, &TTransparentButton::OnClick, this, [this] {
         Wynik = 1;
         accept();
@@ -164,8 +145,8 @@ TQuestionForm::TQuestionForm(QWidget *parent) : QDialog(parent, Qt::FramelessWin
 
 void TQuestionForm::showEvent(QShowEvent *event)
 {
-    ustawIkone(*B_OK, ikonaTak);
-    ustawIkone(*B_Zamknij, ikonaNie);
+    UstawIkoneTrenera(*B_OK, ikonaTak);
+    UstawIkoneTrenera(*B_Zamknij, ikonaNie);
     if (Image1->picture().isNull())
         Image1->setPicture(platform::loadBitmap(SciezkaTrenera(pliki_glowne::pytanie)));
     platform::centreOnScreen(*this);
@@ -224,7 +205,7 @@ TMain_Form::TMain_Form(QWidget *parent) : QWidget(parent)
     pogrubiona.setBold(true);
     L_stat->setFont(pogrubiona);
 
-    B_Zamknij = przycisk(this, zamknij, QStringLiteral("Koniec"));
+    B_Zamknij = PrzyciskTrenera(this, zamknij, QStringLiteral("Koniec"));
     connect(B_Zamknij, &TTransparentButton::OnClick, this, &TMain_Form::B_ZamknijClick);
 }
 
@@ -236,7 +217,7 @@ QString TMain_Form::KodSekcji(int s)
 
 void TMain_Form::showEvent(QShowEvent *event)
 {
-    ustawIkone(*B_Zamknij, ikonaZamknij);
+    UstawIkoneTrenera(*B_Zamknij, ikonaZamknij);
     img_tlo->setPicture(platform::loadBitmap(SciezkaTrenera(pliki_glowne::tlo)));
     for (size_t i = 0; i < 4; ++i) {
         if (pb_up[i]->picture().isNull()) {

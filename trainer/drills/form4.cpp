@@ -36,27 +36,6 @@ constexpr int ikonaDalej = 13;
 const QColor turkus(0, 128, 128);
 const QColor srebrny(192, 192, 192);
 
-TTransparentButton *przycisk(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz)
-{
-    auto *b = new TTransparentButton(rodzic);
-    b->move(miejsce);
-    b->setStyle(tbs_Highlighted);
-    b->setCursor(Qt::PointingHandCursor);
-    if (!podpowiedz.isEmpty()) {
-        b->setToolTip(podpowiedz);
-        b->setToolTipDuration(4000);
-    }
-    return b;
-}
-
-void ustawIkone(TTransparentButton &b, int ikona)
-{
-    if (!b.ImageList() && EkranyTrenera().Form5) {
-        b.setImageList(&EkranyTrenera().Form5->MyImageList1);
-        b.setBitmapNormal(ikona);
-    }
-}
-
 QFont czcionka(const QString &rodzina, int punkty, bool pogrubiona)
 {
     QFont f = platform::fontPt(rodzina, punkty);
@@ -216,11 +195,11 @@ TForm4::TForm4(QWidget *parent)
     L_Stat1->setGeometry(wynik);
     L_Stat1->setFont(czcionka(QStringLiteral("Verdana"), 9, true));
 
-    B_OK = przycisk(this, dalej, QString());
+    B_OK = PrzyciskTrenera(this, dalej, QString());
     connect(B_OK, &TTransparentButton::OnClick, this, &TForm4::B_OKClick);
-    TransparentButton1 = przycisk(this, glosnik, QString());
+    TransparentButton1 = PrzyciskTrenera(this, glosnik, QString());
     connect(TransparentButton1, &TTransparentButton::OnClick, this, &TForm4::GrajBiezacy);
-    TransparentButton2 = przycisk(this, mikrofon, QString());
+    TransparentButton2 = PrzyciskTrenera(this, mikrofon, QString());
     connect(TransparentButton2, &TTransparentButton::OnClick, this,
             &TForm4::TransparentButton2Click);
 
@@ -242,7 +221,7 @@ TForm4::TForm4(QWidget *parent)
     K_Play_Nagrane->setCursor(Qt::PointingHandCursor);
     connect(K_Play_Nagrane, &platform::Picture::OnClick, this, &TForm4::K_Play_NagraneClick);
 
-    B_Zamknij = przycisk(this, zamknij, QStringLiteral("Koniec"));
+    B_Zamknij = PrzyciskTrenera(this, zamknij, QStringLiteral("Koniec"));
     connect(B_Zamknij, &TTransparentButton::OnClick, this, &QDialog::reject);
 
     Timer1 = new QTimer(this);
@@ -258,10 +237,10 @@ QString TForm4::PlikNagrania()
 
 void TForm4::zaladujObrazki()
 {
-    ustawIkone(*B_OK, ikonaDalej);
-    ustawIkone(*TransparentButton1, ikonaGlosnik);
-    ustawIkone(*TransparentButton2, ikonaMikrofon);
-    ustawIkone(*B_Zamknij, ikonaZamknij);
+    UstawIkoneTrenera(*B_OK, ikonaDalej);
+    UstawIkoneTrenera(*TransparentButton1, ikonaGlosnik);
+    UstawIkoneTrenera(*TransparentButton2, ikonaMikrofon);
+    UstawIkoneTrenera(*B_Zamknij, ikonaZamknij);
     if (K_nag_a.isNull()) {
         K_nag_a = platform::loadBitmap(SciezkaTrenera(pliki_cwiczen::nagraj));
         K_nag_b = platform::loadBitmap(SciezkaTrenera(pliki_cwiczen::nagrajWcisniety));
@@ -509,9 +488,9 @@ void TForm4::koniecNagrywania()
     // A release before any sound came counts as a recording of no length.
     platform::MediaPlayer &odtwarzacz = EkranyTrenera().Form5->MediaPlayer1;
     const QString plik = PlikNagrania() + QStringLiteral(".Wav");
-    const qint64 dlugosc =
-        zapis == RejestratorGlosu::Zapis::Zapisano && odtwarzacz.open(plik) ? odtwarzacz.length()
-                                                                              : 0;
+    const qint64 dlugosc = zapis == RejestratorGlosu::Zapis::Zapisano && odtwarzacz.open(plik)
+                               ? odtwarzacz.length()
+                               : 0;
     if (dlugosc >= 200) {
         K_Play_Nagrane->show();
         K_Play_NagraneClick();

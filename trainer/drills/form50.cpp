@@ -88,21 +88,13 @@ TForm50::TForm50(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
     czerwien.setColor(QPalette::WindowText, Qt::red);
     lbl_tlumaczenie->setPalette(czerwien);
 
-    B_Zamknij = new TTransparentButton(this);
-    B_Zamknij->move(zamknij);
-    B_Zamknij->setStyle(tbs_Highlighted);
-    B_Zamknij->setCursor(Qt::PointingHandCursor);
-    B_Zamknij->setToolTip(QStringLiteral("Koniec"));
-    B_Zamknij->setToolTipDuration(4000);
+    B_Zamknij = PrzyciskTrenera(this, zamknij, QStringLiteral("Koniec"));
     connect(B_Zamknij, &TTransparentButton::OnClick, this, &QDialog::reject);
 }
 
 void TForm50::showEvent(QShowEvent *event)
 {
-    if (!B_Zamknij->ImageList() && EkranyTrenera().Form5) {
-        B_Zamknij->setImageList(&EkranyTrenera().Form5->MyImageList1);
-        B_Zamknij->setBitmapNormal(ikonaZamknij);
-    }
+    UstawIkoneTrenera(*B_Zamknij, ikonaZamknij);
     if (img_glosnik.isNull()) {
         using namespace pliki_cwiczen;
         Image1->loadFromFile(SciezkaTrenera(tloListy));

@@ -22,30 +22,18 @@
 
 namespace {
 
-QByteArray picture(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    image.setPixelColor(0, size.height() - 1, QColor(255, 0, 255));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 // A course whose ORL Reading paper holds one multiple-choice exercise of three questions.
 void writeCourse(TempInstall &install)
 {
     install.writeLines("orl.ini", {"[program]", "CD=x", "Sound=0", "Umbinfo=0"});
     writeHubPictures(install);
     writeNaviPictures(install);
-    install.writeBytes("Gfx/menu/cwicz.bmp", picture({9, 13}, Qt::blue));
-    install.writeBytes("Gfx/menu/cwicz_done.bmp", picture({9, 13}, Qt::green));
-    install.writeBytes("Gfx/tla/mc_tlo.bmp", picture({800, 600}, QColor(230, 236, 244)));
-    install.writeBytes("Gfx/znaczki/zaznaczony.bmp", picture({17, 16}, Qt::black));
-    install.writeBytes("Gfx/znaczki/pusty.bmp", picture({17, 16}, Qt::white));
-    install.writeBytes("Gfx/znaczki/wykrzyknik.bmp", picture({15, 15}, Qt::red));
+    install.writeBytes("Gfx/menu/cwicz.bmp", testPicture({9, 13}, Qt::blue));
+    install.writeBytes("Gfx/menu/cwicz_done.bmp", testPicture({9, 13}, Qt::green));
+    install.writeBytes("Gfx/tla/mc_tlo.bmp", testPicture({800, 600}, QColor(230, 236, 244)));
+    install.writeBytes("Gfx/znaczki/zaznaczony.bmp", testPicture({17, 16}, Qt::black));
+    install.writeBytes("Gfx/znaczki/pusty.bmp", testPicture({17, 16}, Qt::white));
+    install.writeBytes("Gfx/znaczki/wykrzyknik.bmp", testPicture({15, 15}, Qt::red));
     install.writeLines("usr.t", {"1=Anna Żak"});
     QStringList uni;
     for (int section = 1; section <= 20; ++section)

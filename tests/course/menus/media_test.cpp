@@ -20,17 +20,6 @@
 
 namespace {
 
-QByteArray picture(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 // Balloons of heights of their own, so the pop-up's height tells which one it shows.
 constexpr int balloonHeights[3] = {50, 90, 170};
 
@@ -51,14 +40,17 @@ private Q_SLOTS:
         install = std::make_unique<TempInstall>();
         install->writeLines("orl.ini", {"[program]", "CD=x", "Sound=0", "Umbinfo=0"});
         writeHubPictures(*install);
-        install->writeBytes("gfx/tla/film.bmp", picture(uklad_mediow::film, Qt::darkGray));
-        install->writeBytes("gfx/tla/nagranie.bmp", picture(uklad_mediow::nagranie, Qt::gray));
+        install->writeBytes("gfx/tla/film.bmp",
+                            testPicture(uklad_mediow::film, Qt::darkGray, "BMP", false));
+        install->writeBytes("gfx/tla/nagranie.bmp",
+                            testPicture(uklad_mediow::nagranie, Qt::gray, "BMP", false));
         for (int i = 0; i < 3; ++i)
             install->writeBytes(QString("Gfx/tla/tlumacz%1.bmp").arg(i + 1),
-                                picture({500, balloonHeights[i]}, Qt::white));
+                                testPicture({500, balloonHeights[i]}, Qt::white, "BMP", false));
         install->writeBytes("on_cd/Sample/tone.wav", testTone(400));
         install->writeBytes("on_cd/Sample/sample.mpg", testTone(400));
-        install->writeBytes("gfx/cwiczenia/photo.bmp", picture({100, 80}, Qt::green));
+        install->writeBytes("gfx/cwiczenia/photo.bmp",
+                            testPicture({100, 80}, Qt::green, "BMP", false));
         messages = std::make_unique<ScriptedMessages>();
         UtworzEkrany();
         WczytajKonfiguracje();

@@ -27,29 +27,18 @@
 namespace {
 
 // A picture of one colour; marks drawn over the list leave out their bottom-left colour.
-QByteArray picture(QSize size, QColor colour, bool mark = false)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    if (mark)
-        image.setPixelColor(0, size.height() - 1, QColor(255, 0, 255));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 // The course: section 1 (ORL Reading) lists 21 ids, one of them not catalogued; section 15 (UMB
 // Listening) one exercise; every other section is empty.
 void writeCourse(TempInstall &install)
 {
     install.writeLines("orl.ini", {"[program]", "CD=x", "Sound=1", "Umbinfo=1"});
     writeHubPictures(install);
-    install.writeBytes("Gfx/menu/cwicz.bmp", picture({9, 13}, QColor(0, 0, 200), true));
-    install.writeBytes("Gfx/menu/cwicz_done.bmp", picture({9, 13}, QColor(0, 160, 0), true));
-    install.writeBytes("Gfx/tla/main_listening_umb.bmp", picture({800, 600}, QColor(10, 20, 30)));
-    install.writeBytes("Gfx/tla/main_reading_orl.bmp", picture({800, 600}, QColor(240, 240, 240)));
+    install.writeBytes("Gfx/menu/cwicz.bmp", testPicture({9, 13}, QColor(0, 0, 200)));
+    install.writeBytes("Gfx/menu/cwicz_done.bmp", testPicture({9, 13}, QColor(0, 160, 0)));
+    install.writeBytes("Gfx/tla/main_listening_umb.bmp",
+                       testPicture({800, 600}, QColor(10, 20, 30), "BMP", false));
+    install.writeBytes("Gfx/tla/main_reading_orl.bmp",
+                       testPicture({800, 600}, QColor(240, 240, 240), "BMP", false));
     QStringList uni, kor;
     for (int section = 1; section <= 20; ++section) {
         uni << "***" << QString("Section %1").arg(section);

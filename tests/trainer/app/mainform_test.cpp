@@ -16,6 +16,7 @@
 
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
+#include "tests/support/trainer_install.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -26,38 +27,14 @@
 
 namespace {
 
-QByteArray picture(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    image.setPixelColor(0, size.height() - 1, QColor(255, 0, 255));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-QByteArray tone(int ms)
-{
-    QList<qint16> samples;
-    for (int i = 0; i < 22050 * ms / 1000; ++i)
-        samples.append(qint16(8000 * std::sin(2 * M_PI * 440 * i / 22050)));
-    return platform::waveFile(samples, 22050);
-}
-
 // A trainer whose first file holds twelve ORL groups of two words (section 1 gets twelve lists)
 // and whose second file one UMB sentence group.
 void writeTrainer(TempInstall &install)
 {
-    install.writeLines("voc.ini", {"[voc]", "1"});
-    install.writeLines("prof_vc.txt", {"p", "1"});
+    writeTrainerSystem(install);
     install.writeLines("ini.ini", {"1", "1"});
-    for (const PasekPrzyciskow &pasek : PaskiPrzyciskow())
-        install.writeBytes(QString::fromUtf16(pasek.plik).replace('\\', '/'),
-                           picture({40, 10}, Qt::darkBlue));
-    install.writeBytes("Gfx_v/strzalka_gora.bmp", picture({16, 16}, Qt::gray));
-    install.writeBytes("Gfx_v/strzalka_dol.bmp", picture({16, 16}, Qt::gray));
+    install.writeBytes("Gfx_v/strzalka_gora.bmp", testPicture({16, 16}, Qt::gray));
+    install.writeBytes("Gfx_v/strzalka_dol.bmp", testPicture({16, 16}, Qt::gray));
     QStringList words, groups;
     int id = 1;
     for (int g = 1; g <= 12; ++g) {
@@ -182,12 +159,14 @@ private Q_SLOTS:
 
     void theFemaleCommentAndCharacterAnnounceAResult()
     {
-        install->writeBytes("Wav/Pl/Pok_1m.wav", tone(200));
-        install->writeBytes("Wav/Pl/Pok_1w.wav", tone(200));
-        install->writeBytes("Anim/lady/full.bmp", picture({270, 315}, Qt::darkRed));
+        install->writeBytes("Wav/Pl/Pok_1m.wav", testTone(200));
+        install->writeBytes("Wav/Pl/Pok_1w.wav", testTone(200));
+        install->writeBytes("Anim/lady/full.bmp", testPicture({270, 315}, Qt::darkRed));
         for (int k = 1; k <= 3; ++k) {
-            install->writeBytes(QString("Anim/lady/up_%1.bmp").arg(k), picture({30, 10}, Qt::red));
-            install->writeBytes(QString("Anim/lady/dn_%1.bmp").arg(k), picture({30, 10}, Qt::red));
+            install->writeBytes(QString("Anim/lady/up_%1.bmp").arg(k),
+                                testPicture({30, 10}, Qt::red));
+            install->writeBytes(QString("Anim/lady/dn_%1.bmp").arg(k),
+                                testPicture({30, 10}, Qt::red));
         }
         TAnimkaForm &window = *EkranyTrenera().AnimkaForm;
         QString shown;

@@ -12,6 +12,7 @@
 
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
+#include "tests/support/trainer_install.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -20,25 +21,10 @@
 
 namespace {
 
-QByteArray strip(int frames)
-{
-    QImage image(20 * frames, 10, QImage::Format_RGB32);
-    image.fill(QColor(40, 90, 160));
-    image.setPixelColor(0, 9, QColor(255, 0, 255));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
 void writeTrainer(TempInstall &install)
 {
-    install.writeLines("voc.ini", {"[voc]", "1"});
-    install.writeLines("prof_vc.txt", {"p", "1", "0", "x", "", "0"});
+    writeTrainerSystem(install);
     install.writeLines("usr.t", {"1=Anna", "2=Piotr"});
-    for (const PasekPrzyciskow &pasek : PaskiPrzyciskow())
-        install.writeBytes(QString::fromUtf16(pasek.plik).replace('\\', '/'), strip(2));
 }
 
 // Answers the trainer's windows as they come: the login with a key, the message box by closing

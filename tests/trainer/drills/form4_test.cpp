@@ -18,6 +18,7 @@
 
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
+#include "tests/support/trainer_install.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -29,38 +30,14 @@
 
 namespace {
 
-QByteArray picture(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    image.setPixelColor(0, size.height() - 1, QColor(255, 0, 255));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-QByteArray tone(int ms)
-{
-    QList<qint16> samples;
-    for (int i = 0; i < 22050 * ms / 1000; ++i)
-        samples.append(qint16(8000 * std::sin(2 * M_PI * 440 * i / 22050)));
-    return platform::waveFile(samples, 22050);
-}
-
 // Group 1: five words (recording 1 has its file); group 60: two sentences.
 void writeTrainer(TempInstall &install)
 {
-    install.writeLines("voc.ini", {"[voc]", "1"});
-    install.writeLines("prof_vc.txt", {"p", "1"});
+    writeTrainerSystem(install);
     install.writeLines("ini.ini", {"1", "0"});
-    for (const PasekPrzyciskow &pasek : PaskiPrzyciskow())
-        install.writeBytes(QString::fromUtf16(pasek.plik).replace('\\', '/'),
-                           picture({40, 10}, Qt::darkBlue));
-    install.writeBytes("but_v/k_nagraj.bmp", picture({40, 40}, Qt::red));
-    install.writeBytes("but_v/k_nagrajb.bmp", picture({40, 40}, Qt::darkRed));
-    install.writeBytes("but_v/k_odtworz.bmp", picture({40, 40}, Qt::green));
+    install.writeBytes("but_v/k_nagraj.bmp", testPicture({40, 40}, Qt::red));
+    install.writeBytes("but_v/k_nagrajb.bmp", testPicture({40, 40}, Qt::darkRed));
+    install.writeBytes("but_v/k_odtworz.bmp", testPicture({40, 40}, Qt::green));
     install.writeLines("gt_s.txt", {"1=0=Dom=x=y=", "60=0=Zdania=x=y="});
     install.writeLines("b_sb_orl_umb.txt",
                        {"01 000001 13 go =iść==walk=Let's go.=1===n=1=",
@@ -70,9 +47,9 @@ void writeTrainer(TempInstall &install)
                        {"60 060001 1  I <have been> here. =Byłem tu.=Byłem tu.=====was/am/is=z=1=",
                         "60 060002 1  She <goes> home. =Idzie do domu.=Idzie do domu.=====go/"
                         "going/gone=z=1="});
-    install.writeBytes("On_Cd_v/bsslow3/D_00/dd_000/00001.wav", tone(200));
+    install.writeBytes("On_Cd_v/bsslow3/D_00/dd_000/00001.wav", testTone(200));
     for (const char *band : {"Bad_", "Pok_", "Ok_"})
-        install.writeBytes(QString("Wav/Pl/") + band + "1m.wav", tone(100));
+        install.writeBytes(QString("Wav/Pl/") + band + "1m.wav", testTone(100));
 }
 
 }  // namespace

@@ -29,18 +29,6 @@
 
 namespace {
 
-QByteArray picture(QSize size, QColor colour, const char *format = "BMP")
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    image.setPixelColor(0, size.height() - 1, QColor(255, 0, 255));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 const QColor defaultBackground(200, 220, 240);
 const QColor exercisePicture(40, 140, 40);
 const QColor wrongSign(220, 0, 0);
@@ -77,14 +65,15 @@ void writeCourse(TempInstall &install, const QList<Record> &records)
     install.writeLines("orl.ini", {"[program]", "CD=x", "Sound=1", "Umbinfo=0"});
     writeHubPictures(install);
     writeNaviPictures(install);
-    install.writeBytes("Gfx/tla/mc_tlo.bmp", picture({800, 600}, defaultBackground));
-    install.writeBytes("Gfx/znaczki/zaznaczony.bmp", picture({17, 16}, checkedMark));
-    install.writeBytes("Gfx/znaczki/pusty.bmp", picture({17, 16}, QColor(250, 250, 250)));
-    install.writeBytes("Gfx/znaczki/wykrzyknik.bmp", picture({15, 15}, wrongSign));
-    install.writeBytes("on_cd/gfx/cwiczenia/pict.jpg", picture({800, 600}, exercisePicture, "JPG"));
+    install.writeBytes("Gfx/tla/mc_tlo.bmp", testPicture({800, 600}, defaultBackground));
+    install.writeBytes("Gfx/znaczki/zaznaczony.bmp", testPicture({17, 16}, checkedMark));
+    install.writeBytes("Gfx/znaczki/pusty.bmp", testPicture({17, 16}, QColor(250, 250, 250)));
+    install.writeBytes("Gfx/znaczki/wykrzyknik.bmp", testPicture({15, 15}, wrongSign));
+    install.writeBytes("on_cd/gfx/cwiczenia/pict.jpg",
+                       testPicture({800, 600}, exercisePicture, "JPG"));
     install.writeLines("cw/kurs.pol", {"1=0=Choose the answer.=Wybierz odpowiedź.="});
     install.writeLines("cw/Dane/listen.txt", {"Hello <BR> there"});
-    install.writeBytes("gfx/tla/okno_list.bmp", picture({400, 510}, QColor(1, 2, 3)));
+    install.writeBytes("gfx/tla/okno_list.bmp", testPicture({400, 510}, QColor(1, 2, 3)));
     QStringList kor, uni{"***", "Reading ORL"};
     for (const Record &r : records) {
         kor << r.id << r.liczby << r.teksty << r.items.join('=') + "="
