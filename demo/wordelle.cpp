@@ -5,6 +5,9 @@
 #include "demo/wordelle_backgrounds.h"
 #include "demo/wordelle_base.h"
 #include "demo/wordelle_buttons.h"
+#include "demo/wordelle_characters.h"
+#include "demo/wordelle_drills.h"
+#include "demo/wordelle_screens.h"
 #include "demo/wordelle_sentences.h"
 #include "demo/wordelle_voice.h"
 #include "demo/wordelle_windows.h"
@@ -166,10 +169,11 @@ void writeGroups(DemoFolder &out)
     out.writeLines(QStringLiteral("gt_s.txt"), lines);
 }
 
-// The small configuration files. ini.ini is left to the program, which writes it at its first
-// start.
+// The small configuration files. ini.ini turns on both the spoken comment on a result and the
+// character who mouths it (the program alone would write it with the character off).
 void writeConfiguration(DemoFolder &out)
 {
+    out.writeLines(QStringLiteral("ini.ini"), {QStringLiteral("1"), QStringLiteral("1")});
     out.writeLines(QStringLiteral("voc.ini"),
                    {QStringLiteral("[voc]"), QStringLiteral("ORL & UMB Vocabulary Trainer")});
     // Line 2: the language profile, 1 being English.
@@ -227,7 +231,11 @@ bool generateWordelle(const QString &folder, QStringList *errors)
         writeWordelleButtons(out);
         writeWordelleWindows(out);
         writeWordelleBackgrounds(out);
+        writeWordelleMainScreen(out);
+        writeWordelleDrillPictures(out);
+        writeWordelleCharacters(out);
         writeRecordings(out, words + sentences);
+        writeWordelleSounds(out);
     }
     if (errors)
         *errors = out.errors();

@@ -111,11 +111,8 @@ void hills(QPainter &p, const QColor &ink)
     }
 }
 
-QImage background(int number)
+QImage background(Pattern pattern, const QColor &accent, quint32 seed)
 {
-    const int index = number - 1;
-    const auto pattern = Pattern(index % patternCount);
-    const QColor &accent = accents[(index / patternCount + index) % accentCount];
     QImage image(screen, QImage::Format_RGB32);
     QPainter p(&image);
     prepare(p);
@@ -126,7 +123,7 @@ QImage background(int number)
     p.fillRect(image.rect(), fill);
 
     const QColor ink = mix(accent, paper, 0.52);
-    QRandomGenerator random(quint32(number) * 7919u);
+    QRandomGenerator random(seed);
     switch (pattern) {
     case Pattern::Dots:
         dots(p, ink);
@@ -170,9 +167,17 @@ QImage background(int number)
 
 void writeWordelleBackgrounds(DemoFolder &out)
 {
-    for (int number = 1; number <= backgroundCount; ++number)
+    for (int number = 1; number <= backgroundCount; ++number) {
+        const int index = number - 1;
+        const QColor &accent = accents[(index / patternCount + index) % accentCount];
         out.writeImage(QStringLiteral("tla_v/tlo_%1.bmp").arg(number),
-                       background(number).convertToFormat(QImage::Format_RGB888));
+                       background(Pattern(index % patternCount), accent, quint32(number) * 7919u)
+                           .convertToFormat(QImage::Format_RGB888));
+    }
+    // The background the drill falls back on when tla_v/ lacks the one it drew: slate waves,
+    // which no numbered background has.
+    out.writeImage(QStringLiteral("Gfx_v/second.bmp"),
+                   background(Pattern::Waves, slate, 1u).convertToFormat(QImage::Format_RGB888));
 }
 
 }  // namespace demo

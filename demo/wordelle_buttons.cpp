@@ -10,6 +10,41 @@
 
 namespace demo {
 
+void drawSpeaker(QPainter &p, const QRectF &box, const QColor &colour)
+{
+    const double a = box.width();
+    const double x0 = box.left() + a * 0.05;
+    const double cy = box.center().y();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRect(QRectF(x0, cy - a * 0.16, a * 0.2, a * 0.32));
+    p.drawPolygon(QPolygonF({{x0 + a * 0.18, cy - a * 0.16},
+                             {x0 + a * 0.46, cy - a * 0.4},
+                             {x0 + a * 0.46, cy + a * 0.4},
+                             {x0 + a * 0.18, cy + a * 0.16}}));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, qMax(1.5, a * 0.08), Qt::SolidLine, Qt::RoundCap));
+    for (double r : {a * 0.2, a * 0.38})
+        p.drawArc(QRectF(x0 + a * 0.5 - r, cy - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+}
+
+void drawMicrophone(QPainter &p, const QRectF &box, const QColor &colour)
+{
+    const double a = box.width();
+    const double cx = box.center().x();
+    const double top = box.top();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const QRectF head(cx - a * 0.17, top, a * 0.34, a * 0.56);
+    p.drawRoundedRect(head, a * 0.17, a * 0.17);
+    p.setBrush(Qt::NoBrush);
+    const double stroke = qMax(1.5, a * 0.08);
+    p.setPen(QPen(colour, stroke, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(cx - a * 0.3, top + a * 0.12, a * 0.6, a * 0.58), 180 * 16, 180 * 16);
+    p.drawLine(QPointF(cx, top + a * 0.7), QPointF(cx, top + a * 0.9));
+    p.drawLine(QPointF(cx - a * 0.2, top + a * 0.94), QPointF(cx + a * 0.2, top + a * 0.94));
+}
+
 namespace {
 
 enum class Look {
@@ -33,8 +68,9 @@ const QColor red(176, 74, 66);
 const QColor teal(30, 128, 138);
 const QColor grey(128, 134, 144);
 
-// Labelled buttons are 88 × 24 as the login windows place them. The close button also sits at
-// (330, 84) of the 400 × 120 message box, so it is narrower; the big OK ends a drill.
+// Labelled buttons are 88 × 24 as the login windows place them. The close buttons are narrower:
+// "Zamknij" also sits at (330, 84) of the 400 × 120 message box, and both it and the drill's
+// "Wyjście" stand at (720, 556) near the screen's right edge. The big OK ends a drill.
 constexpr int labelW = 88, labelH = 24;
 constexpr int closeW = 66;
 constexpr int roundSide = 33;
@@ -47,7 +83,7 @@ const Button buttons[] = {
     {"p_back.bmp", Look::Label, "Wstecz", linkBlue, labelW, labelH, 12},
     {"p_druku.bmp", Look::Label, "Drukuj", slate, labelW, labelH, 12},
     {"nowy_user.bmp", Look::Label, "Nowy", slate, labelW, labelH, 12},
-    {"exit_szare.bmp", Look::Label, "Wyjście", grey, labelW, labelH, 12},
+    {"exit_szare.bmp", Look::Label, "Wyjście", grey, closeW, labelH, 12},
     {"ok_duzy.bmp", Look::Label, "OK", green, 120, 36, 17},
     {"next.bmp", Look::Label, "Dalej", linkBlue, labelW, labelH, 12},
     {"yes.bmp", Look::Label, "Tak", green, labelW, labelH, 12},
@@ -62,43 +98,6 @@ QPainterPath shapeOf(const Button &button, const QRectF &box)
     else
         path.addEllipse(box);
     return path;
-}
-
-// A loudspeaker filling about the square `box`.
-void drawSpeaker(QPainter &p, const QRectF &box, const QColor &colour)
-{
-    const double a = box.width();
-    const double x0 = box.left() + a * 0.05;
-    const double cy = box.center().y();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawRect(QRectF(x0, cy - a * 0.16, a * 0.2, a * 0.32));
-    p.drawPolygon(QPolygonF({{x0 + a * 0.18, cy - a * 0.16},
-                             {x0 + a * 0.46, cy - a * 0.4},
-                             {x0 + a * 0.46, cy + a * 0.4},
-                             {x0 + a * 0.18, cy + a * 0.16}}));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour, qMax(1.5, a * 0.08), Qt::SolidLine, Qt::RoundCap));
-    for (double r : {a * 0.2, a * 0.38})
-        p.drawArc(QRectF(x0 + a * 0.5 - r, cy - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
-}
-
-// A microphone on its stand filling about the square `box`.
-void drawMicrophone(QPainter &p, const QRectF &box, const QColor &colour)
-{
-    const double a = box.width();
-    const double cx = box.center().x();
-    const double top = box.top();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    const QRectF head(cx - a * 0.17, top, a * 0.34, a * 0.56);
-    p.drawRoundedRect(head, a * 0.17, a * 0.17);
-    p.setBrush(Qt::NoBrush);
-    const double stroke = qMax(1.5, a * 0.08);
-    p.setPen(QPen(colour, stroke, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(cx - a * 0.3, top + a * 0.12, a * 0.6, a * 0.58), 180 * 16, 180 * 16);
-    p.drawLine(QPointF(cx, top + a * 0.7), QPointF(cx, top + a * 0.9));
-    p.drawLine(QPointF(cx - a * 0.2, top + a * 0.94), QPointF(cx + a * 0.2, top + a * 0.94));
 }
 
 // The word or symbol of a button, in `colour`, centred in `box`.

@@ -1,6 +1,9 @@
+#include "trainer/core/animka.h"
 #include "trainer/core/baza_slow.h"
 #include "trainer/core/form5.h"
+#include "trainer/core/uklad_glowny.h"
 #include "trainer/core/ustawienia.h"
+#include "trainer/drills/uklad_cwiczen.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/textfile.h"
@@ -10,14 +13,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
 const QString demoFolder = QStringLiteral(ORL_DEMO_DIR "/wordelle");
+constexpr QRgb transparent = 0xffff00ff;
+
+QImage picture(const QString &name)
+{
+    return platform::loadBitmap(SciezkaTrenera(name)).convertToFormat(QImage::Format_RGB32);
+}
 
 // The trainer's own start-up in the demo folder. The program writes ini.ini at its first start;
 // a copy that the test made is removed again, so the folder stays as the build wrote it.
@@ -151,6 +164,15 @@ TEST_F(WordelleDemo, ButtonStripsAndBackgroundsFitTheirWindows)
     const QSize close = sizeOf(u"but_v\\anuluj.bmp");
     EXPECT_LE(330 + close.width() / 2, 400);
     EXPECT_LE(84 + close.height(), 120);
+    // The close buttons of the main and list screens (anuluj) and of the drill screen
+    // (exit_szare) stay on the 800 × 600 screen.
+    for (const auto &[button, at] : {std::pair{u"but_v\\anuluj.bmp", uklad_glowny::zamknij},
+                                     std::pair{u"but_v\\exit_szare.bmp", uklad_cwiczen::zamknij}}) {
+        const QSize strip = sizeOf(button);
+        EXPECT_TRUE(
+            QRect(0, 0, 800, 600).contains(QRect(at, QSize(strip.width() / 2, strip.height()))))
+            << QString::fromUtf16(button).toStdString();
+    }
 
     const std::pair<QString, QSize> backgrounds[] = {
         {"Gfx_v\\logowanie.bmp", {400, 300}},
@@ -163,4 +185,208 @@ TEST_F(WordelleDemo, ButtonStripsAndBackgroundsFitTheirWindows)
         EXPECT_EQ(platform::loadBitmap(SciezkaTrenera(QString("tla_v\\tlo_%1.bmp").arg(n))).size(),
                   QSize(800, 600))
             << n;
+}
+
+// Each picture of the main, list and drill screens is where the screen puts it: a background
+// fills its window; a picture shown over another keeps its bottom-left corner transparent, has
+// something drawn in its middle and stays inside the room its place leaves it.
+TEST_F(WordelleDemo, ScreenPicturesFitTheirPlaces)
+{
+    ASSERT_TRUE(m_started);
+    namespace g = uklad_glowny;
+    namespace c = uklad_cwiczen;
+    const QRect screen(0, 0, 800, 600);
+    const QRect column = g::kolumny[0];
+    const QPoint arrowUp(column.right() + 1 + g::odstepStrzalek, column.top());
+    const QPoint arrowDown(arrowUp.x(), column.bottom() + 1 - g::wysokoscStrzalki);
+    const QRect besideColumn(column.right() + 1, column.top(),
+                             g::kolumny[1].left() - column.right() - 1, column.height());
+    const QRect &panel = c::panelNagrywania;
+    const QRect recordSide(panel.left(), panel.top(), c::odtworz.x() - panel.left(),
+                           panel.height());
+    const QRect playSide(c::odtworz.x(), panel.top(), panel.right() + 1 - c::odtworz.x(),
+                         panel.height());
+    const QRect firstDrill(c::cwiczenie1, QPoint(screen.right(), c::cwiczenie2.y() - 1));
+    const QRect secondDrill(c::cwiczenie2, QPoint(screen.right(), c::tlumaczenie.top() - 1));
+    const QRect beforeOption(c::znacznikLewa, 0, c::opcjeLewa - c::znacznikLewa, c::opcja.height());
+    const QRect aboveList(0, 0, c::cwiczenie1.x(), c::lista.top());
+
+    enum Kind { Background, Overlay, FillingOverlay };
+    struct Place {
+        QString file;
+        Kind kind;
+        QPoint at;
+        QRect room;
+    };
+    const Place places[] = {
+        {"Gfx_v\\Main.bmp", Background, {}, screen},
+        {"Gfx_v\\lista.bmp", Background, {}, screen},
+        {"Gfx_v\\second.bmp", Background, {}, screen},
+        {"Gfx_v\\pytanie.bmp", Background, {}, QRect(QPoint(), g::pytanie)},
+        {"Gfx_v\\strzalka_gora.bmp", Overlay, arrowUp, besideColumn},
+        {"Gfx_v\\strzalka_dol.bmp", Overlay, arrowDown, besideColumn},
+        {"Gfx_v\\orl_v.bmp", Overlay, c::naglowek, aboveList},
+        {"Gfx_v\\orl_s.bmp", Overlay, c::naglowek, aboveList},
+        {"Gfx_v\\umb_v.bmp", Overlay, c::naglowek, aboveList},
+        {"Gfx_v\\umb_s.bmp", Overlay, c::naglowek, aboveList},
+        {"Gfx_v\\wyr.bmp", Overlay, beforeOption.topLeft(), beforeOption},
+        {"Gfx_v\\tlo_nagraj.bmp", FillingOverlay, panel.topLeft(), panel},
+        {"but_v\\k_nagraj.bmp", Overlay, c::nagraj, recordSide},
+        {"but_v\\k_nagrajb.bmp", Overlay, c::nagraj, recordSide},
+        {"but_v\\k_odtworz.bmp", Overlay, c::odtworz, playSide},
+        {"but_v\\pokaz_liste.bmp", Overlay, c::pokaz, c::lista},
+        {"but_v\\cw_rozumienie.bmp", Overlay, c::cwiczenie1, firstDrill},
+        {"but_v\\cw_zdania.bmp", Overlay, c::cwiczenie1, firstDrill},
+        {"but_v\\cw_wpisywanie.bmp", Overlay, c::cwiczenie2, secondDrill},
+        {"but_v\\glosnik_maly.bmp", FillingOverlay, {}, QRect(0, 0, 18, 16)},
+    };
+    for (const Place &place : places) {
+        const std::string name = place.file.toStdString();
+        const QImage image = picture(place.file);
+        ASSERT_FALSE(image.isNull()) << name;
+        if (place.kind != Overlay) {
+            EXPECT_EQ(image.size(), place.room.size()) << name;
+        }
+        EXPECT_TRUE(place.room.contains(QRect(place.at, image.size()))) << name;
+        if (place.kind == Background)
+            continue;
+        EXPECT_EQ(image.pixel(0, image.height() - 1), transparent) << name;
+        qsizetype drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                drawn += image.pixel(x, y) != transparent;
+        EXPECT_GE(4 * drawn, image.width() * image.height()) << name << ": mostly see-through";
+    }
+}
+
+// The screens write black and red text straight onto their backgrounds: the list columns, the
+// summary line, the list box and its translation, and every text of the drill screen on each
+// of its backgrounds lie on pale ground.
+TEST_F(WordelleDemo, TextsLieOnPaleGround)
+{
+    ASSERT_TRUE(m_started);
+    namespace g = uklad_glowny;
+    namespace c = uklad_cwiczen;
+    QList<std::pair<QString, QList<QRect>>> pages = {
+        {"Gfx_v\\Main.bmp",
+         {g::kolumny[0], g::kolumny[1], g::kolumny[2], g::kolumny[3], g::podsumowanie}},
+        {"Gfx_v\\lista.bmp", {c::lista, c::tlumaczenie}},
+    };
+    const QList<QRect> drillTexts = {
+        c::slowko,
+        c::ramka,
+        QRect(QPoint(c::polecenieLewa, c::polecenieGora), c::polecenie),
+        QRect(QPoint(c::polecenieLewa, c::polecenieGoraOdpowiedzi), c::polecenie),
+        QRect(c::znacznikLewa, c::polecenieGora + c::odstepyOpcji[0],
+              c::opcjeLewa - c::znacznikLewa + c::opcja.width(),
+              c::odstepyOpcji[3] - c::odstepyOpcji[0] + c::opcja.height()),
+        c::wpisana,
+        c::poprawna,
+        c::komentarz,
+        c::wynik,
+    };
+    pages.append({"Gfx_v\\second.bmp", drillTexts});
+    for (int n = 1; n <= 18; ++n)
+        pages.append({QString("tla_v\\tlo_%1.bmp").arg(n), drillTexts});
+
+    for (const auto &[file, areas] : pages) {
+        const QImage image = picture(file);
+        ASSERT_EQ(image.size(), QSize(800, 600)) << file.toStdString();
+        for (const QRect &area : areas) {
+            int darkest = 255;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    darkest = std::min({darkest, qRed(pixel), qGreen(pixel), qBlue(pixel)});
+                }
+            EXPECT_GE(darkest, 220) << file.toStdString() << " at " << area.x() << "," << area.y();
+        }
+    }
+}
+
+// The eyes and the mouth of each character lie exactly on his face: the resting frames laid at
+// their places give back full.bmp, and the blink and the open mouth change it.
+TEST_F(WordelleDemo, CharactersMouthOnTheirFaces)
+{
+    ASSERT_TRUE(m_started);
+    struct Character {
+        QString name;
+        QPoint up, dn;
+    };
+    const Character characters[] = {
+        {"biznesmen", {81, 66}, {81, 113}},
+        {"niem", {123, 66}, {123, 99}},
+        {"melonik", {73, 85}, {87, 129}},
+        {"lady", {131, 79}, {135, 126}},
+    };
+    QStringList names;
+    for (const Character &character : characters)
+        names << character.name;
+    EXPECT_TRUE(names.contains(PostacGlosu("m")));
+    EXPECT_TRUE(names.contains(PostacGlosu("w")));
+
+    const auto over = [](const QImage &face, const QList<std::pair<QPoint, QImage>> &frames) {
+        QImage shown = face.copy();
+        QPainter p(&shown);
+        for (const auto &[at, frame] : frames)
+            p.drawImage(at, platform::withTransparentColor(frame));
+        p.end();
+        return shown;
+    };
+    for (const Character &character : characters) {
+        const QString folder = "Anim\\" + character.name + "\\";
+        const std::string name = character.name.toStdString();
+        const QImage full = picture(folder + "full.bmp");
+        ASSERT_EQ(full.size(), QSize(270, 315)) << name;
+        std::array<QImage, 3> up, dn;
+        for (int k = 0; k < 3; ++k) {
+            up[size_t(k)] = picture(folder + QString("up_%1.bmp").arg(k + 1));
+            dn[size_t(k)] = picture(folder + QString("dn_%1.bmp").arg(k + 1));
+            for (const auto &[at, frame] :
+                 {std::pair{character.up, up[size_t(k)]}, std::pair{character.dn, dn[size_t(k)]}}) {
+                ASSERT_FALSE(frame.isNull()) << name << " frame " << k + 1;
+                EXPECT_EQ(frame.pixel(0, frame.height() - 1), transparent) << name;
+                EXPECT_TRUE(full.rect().contains(QRect(at, frame.size()))) << name;
+            }
+        }
+        EXPECT_EQ(over(full, {{character.up, up[0]}, {character.dn, dn[0]}}), full) << name;
+        EXPECT_NE(over(full, {{character.up, up[2]}}), full) << name << ": the eyes never shut";
+        EXPECT_NE(over(full, {{character.dn, dn[2]}}), full) << name << ": the mouth never opens";
+    }
+}
+
+// Every band of results has its spoken comments, numbered from 1, each in both voices; a wrong
+// answer has its short buzz.
+TEST_F(WordelleDemo, EveryResultBandIsSpokenInBothVoices)
+{
+    ASSERT_TRUE(m_started);
+    const auto recording = [](const QString &name) {
+        return QFileInfo(SciezkaTrenera(QString(QString("Wav\\Pl\\") + name)));
+    };
+    for (int percent : {0, 40, 41, 70, 71, 100}) {
+        const QString band = PasmoWyniku(percent);
+        int comments = 0;
+        while (recording(QString("%1%2m.wav").arg(band).arg(comments + 1)).isFile() ||
+               recording(QString("%1%2w.wav").arg(band).arg(comments + 1)).isFile()) {
+            ++comments;
+            for (const char *voice : {"m", "w"}) {
+                const QFileInfo file =
+                    recording(QString("%1%2%3.wav").arg(band).arg(comments).arg(voice));
+                EXPECT_TRUE(file.isFile() && file.size() > 20000) << file.fileName().toStdString();
+            }
+        }
+        EXPECT_GE(comments, 1) << band.toStdString();
+    }
+
+    QFile buzz(SciezkaTrenera(pliki_cwiczen::zla));
+    ASSERT_TRUE(buzz.open(QIODevice::ReadOnly));
+    const QByteArray wave = buzz.readAll();
+    ASSERT_GE(wave.size(), 44);
+    EXPECT_TRUE(wave.startsWith("RIFF") && wave.mid(8, 4) == "WAVE");
+    const auto field = [&](int at) {
+        return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(wave.constData() + at));
+    };
+    const double seconds = double(field(40)) / field(28);  // data bytes over bytes per second
+    EXPECT_GT(seconds, 0.1);
+    EXPECT_LT(seconds, 1.0);
 }

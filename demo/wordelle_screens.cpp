@@ -1,0 +1,193 @@
+#include "demo/wordelle_screens.h"
+
+#include "demo/demofolder.h"
+#include "demo/style.h"
+
+#include "trainer/core/uklad_glowny.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace demo {
+
+namespace wordelle {
+
+QImage canvas(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void writeOverlay(DemoFolder &out, const QString &relative, const QImage &drawn)
+{
+    const QImage flat = flatten(drawn);
+    if (flat.pixel(0, flat.height() - 1) != transparentColour)
+        out.fail(relative +
+                 QStringLiteral(": the bottom-left pixel is not the transparent colour"));
+    else
+        out.writeImage(relative, flat);
+}
+
+}  // namespace wordelle
+
+namespace {
+
+using namespace demo::wordelle;
+namespace g = uklad_glowny;
+
+constexpr QSize screen(800, 600);
+constexpr int titleHeight = 64;
+constexpr int hintTop = 74;
+constexpr int headingHeight = 34;  // the accent strip of a column's panel
+constexpr int footerTop = 548;     // the band of the summary line and the close button
+constexpr int arrowWidth = 16;
+
+// The four sections in the order of uklad_glowny::kolumny; the code names the header picture.
+struct Section {
+    const char *code;
+    const char *heading;
+    const char *level;
+    const QColor &accent;
+};
+const Section sections[] = {
+    {"orl_v", "ORL – słówka", "poziom podstawowy", orlAccent},
+    {"orl_s", "ORL – zdania", "poziom podstawowy", orlAccent},
+    {"umb_v", "UMB – słówka", "poziom rozszerzony", umbAccent},
+    {"umb_s", "UMB – zdania", "poziom rozszerzony", umbAccent},
+};
+static_assert(std::size(sections) == std::size(g::kolumny));
+
+// A column's panel: the heading strip above the list, the list on white and, right of it, the
+// gutter where the scroll arrows stand.
+void columnPanel(QPainter &p, const QRect &column, const Section &section)
+{
+    const double gutterLeft = column.right() + 1 + g::odstepStrzalek / 2.0;
+    const double right = column.right() + 1 + g::odstepStrzalek + arrowWidth + 8;
+    const QRectF panel(column.left() - 12, column.top() - 6 - headingHeight,
+                       right - (column.left() - 12), column.height() + 12 + headingHeight);
+    QLinearGradient white(0, panel.top(), 0, panel.bottom());
+    white.setColorAt(0, QColor(253, 254, 255));
+    white.setColorAt(1, paper);
+    const QPainterPath outline = card(p, panel, 10, white, mix(section.accent, paper, 0.45));
+
+    p.save();
+    p.setClipPath(outline);
+    const QRectF strip(panel.left(), panel.top(), panel.width(), headingHeight);
+    p.fillRect(strip, accentFill(section.accent, strip.top(), strip.bottom()));
+    p.fillRect(QRectF(panel.left(), strip.bottom(), panel.width(), 2), gold);
+    p.fillRect(QRectF(gutterLeft, strip.bottom() + 2, right - gutterLeft, panel.bottom()),
+               mix(section.accent, paper, 0.9));
+    p.restore();
+    p.setPen(QPen(mix(section.accent, paper, 0.7), 1));
+    p.drawLine(QPointF(gutterLeft, strip.bottom() + 2), QPointF(gutterLeft, panel.bottom()));
+
+    const QRect words = strip.toRect().adjusted(14, 0, -12, 0);
+    raisedText(p, words, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(section.heading),
+               font(17, true));
+    text(p, words, Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(section.level),
+         font(11, false), QColor(236, 240, 246));
+}
+
+QImage mainScreen()
+{
+    QImage image = page(screen);
+    QPainter p(&image);
+    prepare(p);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mix(slate, paper, 0.84));
+    for (int y = titleHeight + 14; y < footerTop; y += 22)
+        for (int x = (y / 22) % 2 ? 11 : 22; x < screen.width(); x += 22)
+            p.drawEllipse(QPointF(x, y), 1.8, 1.8);
+
+    banner(p, screen.width(), titleHeight);
+    raisedText(p, QRect(24, 0, 560, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("ORL & UMB Vocabulary Trainer"), font(26, true));
+    text(p, QRect(600, 0, 176, titleHeight), Qt::AlignRight | Qt::AlignVCenter,
+         QStringLiteral("Wordelle"), font(16, true), gold);
+    text(p, QRect(0, hintTop, screen.width(), 30), Qt::AlignCenter,
+         QStringLiteral("Kliknij listę, by zobaczyć swój wynik; kliknij ją dwukrotnie, by "
+                        "zacząć naukę."),
+         font(13, false), muted);
+
+    for (size_t s = 0; s < std::size(sections); ++s)
+        columnPanel(p, g::kolumny[s], sections[s]);
+
+    // The summary line and the close button stand on a pale band.
+    p.fillRect(QRect(0, footerTop, screen.width(), screen.height() - footerTop), band);
+    p.fillRect(QRect(0, footerTop, screen.width(), 1), rule);
+    return image;
+}
+
+// A small slate key with a white chevron, as tall as the place the screen gives it.
+QImage arrow(bool up)
+{
+    QImage image = canvas(QSize(arrowWidth, g::wysokoscStrzalki));
+    QPainter p(&image);
+    prepare(p);
+    const QRectF key(0.5, 0.5, arrowWidth - 1, g::wysokoscStrzalki - 1);
+    QPainterPath path;
+    path.addRoundedRect(key, 4, 4);
+    p.fillPath(path, accentFill(slate, key.top(), key.bottom()));
+    p.strokePath(path, QPen(mix(slate, Qt::black, 0.3), 1));
+    const double cx = key.center().x(), cy = key.center().y();
+    const double tip = up ? -4 : 4;
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({{cx - 4.5, cy - tip / 2}, {cx, cy + tip}, {cx + 4.5, cy - tip / 2}}));
+    return image;
+}
+
+// The exit question. The program clears its text label, so the question is drawn here; the
+// "Tak" and "Nie" buttons stand on the band below it.
+QImage exitQuestion()
+{
+    QImage image = page(g::pytanie);
+    QPainter p(&image);
+    prepare(p);
+    banner(p, g::pytanie.width(), 6);
+    text(p, g::pytanieTekst, Qt::AlignCenter | Qt::TextWordWrap,
+         QStringLiteral("Czy na pewno chcesz zakończyć pracę z programem?"), font(14, true), ink);
+    const int footer = g::pytanieTak.y() - 8;
+    p.fillRect(QRect(0, footer, g::pytanie.width(), g::pytanie.height() - footer), band);
+    p.fillRect(QRect(0, footer, g::pytanie.width(), 1), rule);
+
+    const QRectF badge(22, g::pytanieTak.y() + 2, 20, 20);
+    p.setPen(Qt::NoPen);
+    p.setBrush(accentFill(slate, badge.top(), badge.bottom()));
+    p.drawEllipse(badge);
+    text(p, badge.toRect(), Qt::AlignCenter, QStringLiteral("?"), font(13, true), Qt::white);
+
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(slate);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+// A section's name and level on its plate, shown at the top left of the list and drill screens.
+QImage sectionHeader(const Section &section)
+{
+    QImage image = canvas(QSize(300, 60));
+    QPainter p(&image);
+    prepare(p);
+    levelPlate(p, QRectF(1, 1, 298, 55), section.accent, QString::fromUtf8(section.heading),
+               QString::fromUtf8(section.level));
+    return image;
+}
+
+}  // namespace
+
+void writeWordelleMainScreen(DemoFolder &out)
+{
+    out.writeImage(QStringLiteral("Gfx_v/Main.bmp"),
+                   mainScreen().convertToFormat(QImage::Format_RGB888));
+    out.writeImage(QStringLiteral("Gfx_v/pytanie.bmp"),
+                   exitQuestion().convertToFormat(QImage::Format_RGB888));
+    writeOverlay(out, QStringLiteral("Gfx_v/strzalka_gora.bmp"), arrow(true));
+    writeOverlay(out, QStringLiteral("Gfx_v/strzalka_dol.bmp"), arrow(false));
+    for (const Section &section : sections)
+        writeOverlay(out, QStringLiteral("Gfx_v/%1.bmp").arg(QLatin1String(section.code)),
+                     sectionHeader(section));
+}
+
+}  // namespace demo
