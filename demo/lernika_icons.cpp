@@ -254,51 +254,36 @@ void drawContent(QPainter &p, const Icon &icon, const QRectF &box, const QColor 
 // the highlighted frame.
 QImage drawFrame(const Icon &icon, bool lit)
 {
-    QImage image(icon.width, icon.height, QImage::Format_ARGB32_Premultiplied);
+    const QSize size(icon.width, icon.height);
+    if (icon.look != Look::Outline)
+        return buttonFace(
+            size, toneColour(icon.tone), lit,
+            [&](const QRectF &box) { return shapeOf(icon.look, box); },
+            [&](QPainter &p, const QRectF &box, const QColor &colour) {
+                drawContent(p, icon, box, colour);
+            });
+
+    // An outline for dark backgrounds: white line and word, filled white when lit.
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    prepare(p);
     const QRectF whole(image.rect());
-    const QRectF edge = whole.adjusted(1.5, 1.5, -1.5, -1.5);  // a 1-pixel pen fills pixel 1
     const QRectF inside = whole.adjusted(2, 2, -2, -2);
-
-    if (icon.look == Look::Outline) {
-        const QPainterPath shape = shapeOf(icon.look, whole.adjusted(2, 2, -2, -2));
-        if (lit) {
-            p.fillPath(shapeOf(icon.look, whole.adjusted(1, 1, -1, -1)), Qt::white);
-            drawContent(p, icon, inside, QColor(34, 58, 92));
-        } else {
-            p.strokePath(shape, QPen(Qt::white, 2));
-            drawContent(p, icon, inside, Qt::white);
-        }
-        p.end();
-        return image;
+    if (lit) {
+        p.fillPath(shapeOf(icon.look, whole.adjusted(1, 1, -1, -1)), Qt::white);
+        drawContent(p, icon, inside, QColor(34, 58, 92));
+    } else {
+        p.strokePath(shapeOf(icon.look, inside), QPen(Qt::white, 2));
+        drawContent(p, icon, inside, Qt::white);
     }
-
-    const QColor base = toneColour(icon.tone);
-    if (lit)
-        p.fillPath(shapeOf(icon.look, whole), QColor(250, 214, 112));
-    QLinearGradient fill(0, edge.top(), 0, edge.bottom());
-    fill.setColorAt(0, mix(base, Qt::white, lit ? 0.5 : 0.22));
-    fill.setColorAt(1, lit ? mix(base, Qt::white, 0.12) : mix(base, Qt::black, 0.12));
-    const QPainterPath shape = shapeOf(icon.look, edge);
-    p.fillPath(shape, fill);
-    p.strokePath(shape, QPen(mix(base, Qt::black, lit ? 0.2 : 0.38), 1));
-    drawContent(p, icon, inside.translated(0, 1), mix(base, Qt::black, 0.45));
-    drawContent(p, icon, inside, Qt::white);
     p.end();
     return image;
 }
 
 QImage strip(const Icon &icon)
 {
-    QImage image(2 * icon.width, icon.height, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, flatten(drawFrame(icon, false)));
-    p.drawImage(icon.width, 0, flatten(drawFrame(icon, true)));
-    return image;
+    return buttonStrip({icon.width, icon.height}, [&](bool lit) { return drawFrame(icon, lit); });
 }
 
 }  // namespace

@@ -130,4 +130,38 @@ QImage flatten(const QImage &drawn)
     return out;
 }
 
+QImage buttonFace(QSize size, const QColor &base, bool lit, const ButtonShape &shape,
+                  const ButtonContent &content)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    prepare(p);
+    const QRectF whole(image.rect());
+    const QRectF edge = whole.adjusted(1.5, 1.5, -1.5, -1.5);  // a 1-pixel pen fills pixel 1
+    const QRectF inside = whole.adjusted(2, 2, -2, -2);
+    if (lit)
+        p.fillPath(shape(whole), gold);
+    QLinearGradient fill(0, edge.top(), 0, edge.bottom());
+    fill.setColorAt(0, mix(base, Qt::white, lit ? 0.5 : 0.22));
+    fill.setColorAt(1, lit ? mix(base, Qt::white, 0.12) : mix(base, Qt::black, 0.12));
+    const QPainterPath outline = shape(edge);
+    p.fillPath(outline, fill);
+    p.strokePath(outline, QPen(mix(base, Qt::black, lit ? 0.2 : 0.38), 1));
+    content(p, inside.translated(0, 1), mix(base, Qt::black, 0.45));
+    content(p, inside, Qt::white);
+    p.end();
+    return image;
+}
+
+QImage buttonStrip(QSize frame, const std::function<QImage(bool lit)> &drawFrame)
+{
+    QImage image(2 * frame.width(), frame.height(), QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, flatten(drawFrame(false)));
+    p.drawImage(frame.width(), 0, flatten(drawFrame(true)));
+    return image;
+}
+
 }  // namespace demo

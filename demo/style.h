@@ -14,6 +14,10 @@
 
 class QPainter;
 
+#include <QPainterPath>
+
+#include <functional>
+
 namespace demo {
 
 // Slate bars with a gold rule, pale pages, dark slate text.
@@ -59,6 +63,16 @@ QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush 
 // A level's code over its name on an accent plate.
 void levelPlate(QPainter &p, const QRectF &plate, const QColor &accent, const QString &code,
                 const QString &name);
+
+// A button's face: `shape` of the box filled with a gradient of `base` and outlined, a gold glow
+// round it when lit, and `content` drawn in white over a darker shadow one pixel down. Drawn on a
+// see-through canvas of the given size; the outer pixel all round is left for the glow.
+using ButtonShape = std::function<QPainterPath(const QRectF &box)>;
+using ButtonContent = std::function<void(QPainter &p, const QRectF &box, const QColor &colour)>;
+QImage buttonFace(QSize size, const QColor &base, bool lit, const ButtonShape &shape,
+                  const ButtonContent &content);
+// Two frames side by side, normal and lit, each flattened to its transparent colour.
+QImage buttonStrip(QSize frame, const std::function<QImage(bool lit)> &drawFrame);
 
 // Every pixel becomes either opaque or the transparent colour, so no pink fringe shows over the
 // screen behind; a drawn pixel of exactly the transparent colour is nudged off it.

@@ -124,40 +124,16 @@ void drawContent(QPainter &p, const Button &button, const QRectF &box, const QCo
     }
 }
 
-// One frame on a see-through canvas; the outer pixel all round is left for the gold glow of
-// the highlighted frame.
-QImage drawFrame(const Button &button, bool lit)
-{
-    QImage image(button.width, button.height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    prepare(p);
-    const QRectF whole(image.rect());
-    const QRectF edge = whole.adjusted(1.5, 1.5, -1.5, -1.5);
-    const QRectF inside = whole.adjusted(2, 2, -2, -2);
-    const QColor &base = button.tone;
-    if (lit)
-        p.fillPath(shapeOf(button, whole), gold);
-    QLinearGradient fill(0, edge.top(), 0, edge.bottom());
-    fill.setColorAt(0, mix(base, Qt::white, lit ? 0.5 : 0.22));
-    fill.setColorAt(1, lit ? mix(base, Qt::white, 0.12) : mix(base, Qt::black, 0.12));
-    const QPainterPath shape = shapeOf(button, edge);
-    p.fillPath(shape, fill);
-    p.strokePath(shape, QPen(mix(base, Qt::black, lit ? 0.2 : 0.38), 1));
-    drawContent(p, button, inside.translated(0, 1), mix(base, Qt::black, 0.45));
-    drawContent(p, button, inside, Qt::white);
-    p.end();
-    return image;
-}
-
 QImage strip(const Button &button)
 {
-    QImage image(2 * button.width, button.height, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, flatten(drawFrame(button, false)));
-    p.drawImage(button.width, 0, flatten(drawFrame(button, true)));
-    return image;
+    const QSize frame(button.width, button.height);
+    return buttonStrip(frame, [&](bool lit) {
+        return buttonFace(
+            frame, button.tone, lit, [&](const QRectF &box) { return shapeOf(button, box); },
+            [&](QPainter &p, const QRectF &box, const QColor &colour) {
+                drawContent(p, button, box, colour);
+            });
+    });
 }
 
 }  // namespace

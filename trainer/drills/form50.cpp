@@ -51,6 +51,9 @@ TForm50::TForm50(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
     setModal(true);
     Image1 = new platform::Picture(this);
     Image1->setGeometry(rect());
+    // Off the list no translation shows.
+    connect(Image1, &platform::Picture::OnMouseMove, this,
+            [this](Qt::MouseButtons, int, int) { lbl_tlumaczenie->clear(); });
     i_poz_typ = new platform::Picture(this);
     i_poz_typ->move(naglowek);
     i_poz_typ->setAutoSize(true);
