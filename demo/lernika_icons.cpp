@@ -179,25 +179,6 @@ int textPixels(const Icon &icon)
     }
 }
 
-// A loudspeaker filling about the square `box`.
-void drawSpeaker(QPainter &p, const QRectF &box, const QColor &colour)
-{
-    const double a = box.width();
-    const double x0 = box.left() + a * 0.05;
-    const double cy = box.center().y();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawRect(QRectF(x0, cy - a * 0.16, a * 0.2, a * 0.32));
-    p.drawPolygon(QPolygonF({{x0 + a * 0.18, cy - a * 0.16},
-                             {x0 + a * 0.46, cy - a * 0.4},
-                             {x0 + a * 0.46, cy + a * 0.4},
-                             {x0 + a * 0.18, cy + a * 0.16}}));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour, qMax(1.5, a * 0.08), Qt::SolidLine, Qt::RoundCap));
-    for (double r : {a * 0.2, a * 0.38})
-        p.drawArc(QRectF(x0 + a * 0.5 - r, cy - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
-}
-
 // The symbol or word of a button, in `colour`, centred in `box`.
 void drawContent(QPainter &p, const Icon &icon, const QRectF &box, const QColor &colour)
 {

@@ -164,4 +164,39 @@ QImage buttonStrip(QSize frame, const std::function<QImage(bool lit)> &drawFrame
     return image;
 }
 
+void drawSpeaker(QPainter &p, const QRectF &box, const QColor &colour)
+{
+    const double a = box.width();
+    const double x0 = box.left() + a * 0.05;
+    const double cy = box.center().y();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRect(QRectF(x0, cy - a * 0.16, a * 0.2, a * 0.32));
+    p.drawPolygon(QPolygonF({{x0 + a * 0.18, cy - a * 0.16},
+                             {x0 + a * 0.46, cy - a * 0.4},
+                             {x0 + a * 0.46, cy + a * 0.4},
+                             {x0 + a * 0.18, cy + a * 0.16}}));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, qMax(1.5, a * 0.08), Qt::SolidLine, Qt::RoundCap));
+    for (double r : {a * 0.2, a * 0.38})
+        p.drawArc(QRectF(x0 + a * 0.5 - r, cy - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+}
+
+void drawMicrophone(QPainter &p, const QRectF &box, const QColor &colour)
+{
+    const double a = box.width();
+    const double cx = box.center().x();
+    const double top = box.top();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const QRectF head(cx - a * 0.17, top, a * 0.34, a * 0.56);
+    p.drawRoundedRect(head, a * 0.17, a * 0.17);
+    p.setBrush(Qt::NoBrush);
+    const double stroke = qMax(1.5, a * 0.08);
+    p.setPen(QPen(colour, stroke, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(cx - a * 0.3, top + a * 0.12, a * 0.6, a * 0.58), 180 * 16, 180 * 16);
+    p.drawLine(QPointF(cx, top + a * 0.7), QPointF(cx, top + a * 0.9));
+    p.drawLine(QPointF(cx - a * 0.2, top + a * 0.94), QPointF(cx + a * 0.2, top + a * 0.94));
+}
+
 }  // namespace demo

@@ -64,6 +64,10 @@ QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush 
 void levelPlate(QPainter &p, const QRectF &plate, const QColor &accent, const QString &code,
                 const QString &name);
 
+// A loudspeaker, respectively a microphone, filling about the square `box`.
+void drawSpeaker(QPainter &p, const QRectF &box, const QColor &colour);
+void drawMicrophone(QPainter &p, const QRectF &box, const QColor &colour);
+
 // A button's face: `shape` of the box filled with a gradient of `base` and outlined, a gold glow
 // round it when lit, and `content` drawn in white over a darker shadow one pixel down. Drawn on a
 // see-through canvas of the given size; the outer pixel all round is left for the glow.
