@@ -79,6 +79,6 @@ void TScoreForm::showEvent(QShowEvent *event)
     const QWidget *menu = Ekrany().MainForm;
     move(Miejsce(menu ? menu->geometry() : QRect(QPoint(0, 0), QSize(800, 600)),
                  OknoMediowWidoczne()));
-    UstawIkone(*btn_exit, uklad_informacji::ikonaKoniec);
+    UstawIkone(*btn_exit, uklad_informacji::ikonaKoniecJasne);
     QDialog::showEvent(event);
 }

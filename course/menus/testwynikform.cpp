@@ -81,7 +81,7 @@ int TTestWynikForm::SumaWynikow()
 void TTestWynikForm::showEvent(QShowEvent *event)
 {
     Label1->setText(TekstWyniku(Uruchamianie().AktualnyDzial, SumaWynikow(), Tag == 1));
-    UstawIkone(*btn_exit, uklad_informacji::ikonaKoniec);
+    UstawIkone(*btn_exit, uklad_informacji::ikonaKoniecJasne);
     platform::centreOnScreen(*this);
     QDialog::showEvent(event);
 }

@@ -11,7 +11,8 @@
 namespace uklad_informacji {
 
 // Icons of the hub's list the buttons of these screens show.
-inline constexpr int ikonaKoniec = 66;  // exit_biale
+inline constexpr int ikonaKoniec = 66;  // exit_biale, on the dark band of a picture
+inline constexpr int ikonaKoniecJasne = 61;  // cw_exit, on the plain light result windows
 inline constexpr int ikonaDruk = 67;    // print
 inline constexpr int ikonaWstecz = 68;  // back
 
