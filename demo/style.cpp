@@ -199,4 +199,35 @@ void drawMicrophone(QPainter &p, const QRectF &box, const QColor &colour)
     p.drawLine(QPointF(cx - a * 0.2, top + a * 0.94), QPointF(cx + a * 0.2, top + a * 0.94));
 }
 
+// A window of the given size: a pale page, the slate title bar with the caption, a band behind
+// the buttons from `buttonsTop` down, and a thin frame all round (the window has no border of
+// its own).
+QImage smallWindow(QSize size, const QRect &title, const QString &caption, int buttonsTop)
+{
+    QImage image = page(size);
+    QPainter p(&image);
+    prepare(p);
+    banner(p, size.width(), title.bottom() + 6);
+    raisedText(p, title, Qt::AlignCenter, caption, fitted(caption, 19, true, title.width() - 24));
+
+    p.fillRect(QRect(0, buttonsTop, size.width(), size.height() - buttonsTop), band);
+    p.fillRect(QRect(0, buttonsTop, size.width(), 1), rule);
+
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(slate);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+// A soft frame just outside a control, so the field sits in the page.
+void fieldFrame(QPainter &p, const QRect &control)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(control).adjusted(-3.5, -3.5, 3.5, 3.5), 4, 4);
+    p.fillPath(path, QColor(214, 222, 233));
+    p.strokePath(path, QPen(QColor(176, 188, 204), 1));
+}
+
 }  // namespace demo

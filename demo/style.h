@@ -64,6 +64,13 @@ QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush 
 void levelPlate(QPainter &p, const QRectF &plate, const QColor &accent, const QString &code,
                 const QString &name);
 
+// A small window of the given size: a pale page, the slate title bar with the caption, a band
+// behind the buttons from `buttonsTop` down, and a thin frame all round (the window has no
+// border of its own).
+QImage smallWindow(QSize size, const QRect &title, const QString &caption, int buttonsTop);
+// A soft frame just outside a control, so the field sits in the page.
+void fieldFrame(QPainter &p, const QRect &control);
+
 // A loudspeaker, respectively a microphone, filling about the square `box`.
 void drawSpeaker(QPainter &p, const QRectF &box, const QColor &colour);
 void drawMicrophone(QPainter &p, const QRectF &box, const QColor &colour);

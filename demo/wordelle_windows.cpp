@@ -20,44 +20,13 @@ constexpr QRect infoText(20, 16, 360, 64);
 constexpr QPoint infoClose(330, 84);
 constexpr int infoFooter = 80;  // right under the text place
 
-// A window of the given size: a pale page, the slate title bar with the caption, a band behind
-// the buttons from `buttonsTop` down, and a thin frame all round (the window has no border of
-// its own).
-QImage window(QSize size, const QRect &title, const QString &caption, int buttonsTop)
-{
-    QImage image = page(size);
-    QPainter p(&image);
-    prepare(p);
-    banner(p, size.width(), title.bottom() + 6);
-    raisedText(p, title, Qt::AlignCenter, caption, fitted(caption, 19, true, title.width() - 24));
-
-    p.fillRect(QRect(0, buttonsTop, size.width(), size.height() - buttonsTop), band);
-    p.fillRect(QRect(0, buttonsTop, size.width(), 1), rule);
-
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(slate);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    return image;
-}
-
-// A soft frame just outside a control, so the field sits in the page.
-void fieldFrame(QPainter &p, const QRect &control)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(control).adjusted(-3.5, -3.5, 3.5, 3.5), 4, 4);
-    p.fillPath(path, QColor(214, 222, 233));
-    p.strokePath(path, QPen(QColor(176, 188, 204), 1));
-}
-
 // The trainer writes its own prompt over the prompt place (Label1): only a gold mark before it
 // is drawn there.
 QImage loginBackground()
 {
     QImage image =
-        window(u::Logowanie, u::LogowanieTytul, QStringLiteral("ORL & UMB Vocabulary Trainer"),
-               u::LogowaniePasekPrzyciskow);
+        smallWindow(u::Logowanie, u::LogowanieTytul, QStringLiteral("ORL & UMB Vocabulary Trainer"),
+                    u::LogowaniePasekPrzyciskow);
     QPainter p(&image);
     prepare(p);
     const QRect prompt = u::LogowaniePodpis;
@@ -70,8 +39,8 @@ QImage loginBackground()
 
 QImage newLearnerBackground()
 {
-    QImage image = window(u::NowyUczen, u::NowyUczenTytul, QStringLiteral("Nowy użytkownik"),
-                          u::NowyUczenPasekPrzyciskow);
+    QImage image = smallWindow(u::NowyUczen, u::NowyUczenTytul, QStringLiteral("Nowy użytkownik"),
+                               u::NowyUczenPasekPrzyciskow);
     QPainter p(&image);
     prepare(p);
     text(p, u::NowyUczenPodpis, Qt::AlignLeft | Qt::AlignVCenter,
