@@ -75,30 +75,6 @@ void bannerTitles(QPainter &p, const QString &title, const QString &subtitle)
          onSlate);
 }
 
-// A white tile with a coloured square at its left, a title, a subtitle and a chevron.
-void tile(QPainter &p, const QRect &where, const QColor &colour, const QString &symbol,
-          const QString &title, const QString &subtitle)
-{
-    const QRectF box = QRectF(where).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPainterPath path = card(p, box, 8, Qt::white, rule);
-    p.save();
-    p.setClipPath(path);
-    const QRectF square(box.left(), box.top(), where.height(), box.height());
-    p.fillRect(square, accentFill(colour, square.top(), square.bottom()));
-    p.restore();
-    p.strokePath(path, QPen(rule, 1));
-    raisedText(p, square.toRect(), Qt::AlignCenter, symbol, font(where.height() / 2, true));
-    const int left = where.left() + where.height() + 14;
-    const int width = where.right() - 30 - left;
-    const int middle = where.top() + where.height() / 2;
-    text(p, QRect(left, middle - 19, width, 21), Qt::AlignLeft | Qt::AlignVCenter, title,
-         fitted(title, 16, true, width), ink);
-    text(p, QRect(left, middle + 1, width, 16), Qt::AlignLeft | Qt::AlignVCenter, subtitle,
-         fitted(subtitle, 12, false, width), muted);
-    text(p, QRect(where.right() - 28, where.top(), 20, where.height() - 3), Qt::AlignCenter,
-         QStringLiteral("›"), font(26, false), mix(muted, Qt::white, 0.3));
-}
-
 struct Topic {
     const char *word;  // in the picture names
     const char *title;

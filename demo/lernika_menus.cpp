@@ -108,30 +108,6 @@ void levelBadge(QPainter &p, const Level &level)
                QString::fromUtf8(level.name));
 }
 
-// A white tile with a coloured square at its left, a title, a subtitle and a chevron.
-void tile(QPainter &p, const QRect &where, const QColor &colour, const QString &symbol,
-          const QString &title, const QString &subtitle)
-{
-    const QRectF box = QRectF(where).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPainterPath path = card(p, box, 8, Qt::white, rule);
-    p.save();
-    p.setClipPath(path);
-    const QRectF square(box.left(), box.top(), where.height(), box.height());
-    p.fillRect(square, accentFill(colour, square.top(), square.bottom()));
-    p.restore();
-    p.strokePath(path, QPen(rule, 1));
-    raisedText(p, square.toRect(), Qt::AlignCenter, symbol, font(22, true));
-
-    const int left = where.left() + where.height() + 14;
-    const int width = where.right() - 30 - left;
-    text(p, QRect(left, where.top() + 5, width, 21), Qt::AlignLeft | Qt::AlignVCenter, title,
-         fitted(title, 16, true, width), ink);
-    text(p, QRect(left, where.top() + 25, width, 16), Qt::AlignLeft | Qt::AlignVCenter, subtitle,
-         fitted(subtitle, 12, false, width), muted);
-    text(p, QRect(where.right() - 28, where.top(), 20, where.height() - 3), Qt::AlignCenter,
-         QStringLiteral("›"), font(26, false), mix(muted, Qt::white, 0.3));
-}
-
 // A round-ended button face with a word, for the parts of a picture that act as buttons.
 void pill(QPainter &p, const QRectF &where, const QBrush &fill, const QColor &textColour,
           const QString &label, int pixels)

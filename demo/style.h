@@ -64,6 +64,11 @@ QPainterPath card(QPainter &p, const QRectF &where, double radius, const QBrush 
 void levelPlate(QPainter &p, const QRectF &plate, const QColor &accent, const QString &code,
                 const QString &name);
 
+// A white tile with a coloured square at its left holding a symbol, a title and a subtitle
+// centred on its height, and a chevron at its right.
+void tile(QPainter &p, const QRect &where, const QColor &colour, const QString &symbol,
+          const QString &title, const QString &subtitle);
+
 // A small window of the given size: a pale page, the slate title bar with the caption, a band
 // behind the buttons from `buttonsTop` down, and a thin frame all round (the window has no
 // border of its own).

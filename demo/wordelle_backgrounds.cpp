@@ -145,16 +145,7 @@ QImage background(Pattern pattern, const QColor &accent, quint32 seed)
         break;
     }
 
-    // Pale bands across the top and the bottom, each set off by a rule in the accent and gold.
-    QLinearGradient bar(0, 0, 0, topBand);
-    bar.setColorAt(0, QColor(252, 253, 254));
-    bar.setColorAt(1, mix(accent, paper, 0.88));
-    p.fillRect(QRect(0, 0, screen.width(), topBand), bar);
-    p.fillRect(QRect(0, topBand, screen.width(), 3), accent);
-    p.fillRect(QRect(0, topBand + 3, screen.width(), 1), gold);
-    p.fillRect(QRect(0, bottomBand, screen.width(), screen.height() - bottomBand),
-               mix(accent, paper, 0.9));
-    p.fillRect(QRect(0, bottomBand, screen.width(), 2), accent);
+    drawScreenBands(p, accent);
 
     QLinearGradient cardFill(0, textCard.top(), 0, textCard.bottom());
     cardFill.setColorAt(0, QColor(252, 253, 254));
@@ -164,6 +155,19 @@ QImage background(Pattern pattern, const QColor &accent, quint32 seed)
 }
 
 }  // namespace
+
+void drawScreenBands(QPainter &p, const QColor &accent)
+{
+    QLinearGradient bar(0, 0, 0, topBand);
+    bar.setColorAt(0, QColor(252, 253, 254));
+    bar.setColorAt(1, mix(accent, paper, 0.88));
+    p.fillRect(QRect(0, 0, screen.width(), topBand), bar);
+    p.fillRect(QRect(0, topBand, screen.width(), 3), accent);
+    p.fillRect(QRect(0, topBand + 3, screen.width(), 1), gold);
+    p.fillRect(QRect(0, bottomBand, screen.width(), screen.height() - bottomBand),
+               mix(accent, paper, 0.9));
+    p.fillRect(QRect(0, bottomBand, screen.width(), 2), accent);
+}
 
 void writeWordelleBackgrounds(DemoFolder &out)
 {

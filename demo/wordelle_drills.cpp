@@ -2,6 +2,7 @@
 
 #include "demo/demofolder.h"
 #include "demo/style.h"
+#include "demo/wordelle_backgrounds.h"
 #include "demo/wordelle_buttons.h"
 #include "demo/wordelle_screens.h"
 
@@ -152,15 +153,7 @@ QImage listScreen()
         for (int x = (y / 24) % 2 ? 12 : 24; x < screen.width(); x += 24)
             p.drawEllipse(QPointF(x, y), 2.6, 2.6);
 
-    QLinearGradient bar(0, 0, 0, topBand);
-    bar.setColorAt(0, QColor(252, 253, 254));
-    bar.setColorAt(1, mix(slate, paper, 0.88));
-    p.fillRect(QRect(0, 0, screen.width(), topBand), bar);
-    p.fillRect(QRect(0, topBand, screen.width(), 3), slate);
-    p.fillRect(QRect(0, topBand + 3, screen.width(), 1), gold);
-    p.fillRect(QRect(0, bottomBand, screen.width(), screen.height() - bottomBand),
-               mix(slate, paper, 0.9));
-    p.fillRect(QRect(0, bottomBand, screen.width(), 2), slate);
+    drawScreenBands(p, slate);
     // Right of the section's header.
     text(p, QRect(340, 0, 440, topBand), Qt::AlignRight | Qt::AlignVCenter,
          QStringLiteral("Wskaż słowo, by zobaczyć tłumaczenie; kliknij, by je usłyszeć."),

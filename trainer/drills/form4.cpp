@@ -103,9 +103,8 @@ void TForm6::Pokaz(const QString &tekst)
         return;
     L_Odp->setFont(platform::fontPt(Trener().CzcionkaJezyka, 16));
     L_Odp->setText(tekst);
-    if (QWidget *rodzic =
-            EkranyTrenera().Form4 ? static_cast<QWidget *>(EkranyTrenera().Form4) : nullptr)
-        move(rodzic->geometry().center() - rect().center());
+    if (const TForm4 *cwiczenie = EkranyTrenera().Form4)
+        move(cwiczenie->geometry().center() - rect().center());
     show();
     raise();
     activateWindow();

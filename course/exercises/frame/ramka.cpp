@@ -150,17 +150,17 @@ void TRamkaCwiczenia::ZaladujWspolneObrazki()
     if (m_obrazkiZaladowane)
         return;
     m_obrazkiZaladowane = true;
-    for (TTransparentButton *b : {btn_ok, btn_exit, btn_play, btn_listening, btn_jeszcze_raz}) {
-        if (!b)
-            continue;
-        using namespace uklad_ramki;
-        const int ikona = b == btn_ok          ? ikonaSprawdz
-                          : b == btn_exit      ? ikonaWyjscie
-                          : b == btn_play      ? ikonaProbka
-                          : b == btn_listening ? ikonaListening
-                                               : ikonaJeszczeRaz;
-        UstawIkone(*b, ikona);
-    }
+    using namespace uklad_ramki;
+    const std::pair<TTransparentButton *, int> ikony[] = {
+        {btn_ok, ikonaSprawdz},
+        {btn_exit, ikonaWyjscie},
+        {btn_play, ikonaProbka},
+        {btn_listening, ikonaListening},
+        {btn_jeszcze_raz, ikonaJeszczeRaz},
+    };
+    for (auto [przycisk, ikona] : ikony)
+        if (przycisk)
+            UstawIkone(*przycisk, ikona);
     ZaladujRysunkiNawigacji(*m_naviPanel1, Ustawienia().KatalogProgramu);
     if (btn_up2) {
         btn_up2->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaGora)));
