@@ -125,6 +125,14 @@ void TForm6::zamknij()
         cwiczenie->activateWindow();
 }
 
+void TForm6::paintEvent(QPaintEvent *)
+{
+    // A thin frame tells the white window from the pale face of the drill below it.
+    QPainter painter(this);
+    painter.setPen(QColor(90, 100, 115));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void TForm6::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
