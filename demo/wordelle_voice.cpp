@@ -1,5 +1,6 @@
 #include "demo/wordelle_voice.h"
 
+#include "demo/content.h"
 #include "demo/demofolder.h"
 
 #include "common/platform/wave.h"
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -43,21 +45,6 @@ bool finish(DemoFolder &out, Speaking &speaking)
     return true;
 }
 
-// What the learner hears after a drill, by the share of correct answers: up to 40 %, up to 70 %
-// and above.
-struct Comment {
-    const char *band;
-    const char *words;
-};
-const Comment comments[] = {
-    {"Bad_", "Nie poddawaj się! Spróbuj jeszcze raz, a na pewno pójdzie ci lepiej."},
-    {"Bad_", "Tym razem się nie udało. Przejrzyj listę jeszcze raz i spróbuj ponownie."},
-    {"Pok_", "Całkiem nieźle! Poćwicz jeszcze trochę, a będzie świetnie."},
-    {"Pok_", "Dobra robota, ale stać cię na więcej. Ćwicz dalej!"},
-    {"Ok_", "Bardzo dobrze! Świetny wynik."},
-    {"Ok_", "Doskonale! Tak trzymaj!"},
-};
-
 // A 300 ms buzz at 160 Hz: the tone with its odd overtones, faded in and out.
 QByteArray wrongAnswerBuzz()
 {
@@ -78,17 +65,66 @@ QByteArray wrongAnswerBuzz()
 
 }  // namespace
 
-void writeWordelleSounds(DemoFolder &out)
+std::optional<Voices> Voices::read(DemoFolder &out, const QString &file)
 {
+    const std::optional<QList<ContentLine>> lines = readContent(out, file);
+    if (!lines)
+        return std::nullopt;
+    Voices voices;
+    for (const ContentLine &line : *lines) {
+        const QStringList fields = closedFields(line.text);
+        if (fields.size() != 2 || fields[0].isEmpty() || fields[1].isEmpty()) {
+            out.fail(contentPlace(file, line.number) +
+                     QStringLiteral(": expected \"folder/ or pattern=voice=\""));
+            return std::nullopt;
+        }
+        voices.m_rows.append({fields[0], fields[1]});
+    }
+    return voices;
+}
+
+QString Voices::of(const QString &relative) const
+{
+    for (const auto &[where, voice] : m_rows) {
+        const bool fits =
+            where.endsWith(u'/')
+                ? relative.startsWith(where)
+                : QRegularExpression(QRegularExpression::wildcardToRegularExpression(where))
+                      .match(relative)
+                      .hasMatch();
+        if (fits)
+            return voice;
+    }
+    return {};
+}
+
+void writeWordelleSounds(DemoFolder &out, const Voices &voices)
+{
+    const QString file = QStringLiteral("wordelle/komentarze.txt");
+    const std::optional<QList<ContentLine>> lines = readContent(out, file);
+    if (!lines)
+        return;
     QList<Recording> recordings;
     QHash<QString, int> numbers;
-    for (const Comment &comment : comments) {
-        const QString band = QString::fromLatin1(comment.band);
+    for (const ContentLine &line : *lines) {
+        const QStringList fields = closedFields(line.text);
+        const QString band = fields.value(0);
+        if (fields.size() != 2 || (band != u"Bad_" && band != u"Pok_" && band != u"Ok_")) {
+            out.fail(contentPlace(file, line.number) +
+                     QStringLiteral(": expected \"Bad_|Pok_|Ok_=what is said=\""));
+            continue;
+        }
         const int number = ++numbers[band];
-        for (const auto &[voice, espeakVoice] : {std::pair{'m', "pl"}, std::pair{'w', "pl+f3"}})
-            recordings.append(
-                {QStringLiteral("Wav/Pl/%1%2%3.wav").arg(band).arg(number).arg(QLatin1Char(voice)),
-                 QString::fromUtf8(comment.words), QLatin1String(espeakVoice)});
+        for (const char voice : {'m', 'w'}) {
+            const QString name =
+                QStringLiteral("Wav/Pl/%1%2%3.wav").arg(band).arg(number).arg(QLatin1Char(voice));
+            const QString espeak = voices.of(name);
+            if (espeak.isEmpty())
+                out.fail(contentPlace(file, line.number) +
+                         QStringLiteral(": no voice in glosy.txt for ") + name);
+            else
+                recordings.append({name, fields[1], espeak});
+        }
     }
     speakAll(out, recordings);
     out.writeBytes(QStringLiteral("zla.wav"), wrongAnswerBuzz());
