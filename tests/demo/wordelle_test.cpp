@@ -9,6 +9,7 @@
 #include "common/platform/textfile.h"
 #include "common/users/uklad_logowania.h"
 
+#include "tests/demo/broken_content.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtEndian>
@@ -397,12 +397,7 @@ TEST_F(WordelleDemo, EveryResultBandIsSpokenInBothVoices)
 // A content file with a broken line stops the build, naming the file and the line.
 TEST(WordelleDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
 {
-    struct Case {
-        const char *file;
-        QString from, to;
-        const char *expected;
-    };
-    const Case cases[] = {
+    const BrokenContent cases[] = {
         {"sb_orl_umb.txt", "My sister <lives> in London.", "My sister lives in London.",
          ":8: a sentence needs one gap"},
         {"sb_orl_umb.txt",
@@ -410,29 +405,6 @@ TEST(WordelleDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
         {"tematy.txt", "2=1=house kitchen", "2=3=house kitchen", ":12: expected"},
         {"sb_orl_umb.txt", "60 060001 14 We", "99 060001 14 We", ":9: group 99 has no name"},
     };
-    for (const Case &c : cases) {
-        TempInstall content;
-        for (const QString &name : QDir(ORL_DEMO_CONTENT_DIR "/wordelle").entryList(QDir::Files)) {
-            QFile source(ORL_DEMO_CONTENT_DIR "/wordelle/" + name);
-            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-            QByteArray bytes = source.readAll();
-            if (name == QLatin1String(c.file)) {
-                ASSERT_TRUE(bytes.contains(c.from.toUtf8())) << c.file;
-                bytes.replace(c.from.toUtf8(), c.to.toUtf8());
-            }
-            content.writeBytes("wordelle/" + name, bytes);
-        }
-        TempInstall target;
-        QProcess generator;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ORL_DEMO_CONTENT", content.path());
-        generator.setProcessEnvironment(environment);
-        generator.start(ORL_DEMO_GEN, {"wordelle", target.path() + "out"});
-        ASSERT_TRUE(generator.waitForFinished(60000));
-        EXPECT_EQ(generator.exitCode(), 1) << c.file;
-        const QString said = QString::fromUtf8(generator.readAllStandardError());
-        EXPECT_TRUE(said.contains(QString("demo/content/wordelle/") + c.file + c.expected))
-            << said.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(target.path() + "out/sb_orl_umb.txt"));
-    }
+    for (const BrokenContent &c : cases)
+        expectBuildFailsWithPlace("wordelle", c);
 }
