@@ -7,6 +7,12 @@
 
 namespace demo {
 
+QString contentRoot()
+{
+    // The tests point the build at a copy of the content to see it fail.
+    return qEnvironmentVariable("ORL_DEMO_CONTENT", QStringLiteral(ORL_DEMO_CONTENT_DIR));
+}
+
 QString contentPlace(const QString &relative, int line)
 {
     const QString place = QStringLiteral("demo/content/") + relative;
@@ -16,10 +22,7 @@ QString contentPlace(const QString &relative, int line)
 std::optional<QList<ContentLine>> readContent(DemoFolder &out, const QString &relative,
                                               bool skipBlank)
 {
-    // The tests point the build at a copy of the content to see it fail.
-    const QString root =
-        qEnvironmentVariable("ORL_DEMO_CONTENT", QStringLiteral(ORL_DEMO_CONTENT_DIR));
-    QFile file(root + u'/' + relative);
+    QFile file(contentRoot() + u'/' + relative);
     if (!file.open(QIODevice::ReadOnly)) {
         out.fail(contentPlace(relative) + QStringLiteral(": cannot be read: ") +
                  file.errorString());

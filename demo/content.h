@@ -18,6 +18,9 @@ struct ContentLine {
     QString text;
 };
 
+// The folder of the content (demo/content, or where ORL_DEMO_CONTENT points).
+QString contentRoot();
+
 // How the build names a place in the content: "demo/content/wordelle/gt_s.txt:12".
 QString contentPlace(const QString &relative, int line = 0);
 

@@ -1,5 +1,6 @@
 #include "demo/lernika_info.h"
 
+#include "demo/content.h"
 #include "demo/demofolder.h"
 #include "demo/lernika_content.h"
 #include "demo/style.h"
@@ -221,15 +222,6 @@ const EngineScreen engineScreens[] = {
 
 // Multiple-choice exercises with a picture of their own: the catalogue's title in the banner
 // beside a symbol of the topic. The others show the default background.
-struct ExercisePicture {
-    const char *id;
-    const char *symbol;
-};
-const ExercisePicture exercisePictures[] = {
-    {"OR0115", "⚓"},  // a weekend in the port city
-    {"OU0115", "✎"}, {"OL0515", "☎"}, {"TR0215", "★"}, {"UR0115", "⌂"},
-};
-
 // A white panel with room at its right for the scroll arrows.
 void panel(QPainter &p, const QRect &area)
 {
@@ -329,16 +321,27 @@ void writeExerciseScreens(DemoFolder &out)
         out.writeImage(
             QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
             exerciseScreen(QLatin1String(s.title), nullptr).convertToFormat(QImage::Format_RGB888));
-    for (const ExercisePicture &picture : exercisePictures) {
-        const QString id = QLatin1String(picture.id);
+    // The pictures of obrazki.txt: "exercise id=symbol of its topic=".
+    const QString file = QStringLiteral("lernika/obrazki.txt");
+    const std::optional<QList<ContentLine>> lines = readContent(out, file);
+    for (const ContentLine &line : lines.value_or(QList<ContentLine>())) {
+        const QStringList picture = closedFields(line.text);
+        const QString id = picture.value(0);
+        if (picture.size() != 2) {
+            out.fail(contentPlace(file, line.number) +
+                     QStringLiteral(": expected \"exercise id=symbol=\""));
+            continue;
+        }
         const auto &table = lernika::exercises();
         const auto exercise = std::find_if(table.begin(), table.end(),
                                            [&](const lernika::Exercise &e) { return e.id == id; });
         if (exercise == table.end() || id.mid(4, 2) != u"15") {
-            out.fail(QStringLiteral("exercise picture %1: no multiple-choice exercise").arg(id));
+            out.fail(contentPlace(file, line.number) +
+                     QStringLiteral(": exercise %1 is no multiple-choice exercise of cw/kurs.kor")
+                         .arg(id));
             continue;
         }
-        const Theme theme{exercise->title, QString::fromUtf8(picture.symbol), &levelOf(id),
+        const Theme theme{exercise->title, picture[1], &levelOf(id),
                           exercise->texts.contains(sideTextField)};
         out.writeBytes("on_cd/gfx/cwiczenia/" + id.left(4) + ".jpg",
                        jpeg(exerciseScreen(QLatin1String(engineScreens[0].title), &theme)));

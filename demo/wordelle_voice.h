@@ -1,40 +1,10 @@
 #pragma once
 
-// The recordings of the word base and the spoken comments on a result, made by espeak-ng several
-// at a time, and the short buzz of a wrong answer.
+// The spoken comments on a result of the trainer and the short buzz of a wrong answer.
 
-#include <QList>
-#include <QString>
-
-#include <optional>
-#include <utility>
+#include "demo/voices.h"
 
 namespace demo {
-
-class DemoFolder;
-
-struct Recording {
-    QString relative;  // the ".wav" file below the installation folder
-    QString text;      // as it is spoken
-    QString voice = QStringLiteral("en-gb");
-};
-
-// The voices of espeak-ng for the recordings a content names, from a table of the content
-// ("glosy.txt": a folder of the installation ending in "/", or a name pattern with "*", and its
-// voice); the first row that fits a recording gives its voice.
-class Voices {
-public:
-    static std::optional<Voices> read(DemoFolder &out, const QString &file);
-    // The voice of a recording; empty when no row fits.
-    QString of(const QString &relative) const;
-
-private:
-    QList<std::pair<QString, QString>> m_rows;
-};
-
-// Speaks every text into its file with up to `parallel` espeak-ng processes at once. A recording
-// that fails is reported; when espeak-ng cannot be started at all it is reported once.
-void speakAll(DemoFolder &out, const QList<Recording> &recordings, int parallel = 4);
 
 // The comments on a drill's result below Wav/Pl/ ("Bad_1m.wav", "Ok_2w.wav" …) from
 // komentarze.txt, each in a man's and a woman's voice; and zla.wav, the low buzz of a wrong
