@@ -210,28 +210,6 @@ QList<qint16> startJingle(int rate)
     return samples;
 }
 
-// The style sheet of printed pages (the body carries the class "text").
-const QStringList printStyle{
-    "/* Printed exercise pages and side texts. */",
-    "body, .text {",
-    "  font-family: \"DejaVu Serif\", \"Liberation Serif\", \"Times New Roman\", serif;",
-    "  font-size: 11pt;",
-    "  color: #1a1a1a;",
-    "  background-color: #ffffff;",
-    "  margin: 0px;",
-    "}",
-    "h1 { font-size: 16pt; font-weight: bold; margin-top: 0px; margin-bottom: 8px; }",
-    "h2 { font-size: 13pt; font-weight: bold; margin-top: 12px; margin-bottom: 6px; }",
-    "h3 { font-size: 11pt; font-weight: bold; margin-top: 10px; margin-bottom: 4px; }",
-    "p { margin-top: 0px; margin-bottom: 6px; }",
-    "b, strong { font-weight: bold; color: #000000; }",
-    "i, em { font-style: italic; }",
-    "table { margin-top: 6px; margin-bottom: 6px; }",
-    "td, th { padding: 2px; vertical-align: top; }",
-    "th { font-weight: bold; text-align: left; }",
-    "a { color: #1a1a1a; text-decoration: none; }",
-};
-
 }  // namespace
 
 void writeLernikaMedia(DemoFolder &out)
@@ -248,7 +226,6 @@ void writeLernikaMedia(DemoFolder &out)
 
     constexpr int rate = 22050;
     out.writeBytes(QStringLiteral("Wav/start.wav"), platform::waveFile(startJingle(rate), rate));
-    out.writeLines(QStringLiteral("htm/orl.css"), printStyle);
 
     const struct {
         const char *name;
