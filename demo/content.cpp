@@ -50,6 +50,19 @@ std::optional<QList<ContentLine>> readContent(DemoFolder &out, const QString &re
     return lines;
 }
 
+void installContent(DemoFolder &out, const QString &program, const QString &name, bool skipBlank,
+                    platform::CodePage codePage)
+{
+    const std::optional<QList<ContentLine>> lines =
+        readContent(out, program + u'/' + name, skipBlank);
+    if (!lines)
+        return;
+    QStringList texts;
+    for (const ContentLine &line : *lines)
+        texts.append(line.text);
+    out.writeLines(name, texts, codePage);
+}
+
 QStringList closedFields(const QString &line)
 {
     QStringList fields = line.split(u'=');

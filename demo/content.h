@@ -4,6 +4,8 @@
 // installed files' own formats. Lines beginning with "#" are notes for the author and never
 // reach an installation.
 
+#include "common/platform/codepage.h"
+
 #include <QList>
 #include <QString>
 
@@ -29,6 +31,12 @@ QString contentPlace(const QString &relative, int line = 0);
 // or unreadable file, or one that is not UTF-8, is reported and gives nothing.
 std::optional<QList<ContentLine>> readContent(DemoFolder &out, const QString &relative,
                                               bool skipBlank = true);
+
+// Installs demo/content/<program>/<name> as <name> of the installation, line for line in the
+// code page, the notes left out (and blank lines too where `skipBlank`).
+void installContent(DemoFolder &out, const QString &program, const QString &name,
+                    bool skipBlank = false,
+                    platform::CodePage codePage = platform::CodePage::Windows1250);
 
 // The fields of a line, each closed by "=": "a=b=" gives a and b. A text after the last "=" is
 // returned as a last field.

@@ -170,19 +170,6 @@ void writeMediaRoot(DemoFolder &out)
     out.makeFolder(QStringLiteral("on_cd"));
 }
 
-// A content file installed line for line in Windows-1250, the notes left out.
-void installContent(DemoFolder &out, const QString &name)
-{
-    const std::optional<QList<ContentLine>> lines =
-        readContent(out, QStringLiteral("lernika/") + name, false);
-    if (!lines)
-        return;
-    QStringList texts;
-    for (const ContentLine &line : *lines)
-        texts.append(line.text);
-    out.writeLines(name, texts);
-}
-
 // The course player's own loaders read the written course without a single message.
 void checkWithTheLoaders(DemoFolder &out)
 {
@@ -217,7 +204,7 @@ bool generateLernika(const QString &folder, QStringList *errors)
         writeOrlIni(out);
         writeMediaRoot(out);
         for (const ContentFile &file : contentFiles())
-            installContent(out, QLatin1String(file.name));
+            installContent(out, QStringLiteral("lernika"), QLatin1String(file.name));
         writeLernikaMedia(out);
         checkWithTheLoaders(out);
     }

@@ -120,16 +120,8 @@ void writePosters(DemoFolder &out)
 void writeSideTexts(DemoFolder &out)
 {
     const QDir folder(contentRoot() + QStringLiteral("/lernika/cw/Dane"));
-    for (const QString &name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-        const std::optional<QList<ContentLine>> lines =
-            readContent(out, QStringLiteral("lernika/cw/Dane/") + name, false);
-        if (!lines)
-            continue;
-        QStringList texts;
-        for (const ContentLine &line : *lines)
-            texts.append(line.text);
-        out.writeLines(QStringLiteral("cw/Dane/") + name, texts);
-    }
+    for (const QString &name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        installContent(out, QStringLiteral("lernika"), QStringLiteral("cw/Dane/") + name);
 }
 
 // The choice marks drawn before the options, and the sign beside a wrong choice. What is not

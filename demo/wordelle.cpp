@@ -133,20 +133,6 @@ void writeBase(DemoFolder &out, const QString &file, const QList<QByteArray> &li
     out.writeBytes(file, bytes);
 }
 
-// A content file installed line for line in its code page.
-void install(DemoFolder &out, const QString &name, bool list,
-             platform::CodePage codePage = platform::CodePage::Windows1250)
-{
-    const std::optional<QList<ContentLine>> lines =
-        readContent(out, QStringLiteral("wordelle/") + name, list);
-    if (!lines)
-        return;
-    QStringList texts;
-    for (const ContentLine &line : *lines)
-        texts.append(line.text);
-    out.writeLines(name, texts, codePage);
-}
-
 // The groups gt_s.txt names: "number=0=name=0=0=".
 QSet<int> namedGroups(DemoFolder &out)
 {
@@ -172,9 +158,10 @@ QSet<int> namedGroups(DemoFolder &out)
 void writeConfiguration(DemoFolder &out)
 {
     for (const char *name : {"ini.ini", "voc.ini", "prof_vc.txt", "ustaw.txt"})
-        install(out, QLatin1String(name), false);
-    install(out, QStringLiteral("ss.t"), true, platform::CodePage::Windows1252);
-    install(out, QStringLiteral("gt_s.txt"), true);
+        installContent(out, QStringLiteral("wordelle"), QLatin1String(name));
+    installContent(out, QStringLiteral("wordelle"), QStringLiteral("ss.t"), true,
+                   platform::CodePage::Windows1252);
+    installContent(out, QStringLiteral("wordelle"), QStringLiteral("gt_s.txt"), true);
 }
 
 void writeRecordings(DemoFolder &out, const QList<BaseEntry> &entries, const Voices &voices)
