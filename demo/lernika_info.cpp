@@ -216,7 +216,7 @@ struct EngineScreen {
 const EngineScreen engineScreens[] = {
     {"mc_tlo.bmp", "Multiple choice"},
     {"roz_tf.bmp", "True or false"},
-    {"dial_tlo.bmp", "Dialogue"},
+    {"dial_tlo.bmp", "Exercise"},  // shared by the definitions, dialogue and sentence screens
     {"Rozum_tlo.bmp", "Picture comprehension"},
     {"dialodp_tlo.bmp", "Dialogue answers"},
     {"krzyzowka_tlo.bmp", "Crossword"},
