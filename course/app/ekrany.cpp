@@ -3,6 +3,7 @@
 #include "common/widgets/podklad.h"
 #include "course/core/postepy.h"
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/hub/hub.h"
@@ -59,6 +60,7 @@ void UtworzEkrany()
     e.C_MC_Form = new TC_MC_Form;
     e.C_TF_Form = new TC_TF_Form;
     e.C_DefForm = new TC_DefForm;
+    e.C_DDForm = new TC_DDForm;
     e.MultimediaForm = new TMultimediaForm;
     // The recording spots of the side texts open the media window as a recording player.
     UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
@@ -109,6 +111,7 @@ void ZwolnijEkrany()
     zwolnij(e.SecondForm);
     zwolnij(e.MultimediaForm);
     UstawOtwieranieNagrania({});
+    zwolnij(e.C_DDForm);
     zwolnij(e.C_DefForm);
     zwolnij(e.C_TF_Form);
     zwolnij(e.C_MC_Form);

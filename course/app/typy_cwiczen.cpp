@@ -2,6 +2,7 @@
 
 #include "course/core/ekrany.h"
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/launcher/uruchamianie.h"
@@ -22,6 +23,7 @@ const std::vector<TypCwiczenia> &typy()
         {{15}, []() -> EkranCwiczenia * { return Ekrany().C_MC_Form; }},
         {{16}, []() -> EkranCwiczenia * { return Ekrany().C_TF_Form; }},
         {{18}, []() -> EkranCwiczenia * { return Ekrany().C_DefForm; }},
+        {{19}, []() -> EkranCwiczenia * { return Ekrany().C_DDForm; }},
     };
     return tablica;
 }

@@ -13,6 +13,7 @@ class TForm5;
 class TC_MC_Form;
 class TC_TF_Form;
 class TC_DefForm;
+class TC_DDForm;
 class TForm9;
 class TForm10;
 class TAboutForm;
@@ -36,6 +37,7 @@ struct EkranyKursu {
     TC_MC_Form *C_MC_Form = nullptr;
     TC_TF_Form *C_TF_Form = nullptr;
     TC_DefForm *C_DefForm = nullptr;
+    TC_DDForm *C_DDForm = nullptr;
     TMultimediaForm *MultimediaForm = nullptr;
     TSecondForm *SecondForm = nullptr;
     TForm9 *Form9 = nullptr;    // login
