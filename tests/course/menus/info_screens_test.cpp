@@ -7,6 +7,7 @@
 #include "course/launcher/uruchamianie.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/aboutform.h"
+#include "course/menus/ekrany_informacyjne.h"
 #include "course/menus/infoform.h"
 #include "course/menus/listeningform.h"
 #include "course/menus/mainform.h"
@@ -132,7 +133,8 @@ private:
         messages->clear();
         Uruchamianie() = StanUruchamiania{};
         stub = new StubScreen;
-        UstawTabliceTypow([](int) -> EkranCwiczenia * { return stub; });
+        // Type 05 has no screen.
+        UstawTabliceTypow([](int kod) -> EkranCwiczenia * { return kod == 5 ? nullptr : stub; });
         UstawEkranyCwiczen([] { return QList<EkranCwiczenia *>{stub}; });
         Ekrany().StartForm->show();
         click(Ekrany().StartForm->btn_orl);
@@ -302,6 +304,39 @@ private Q_SLOTS:
         QVERIFY(!Ekrany().TimerForm->isVisible());
         QVERIFY(!Uruchamianie().TrybTestu);
         QCOMPARE(messages->texts().size(), 1);
+    }
+
+    void aTestWhoseFirstExerciseHasNoScreenDoesNotStart()
+    {
+        startCourse({{6, {"X00105", "R00215"}}});
+        startTest(&TWybTestForm::Label2);
+        QCOMPARE(messages->texts(),
+                 QStringList{"Ta część kursu nie jest jeszcze dostępna w tej wersji."});
+        QVERIFY(Ekrany().WybTestForm->isVisible());
+        QVERIFY(!stub->widget.isVisible());
+        QVERIFY(!Ekrany().TimerForm->isVisible());
+        QVERIFY(!Ekrany().TimerForm->Timer1->isActive());
+        QVERIFY(!Uruchamianie().TrybTestu);
+    }
+
+    // The light windows show the red Exit of the score window, not the white one of the dark
+    // bands (each icon of this course has a colour of its own).
+    void theLightWindowsShowTheRedExit()
+    {
+        startCourse({});
+        const auto face = [](QWidget *button) {
+            return button->grab().toImage().pixelColor(button->rect().center());
+        };
+        TScoreForm &score = *Ekrany().ScoreForm;
+        score.show();
+        const QColor red = face(score.btn_exit);
+        score.close();
+        TInfoForm &info = *Ekrany().InfoForm;
+        info.show();
+        QCOMPARE(face(info.B_Zamknij), red);
+        info.close();
+        PokazOProgramie("Gfx\\tla\\about.bmp", "htm\\about.html");
+        QCOMPARE(face(Ekrany().AboutForm->B_zamknij), red);
     }
 
     void twoLinksAndTwoBacksReturnToTheFirstPage()

@@ -239,6 +239,34 @@ private Q_SLOTS:
         QCOMPARE(Uruchamianie().AktualneCwiczenie, 0);
     }
 
+    void anotherPaperStartsWithoutTheLastProgressLineAndARowWithoutAScreenOpensNothing()
+    {
+        click(start().btn_orl);
+        click(menu().lbl_reading);
+        QVERIFY(QTest::qWaitForWindowExposed(&browser()));
+        ZapiszWynik(Uruchamianie().ListaCwiczen[2], 67);
+        browser().pb_cwiczenia->repaint();
+        moveTo(browser().pb_cwiczenia, {30, 25});
+        QVERIFY(browser().lbl_stat->text().startsWith("Result: 67, done: 1"));
+        click(browser().btn_exit);
+        menu().close();
+        Ustawienia().PokazUmbInfo = 0;
+        click(start().btn_umb);
+        click(menu().lbl_listening);
+        QVERIFY(QTest::qWaitForWindowExposed(&browser()));
+        QCOMPARE(browser().lbl_stat->text(), QString());
+        QVERIFY(browser().lbl_stat->isHidden());
+
+        // The dictation has no screen in this program: the row says so and nothing changes.
+        browser().pb_cwiczenia->repaint();
+        moveTo(browser().pb_cwiczenia, {30, 5});
+        QTest::mouseClick(browser().pb_cwiczenia, Qt::LeftButton, {}, {30, 5});
+        QCOMPARE(messages->texts(),
+                 QStringList{"Ta część kursu nie jest jeszcze dostępna w tej wersji."});
+        QCOMPARE(Uruchamianie().AktualneCwiczenie, 0);
+        QVERIFY(!CzyWykonane(Uruchamianie().ListaCwiczen[1]));
+    }
+
     void aMockTestGetsOneTabPerExerciseOnEveryStrip()
     {
         StripScreen first, second;
