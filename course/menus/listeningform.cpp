@@ -147,7 +147,7 @@ QString TListeningForm::TrescWydruku()
     QString tresc;
     for (const QString &slowo : Teksty().TekstListening)
         tresc += SlowoWydruku(slowo);
-    tresc += QStringLiteral("<br> <br> <br> <i> &copy 2006 KORVAN, ") + Adresy().Producent +
+    tresc += QStringLiteral("<br> <br> <br> <i> &copy; 2006 KORVAN, ") + Adresy().Producent +
              QStringLiteral(" </i>");
     return tresc;
 }

@@ -411,6 +411,7 @@ private Q_SLOTS:
         QVERIFY(page.contains("Paper: Listening"));
         QVERIFY(page.contains("Exercise: Exercise L00115"));
         QVERIFY(page.contains("Line7 £"));
+        QVERIFY2(page.contains("\u00a9 2006 KORVAN"), qPrintable(page.right(80)));
         QVERIFY(messages->texts().isEmpty());
     }
 
