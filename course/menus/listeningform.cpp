@@ -39,7 +39,7 @@ UkladTekstu UlozListening(const QStringList &tokeny, int szerokosc, int przewini
                       szerokosc);
     pioro.y = 1 - wysokoscWiersza * przewiniecie;
     for (const QString &token : tokeny) {
-        if (token == u"[FUNT]") {
+        if (token.compare(u"[FUNT]", Qt::CaseInsensitive) == 0) {
             uklad.elementy.append({ElementTekstu::Rodzaj::Funt,
                                    QStringLiteral("\u00a3"),
                                    {pioro.x, pioro.y},

@@ -415,6 +415,35 @@ private Q_SLOTS:
         QVERIFY(messages->texts().isEmpty());
     }
 
+    // The drag bands of the result windows carry no caption of their own.
+    void theResultWindowsBandsAreBare()
+    {
+        startCourse({});
+        TScoreForm &score = *Ekrany().ScoreForm;
+        TTestWynikForm &result = *Ekrany().TestWynikForm;
+        for (std::pair<QDialog *, QWidget *> window :
+             {std::pair<QDialog *, QWidget *>{&score, score.Label1}, {&result, result.Label2}}) {
+            window.first->show();
+            const QImage band = window.second->grab().toImage();
+            const QColor plain = band.pixelColor(0, 0);
+            int written = 0;
+            for (int y = 0; y < band.height(); ++y)
+                for (int x = 0; x < band.width(); ++x)
+                    written += band.pixelColor(x, y) != plain;
+            QCOMPARE(written, 0);
+            window.first->close();
+        }
+    }
+
+    void theTranscriptDrawsThePoundTagInAnyCase()
+    {
+        for (const QString &tag : {"[FUNT]", "[funt]", "[Funt]"}) {
+            const UkladTekstu layout = UlozListening({"5", tag, "only"}, 325, 0);
+            QCOMPARE(layout.elementy.size(), 3);
+            QCOMPARE(layout.elementy[1].tekst, QStringLiteral("\u00a3"));
+        }
+    }
+
     void theScoreWindowShowsPercentCentredAndDrags()
     {
         startCourse({});

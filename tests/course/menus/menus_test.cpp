@@ -11,6 +11,7 @@
 #include "course/menus/umbinfoform.h"
 
 #include "common/platform/controls.h"
+#include "common/platform/shell.h"
 #include "common/users/uzytkownicy.h"
 #include "common/widgets/fcsimage1.h"
 #include "common/widgets/fom_cb.h"
@@ -158,6 +159,18 @@ private Q_SLOTS:
         QCOMPARE(Uruchamianie().PoziomUmb, true);
         start().close();
         QVERIFY(orlIni().contains("Umbinfo=0"));
+    }
+
+    void theStartScreensAddressesAreTheMakersTwo()
+    {
+        QStringList opened;
+        const platform::AddressOpener previous =
+            platform::setAddressOpener([&opened](const QString &address) { opened << address; });
+        click(start().btn_www);
+        click(start().btn_www2);
+        platform::setAddressOpener(previous);
+        QCOMPARE(opened, (QStringList{Adresy().Producent, Adresy().ProducentDrugi}));
+        QVERIFY(!opened.contains(Adresy().KomisjaEgzaminacyjna));
     }
 
     void closingTheUmbBoxChangesNothing()
