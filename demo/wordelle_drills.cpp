@@ -107,10 +107,16 @@ QImage actionCard(const Action &action)
     p.drawEllipse(disc);
     drawIcon(p, action.icon, disc.adjusted(11, 11, -11, -11));
 
+    // One caption size on every card, the size at which the longest fits clear of the chevron.
+    const QRect words(66, 10, 162, 26);
+    QFont captionFont = font(16, true);
+    for (const Action &a : actions) {
+        const QFont f = fitted(QString::fromUtf8(a.caption), 16, true, words.width());
+        if (f.pixelSize() < captionFont.pixelSize())
+            captionFont = f;
+    }
     const QString caption = QString::fromUtf8(action.caption);
-    const QRect words(66, 10, 168, 26);
-    text(p, words, Qt::AlignLeft | Qt::AlignVCenter, caption,
-         fitted(caption, 16, true, words.width()), ink);
+    text(p, words, Qt::AlignLeft | Qt::AlignVCenter, caption, captionFont, ink);
     const QString line = QString::fromUtf8(action.line);
     text(p, QRect(66, 36, 168, 20), Qt::AlignLeft | Qt::AlignVCenter, line,
          fitted(line, 12, false, 168), muted);
@@ -153,11 +159,8 @@ QImage listScreen()
         for (int x = (y / 24) % 2 ? 12 : 24; x < screen.width(); x += 24)
             p.drawEllipse(QPointF(x, y), 2.6, 2.6);
 
+    // The screen writes the hint for the kind of list into the top band itself.
     drawScreenBands(p, slate);
-    // Right of the section's header.
-    text(p, QRect(340, 0, 440, topBand), Qt::AlignRight | Qt::AlignVCenter,
-         QStringLiteral("Wskaż słowo, by zobaczyć tłumaczenie; kliknij, by je usłyszeć."),
-         font(12, false), muted);
 
     QLinearGradient white(0, c::lista.top(), 0, c::lista.bottom());
     white.setColorAt(0, QColor(253, 254, 255));

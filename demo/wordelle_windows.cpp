@@ -20,8 +20,7 @@ constexpr QRect infoText(20, 16, 360, 64);
 constexpr QPoint infoClose(330, 84);
 constexpr int infoFooter = 80;  // right under the text place
 
-// The trainer writes its own prompt over the prompt place (Label1): only a gold mark before it
-// is drawn there.
+// The trainer's prompt label stays empty: the picture carries the prompt.
 QImage loginBackground()
 {
     QImage image =
@@ -29,10 +28,8 @@ QImage loginBackground()
                     u::LogowaniePasekPrzyciskow);
     QPainter p(&image);
     prepare(p);
-    const QRect prompt = u::LogowaniePodpis;
-    p.setPen(Qt::NoPen);
-    p.setBrush(gold);
-    p.drawEllipse(QRectF(prompt.left() - 14, prompt.center().y() - 3, 7, 7));
+    text(p, u::LogowaniePodpis, Qt::AlignLeft | Qt::AlignVCenter,
+         QStringLiteral("Wybierz swoje imię z listy:"), font(13, true), ink);
     fieldFrame(p, u::LogowanieLista);
     return image;
 }

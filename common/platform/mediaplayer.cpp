@@ -1,5 +1,7 @@
 #include "common/platform/mediaplayer.h"
 
+#include "common/platform/wait.h"
+
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -87,7 +89,7 @@ bool MediaPlayer::open(const QString &path)
     connect(m_player, &QMediaPlayer::errorOccurred, &loop, quitWhenSettled);
     if (!settled()) {
         timeout.start(openTimeoutMs);
-        loop.exec();
+        execBlockingInput(loop);
     }
     if (m_player->mediaStatus() == QMediaPlayer::LoadedMedia ||
         m_player->mediaStatus() == QMediaPlayer::BufferedMedia) {
@@ -131,7 +133,7 @@ void MediaPlayer::play()
     const auto connection = connect(this, &MediaPlayer::playbackEnded, &loop, [&] { loop.quit(); });
     // The play may have ended before the loop runs (a failure straight away).
     if (m_playing && number == m_playNumber)
-        loop.exec();
+        execBlockingInput(loop);
     disconnect(connection);
 }
 

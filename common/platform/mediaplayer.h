@@ -22,7 +22,8 @@ public:
     explicit MediaPlayer(QObject *parent = nullptr);
     ~MediaPlayer() override;
 
-    // Closes what is open and opens the file (a real path); returns once its length is known.
+    // Closes what is open and opens the file (a real path); returns once its length is known,
+    // user input dropped meanwhile.
     // False, with the reason in errorText(), when the file cannot be played.
     bool open(const QString &path);
     void close();
@@ -30,7 +31,7 @@ public:
     QString fileName() const { return m_fileName; }
 
     // Plays from the current position. With wait on, returns only when the play has ended, the
-    // interface handling events meanwhile; otherwise at once.
+    // interface painting and running timers meanwhile but dropping user input; otherwise at once.
     void play();
     void setWait(bool wait) { m_wait = wait; }
     bool wait() const { return m_wait; }

@@ -19,14 +19,15 @@ inline constexpr QPoint LogowanieOK(50, 256);
 inline constexpr QPoint LogowanieNowyUczen(156, 256);
 inline constexpr QPoint LogowanieZamknij(262, 256);
 
-// The new-learner window (TForm10).
-inline constexpr QSize NowyUczen(400, 200);
-inline constexpr QRect NowyUczenTytul(0, 16, 400, 36);
-inline constexpr QRect NowyUczenPodpis(50, 62, 300, 22);
-inline constexpr QRect NowyUczenEdycja(50, 88, 300, 28);  // Edit1
-inline constexpr int NowyUczenPasekPrzyciskow = 138;
-inline constexpr QPoint NowyUczenOK(100, 156);
-inline constexpr QPoint NowyUczenZamknij(212, 156);
+// The new-learner window (TForm10) opens over the login window and covers its whole face, so
+// that no control of the login shows beside it; its buttons stand where the login's do.
+inline constexpr QSize NowyUczen = Logowanie;
+inline constexpr QRect NowyUczenTytul = LogowanieTytul;
+inline constexpr QRect NowyUczenPodpis(50, 100, 300, 22);
+inline constexpr QRect NowyUczenEdycja(50, 128, 300, 28);  // Edit1
+inline constexpr int NowyUczenPasekPrzyciskow = LogowaniePasekPrzyciskow;
+inline constexpr QPoint NowyUczenOK(100, 256);
+inline constexpr QPoint NowyUczenZamknij(212, 256);
 
 // The buttons are drawn from 88 × 24 icons; other icons keep their top-left corner.
 inline constexpr QSize Przycisk(88, 24);

@@ -91,6 +91,14 @@ void TTransparentButton::leaveEvent(QEvent *)
     Q_EMIT OnMouseLeave(this);
 }
 
+void TTransparentButton::hideEvent(QHideEvent *event)
+{
+    // A button that hides with its screen (its click closed the screen) never hears the mouse
+    // leave: it starts again unlit, and lights up when the mouse comes over it.
+    m_stan = 0;
+    Control::hideEvent(event);
+}
+
 void TTransparentButton::MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (button == Qt::LeftButton && m_style.testFlag(tbs_Pressed))

@@ -53,6 +53,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void MouseDown(Qt::MouseButton button, int x, int y) override;
     void MouseUp(Qt::MouseButton button, int x, int y) override;
 

@@ -3,9 +3,7 @@
 #include "course/core/konfiguracja.h"
 
 #include "common/platform/messages.h"
-
-#include <QEventLoop>
-#include <QTimer>
+#include "common/platform/wait.h"
 
 QString PierwszeSlowo(QStringView text)
 {
@@ -68,7 +66,5 @@ QString SciezkaNagraniaSlowa(QStringView word)
 
 void Czekaj(int ms)
 {
-    QEventLoop petla;
-    QTimer::singleShot(ms, &petla, &QEventLoop::quit);
-    petla.exec();
+    platform::waitMs(ms);
 }

@@ -28,5 +28,6 @@ QString UsunNawiasy(QStringView text);
 // "D_" + its first 2 letters + "\dd_" + its first 3 letters + "\" + the word + ".wav".
 QString SciezkaNagraniaSlowa(QStringView word);
 
-// Returns after ms milliseconds; the interface keeps handling events meanwhile.
+// Returns after ms milliseconds; the screens keep painting and timers keep running meanwhile,
+// but the learner's clicks and keys are dropped.
 void Czekaj(int ms);

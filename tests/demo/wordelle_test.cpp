@@ -7,6 +7,7 @@
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/textfile.h"
+#include "common/users/uklad_logowania.h"
 
 #include "tests/support/scripted_messages.h"
 
@@ -175,8 +176,8 @@ TEST_F(WordelleDemo, ButtonStripsAndBackgroundsFitTheirWindows)
     }
 
     const std::pair<QString, QSize> backgrounds[] = {
-        {"Gfx_v\\logowanie.bmp", {400, 300}},
-        {"Gfx_v\\nowy_uzytkownik.bmp", {400, 200}},
+        {"Gfx_v\\logowanie.bmp", uklad_logowania::Logowanie},
+        {"Gfx_v\\nowy_uzytkownik.bmp", uklad_logowania::NowyUczen},
         {"Gfx_v\\info.bmp", {400, 120}},
     };
     for (const auto &[name, size] : backgrounds)

@@ -38,7 +38,7 @@ bool UtworzEkranyTrenera(const QString &katalogProgramu)
     e.Form20 = new TForm20;
     e.Form5 = new TForm5;
     e.Form4 = new TForm4;
-    e.Form6 = new TForm6;
+    e.Form6 = new TForm6(e.Form4);  // a window of the drill screen
     e.Form50 = new TForm50;
     // A double click on a list of the main screen opens it on the list screen.
     UstawOtwieranieListy([] { EkranyTrenera().Form50->exec(); });

@@ -10,8 +10,8 @@
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
 #include "common/platform/random.h"
+#include "common/platform/wait.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,9 +100,7 @@ TAnimkaForm::TAnimkaForm(QWidget *parent) : QDialog(parent, Qt::FramelessWindowH
                 if (jak != platform::MediaPlayer::PlaybackEnd::Successful || !PostacZaladowana ||
                     !isVisible())
                     return;
-                QEventLoop petla;
-                QTimer::singleShot(500, &petla, &QEventLoop::quit);
-                petla.exec();
+                platform::waitMs(500);
                 img_dn->clear();
                 img_dn->repaint();
                 accept();

@@ -41,6 +41,25 @@ QString etykieta(const QString &nazwa, int czesc, int ile)
 
 }  // namespace
 
+QString DopasujEtykiete(const QString &etykieta, const QFontMetrics &miary, int szerokosc)
+{
+    if (miary.horizontalAdvance(etykieta) <= szerokosc)
+        return etykieta;
+    // The count after the last " - " always shows; the name gives way.
+    const qsizetype myslnik = etykieta.lastIndexOf(QStringLiteral(" - "));
+    if (myslnik < 0)
+        return miary.elidedText(etykieta, Qt::ElideRight, szerokosc);
+    const QString liczba = etykieta.mid(myslnik);
+    const QString nazwa = etykieta.left(myslnik);
+    QString wynik;
+    for (int miejsce = szerokosc - miary.horizontalAdvance(liczba); miejsce > 0; --miejsce) {
+        wynik = miary.elidedText(nazwa, Qt::ElideRight, miejsce) + liczba;
+        if (miary.horizontalAdvance(wynik) <= szerokosc)
+            break;
+    }
+    return wynik;
+}
+
 WybranaLista &Wybrana()
 {
     static WybranaLista lista;
@@ -244,10 +263,17 @@ void TMain_Form::pbPaint(int s, QPainter &painter)
     painter.setFont(platform::fontPt(QStringLiteral("Verdana"), 10));
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
-    const int ascent = QFontMetrics(painter.font()).ascent();
+    const QFontMetrics miary(painter.font());
+    const int szerokosc = pb[size_t(s - 1)]->width() - 1;
+    const int wysokosc = pb[size_t(s - 1)]->height();
     int wiersze = 0;
-    for (int i = sekcja.Gora; i < sekcja.Listy.size(); ++i, ++wiersze)
-        painter.drawText(1, uklad_glowny::wiersz * wiersze + ascent, sekcja.Listy[i]);
+    for (int i = sekcja.Gora; i < sekcja.Listy.size(); ++i, ++wiersze) {
+        // Only whole rows: a row cut by the column's bottom is left for the scroll.
+        const int gora = uklad_glowny::wiersz * wiersze;
+        if (gora + uklad_glowny::wiersz <= wysokosc)
+            painter.drawText(1, gora + miary.ascent(),
+                             DopasujEtykiete(sekcja.Listy[i], miary, szerokosc));
+    }
     if (sekcja.Przelicz) {
         TFCSImage1 *dn = pb_dn[size_t(s - 1)];
         if (uklad_glowny::wiersz * wiersze > pb[size_t(s - 1)]->height()) {
@@ -309,25 +335,38 @@ void TMain_Form::pbDblClick(int s)
 
 void TMain_Form::B_ZamknijClick()
 {
+    close();
+}
+
+bool TMain_Form::zapytajOKoniec()
+{
     TQuestionForm &pytanie = *EkranyTrenera().QuestionForm;
     pytanie.Label1->clear();
     pytanie.Wynik = 0;
     pytanie.exec();
     if (pytanie.Wynik != 1)
-        return;
-    ZapiszWynikiDoPliku(platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt"));
-    m_konczy = true;
-    close();
+        return false;
+    // Results that cannot be written keep the program open: the learner may free the disk or
+    // mend the folder and leave again.
+    return ZapiszWynikiDoPliku(
+        platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt"));
 }
 
 void TMain_Form::closeEvent(QCloseEvent *event)
 {
-    // Closed by the window system: the learner is asked as by the close button, so the visit's
-    // results are saved or the program stays.
+    // Every close, by the close button or by the window system, asks once; a close that comes
+    // while the question is open is refused.
     if (!m_konczy) {
         event->ignore();
-        B_ZamknijClick();
-        return;
+        if (m_pyta)
+            return;
+        m_pyta = true;
+        const bool koniec = zapytajOKoniec();
+        m_pyta = false;
+        if (!koniec)
+            return;
+        m_konczy = true;
+        event->accept();
     }
     img_tlo->clear();
     QWidget::closeEvent(event);

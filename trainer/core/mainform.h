@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+class QFontMetrics;
 class QLabel;
 class TFCSImage1;
 class TTransparentButton;
@@ -36,6 +37,9 @@ struct SekcjaList {
     int Wybrany = 0;  // the row clicked last, from 1
     bool Przelicz = true;
 };
+
+// A list's label fitted to a column: the name gives way (elided), never the count.
+QString DopasujEtykiete(const QString &etykieta, const QFontMetrics &miary, int szerokosc);
 
 // Builds the lists of one word-base file (entries od..do_) into the sections of its level,
 // numbering the entries' lists: sekcjaOrl and sekcjaUmb are the sections (1-based) of the ORL and
@@ -92,5 +96,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The exit question; true when the learner said yes and the results are written.
+    bool zapytajOKoniec();
+
     bool m_konczy = false;  // the learner confirmed the end
+    bool m_pyta = false;    // the exit question is open
 };

@@ -98,7 +98,9 @@ void WczytajPary()
 {
     UstawieniaTrenera &t = Trener();
     t.Pary.clear();
-    const std::optional<QStringList> wiersze = platform::readTextLines(SciezkaTrenera(u"ss.t"));
+    // The pairs are foreign text: they are in the profile's code page.
+    const std::optional<QStringList> wiersze =
+        platform::readTextLines(SciezkaTrenera(u"ss.t"), t.StronaKodowa);
     if (!wiersze)
         return;
     for (const QString &w : *wiersze) {

@@ -14,11 +14,11 @@ void WczytajWyniki(const QString &sciezka)
 {
     WynikiUcznia &w = Wyniki();
     w.Wyniki.clear();
+    w.Nadmiar.clear();
     const std::optional<QStringList> wiersze = platform::readTextLines(sciezka);
     if (!wiersze)
         return;
     int bezLiczby = 0;
-    bool przepelniony = false;
     for (const QString &wiersz : *wiersze) {
         if (wiersz.startsWith(u'/'))
             continue;
@@ -43,58 +43,71 @@ void WczytajWyniki(const QString &sciezka)
             wynik.Data.clear();
         wynik.Wynik = platform::toInt(pole()).value_or(0);
         wynik.Pole5 = pole();
-        if (!w.Wyniki.append(std::move(wynik))) {
-            przepelniony = true;
-            break;
-        }
+        if (!w.Wyniki.isFull())
+            w.Wyniki.append(std::move(wynik));
+        else
+            w.Nadmiar.append(std::move(wynik));
     }
     if (bezLiczby > 0)
         platform::Komunikat(QStringLiteral("Plik wyników %1 zawiera wiersze, w których liczba "
                                            "powtórzeń nie jest liczbą (%2); przyjęto w nich 0.")
                                 .arg(sciezka)
                                 .arg(bezLiczby));
-    if (przepelniony)
-        platform::Komunikat(QStringLiteral("Plik wyników %1 zawiera więcej list, niż program może "
-                                           "przyjąć (%2). Wczytano tylko te, które się zmieściły.")
-                                .arg(sciezka)
-                                .arg(MaksWynikow));
+}
+
+_Wynik *WynikiUcznia::Znajdz(const QString &klucz)
+{
+    for (_Wynik &wynik : Wyniki)
+        if (wynik.Klucz == klucz)
+            return &wynik;
+    for (_Wynik &wynik : Nadmiar)
+        if (wynik.Klucz == klucz)
+            return &wynik;
+    return nullptr;
 }
 
 void ZapiszWynik(const QString &klucz, int procent, const QDate &dzis)
 {
     WynikiUcznia &w = Wyniki();
     const QString data = platform::formatDate(dzis);
-    for (_Wynik &wynik : w.Wyniki) {
-        if (wynik.Klucz == klucz) {
-            ++wynik.Ile;
-            wynik.Data = data;
-            wynik.Wynik = procent;
-            return;
-        }
+    if (_Wynik *wynik = w.Znajdz(klucz)) {
+        ++wynik->Ile;
+        wynik->Data = data;
+        wynik->Wynik = procent;
+        return;
     }
-    // A full table takes no new lists.
-    w.Wyniki.append({QString(), klucz, 1, data, procent, QString()});
+    _Wynik nowy{QString(), klucz, 1, data, procent, QString()};
+    if (!w.Wyniki.isFull())
+        w.Wyniki.append(std::move(nowy));
+    else
+        w.Nadmiar.append(std::move(nowy));
 }
 
 QString OpisWyniku(const QString &klucz)
 {
-    for (const _Wynik &wynik : Wyniki().Wyniki)
-        if (wynik.Klucz == klucz)
-            return QStringLiteral("Last time ") + wynik.Data + QStringLiteral(", result: ") +
-                   QString::number(wynik.Wynik) + QStringLiteral(" %");
+    if (const _Wynik *wynik = Wyniki().Znajdz(klucz))
+        return QStringLiteral("Last time ") + wynik->Data + QStringLiteral(", result: ") +
+               QString::number(wynik->Wynik) + QStringLiteral(" %");
     return {};
 }
 
 bool ZapiszWynikiDoPliku(const QString &sciezka)
 {
     QStringList wiersze;
-    for (const _Wynik &w : Wyniki().Wyniki)
+    const auto wiersz = [&wiersze](const _Wynik &w) {
         wiersze.append(w.Pole0 + u'=' + w.Klucz + u'=' + QString::number(w.Ile) + u'=' + w.Data +
                        u'=' + QString::number(w.Wynik) + u'=' + w.Pole5 + u'=');
+    };
+    for (const _Wynik &w : Wyniki().Wyniki)
+        wiersz(w);
+    for (const _Wynik &w : Wyniki().Nadmiar)
+        wiersz(w);
     QString blad;
     if (platform::writeTextLines(sciezka, wiersze, platform::CodePage::Windows1250, &blad))
         return true;
     platform::Komunikat(
-        QStringLiteral("Nie można zapisać wyników do pliku %1: %2").arg(sciezka, blad));
+        QStringLiteral("Nie można zapisać wyników do pliku %1: %2\nProgram nie zostanie zamknięty: "
+                       "zwolnij miejsce na dysku lub popraw folder i zamknij program ponownie.")
+            .arg(sciezka, blad));
     return false;
 }

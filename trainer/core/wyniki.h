@@ -7,6 +7,7 @@
 #include "common/platform/table.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 struct _Wynik {
@@ -22,7 +23,12 @@ inline constexpr int MaksWynikow = 600;
 
 struct WynikiUcznia {
     platform::FixedTable<_Wynik, MaksWynikow> Wyniki;
+    // Records past the table's capacity, from the file or from this visit: found, updated and
+    // written back after the table like the others, so that no result is ever dropped.
+    QList<_Wynik> Nadmiar;
     int LiczbaWynikow() const { return Wyniki.count(); }
+    // The record of a list, in the table or past it; none for a list not practised yet.
+    _Wynik *Znajdz(const QString &klucz);
 };
 
 WynikiUcznia &Wyniki();
@@ -31,7 +37,7 @@ WynikiUcznia &Wyniki();
 // line whose count is not a number keeps its list with the count 0 (reported once).
 void WczytajWyniki(const QString &sciezka);
 // Records a run of the list: one more time, today, with this percentage. A list that is not in
-// the table yet is appended, unless the table is full.
+// the table yet is appended (past a full table, to the records beyond it).
 void ZapiszWynik(const QString &klucz, int procent, const QDate &dzis = QDate::currentDate());
 // "Last time " + date + ", result: " + percentage + " %"; empty for a list without a record.
 QString OpisWyniku(const QString &klucz);

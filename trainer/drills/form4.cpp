@@ -20,12 +20,15 @@
 #include "common/widgets/mlabel.h"
 #include "common/widgets/transparentbutton.h"
 
+#include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +89,7 @@ QChar ZnakAkcentowany(int jezyk, int klawisz, bool wielka)
 
 TForm6::TForm6(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
+    setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QString());
     setFixedSize(uklad_cwiczen::okienkoOdpowiedzi);
     setAutoFillBackground(true);
@@ -103,18 +107,37 @@ void TForm6::Pokaz(const QString &tekst)
         return;
     L_Odp->setFont(platform::fontPt(Trener().CzcionkaJezyka, 16));
     L_Odp->setText(tekst);
-    if (const TForm4 *cwiczenie = EkranyTrenera().Form4)
+    if (const QWidget *cwiczenie = parentWidget())
         move(cwiczenie->geometry().center() - rect().center());
     show();
     raise();
     activateWindow();
+    setFocus();
+}
+
+void TForm6::zamknij()
+{
+    if (isHidden())
+        return;
+    hide();
+    // The keys go back to the drill.
+    if (QWidget *cwiczenie = parentWidget(); cwiczenie && cwiczenie->isVisible())
+        cwiczenie->activateWindow();
+}
+
+void TForm6::paintEvent(QPaintEvent *)
+{
+    // A thin frame tells the white window from the pale face of the drill below it.
+    QPainter painter(this);
+    painter.setPen(QColor(90, 100, 115));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TForm6::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
         event->key() == Qt::Key_Enter) {
-        hide();
+        zamknij();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -123,7 +146,7 @@ void TForm6::keyPressEvent(QKeyEvent *event)
 void TForm6::changeEvent(QEvent *event)
 {
     // Leaving the window closes it.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
         hide();
     QWidget::changeEvent(event);
 }
@@ -153,7 +176,7 @@ TForm4::TForm4(QWidget *parent)
     L_Slowko->setGeometry(slowko);
     L_Slowko->setAlignment(Qt::AlignCenter);
     dxramka = new platform::PaintBox(this);
-    dxramka->setGeometry(ramka.x(), ramka.y(), ramka.width(), 68);
+    dxramka->setGeometry(ramka);
     connect(dxramka, &platform::PaintBox::OnPaint, this, &TForm4::dxramkaPaint);
 
     L_Polecenie = new platform::Label(this);
@@ -175,6 +198,9 @@ TForm4::TForm4(QWidget *parent)
         auto *znak = new platform::Picture(this);
         znak->setAutoSize(true);
         znak->setTransparent(true);
+        znak->setCursor(Qt::PointingHandCursor);
+        // The bullet chooses its option too.
+        connect(znak, &platform::Picture::OnClick, this, [this, k] { L_OdpClick(k); });
         Wyr[size_t(k - 1)] = znak;
     }
 
@@ -190,6 +216,10 @@ TForm4::TForm4(QWidget *parent)
     L_Kom->setWordWrap(true);
     L_Kom->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     L_Kom->setFont(czcionka(QStringLiteral("Verdana"), 13, true));
+    // The comment's place lies over the lower options while they are asked: the mouse passes
+    // through it to them (and to the background).
+    L_Kom->setAttribute(Qt::WA_TransparentForMouseEvents);
+    L_Poprawna->setAttribute(Qt::WA_TransparentForMouseEvents);
     L_Stat1 = new QLabel(this);
     L_Stat1->setGeometry(wynik);
     L_Stat1->setFont(czcionka(QStringLiteral("Verdana"), 9, true));
@@ -253,6 +283,12 @@ void TForm4::zaladujObrazki()
 
 void TForm4::showEvent(QShowEvent *event)
 {
+    // The window system shows the screen again after it was minimised: the run goes on.
+    if (m_trwa) {
+        QDialog::showEvent(event);
+        return;
+    }
+    m_trwa = true;
     zaladujObrazki();
     const QString naglowek = SciezkaTrenera(QString(u"Gfx_v\\" + Wybrana().KodDzialu + u".bmp"));
     if (QFileInfo(naglowek).isFile())
@@ -275,7 +311,7 @@ void TForm4::showEvent(QShowEvent *event)
     }
     RozpocznijPrzebieg();
     E_Wpisana->clear();
-    Wyr[3]->hide();
+    m_wierszy = 0;
     platform::centreOnScreen(*this);
     QDialog::showEvent(event);
     // The first question comes once the screen is up (a list without entries ends at once).
@@ -286,6 +322,7 @@ void TForm4::nastepne()
 {
     if (!isVisible())
         return;
+    EkranyTrenera().Form6->zamknij();
     if (NastepnePytanie())
         pokazPytanie();
     else
@@ -297,21 +334,39 @@ void TForm4::uzupelnijLinieWyniku()
     L_Stat1->setText(LiniaWyniku());
 }
 
+QFont TForm4::CzcionkaZdania()
+{
+    return czcionka(QStringLiteral("Verdana"), 13, true);
+}
+
 void TForm4::pokazTekst(const QString &tekst, bool podswietl, bool polski)
 {
+    using namespace uklad_cwiczen;
     L_Slowko->clear();
     TokenyZdania.clear();
     dxramka->hide();
+    m_dolTekstu = 0;
     if (tekst.size() > 70 || Przebieg().TypCwiczenia > 9) {
         TokenyZdania = ::TokenyZdania(tekst);
         Podswietl = podswietl;
         PolskiTekstZdania = polski;
+        // The box takes every line of the sentence; what lies below it moves down.
+        const int wysokosc =
+            UlozZdanie(TokenyZdania, CzcionkaZdania(), ramka.width(), podswietl).wysokosc;
+        dxramka->setGeometry(ramka.x(), ramka.y(), ramka.width(),
+                             std::clamp(wysokosc, 1, ramkaMaks));
+        m_dolTekstu = dxramka->geometry().bottom() + 1;
         dxramka->show();
         dxramka->update();
     } else {
         L_Slowko->setText(tekst);
         L_Slowko->show();
     }
+}
+
+int TForm4::ponizejTekstu(int gora) const
+{
+    return std::max(gora, m_dolTekstu + uklad_cwiczen::odstepPodTekstem);
 }
 
 void TForm4::zamknijPanelNagrywania()
@@ -338,33 +393,46 @@ void TForm4::pokazPytanie()
     uzupelnijLinieWyniku();
 
     L_Slowko->show();
-    L_Polecenie->move(polecenieLewa, polecenieGora);
-    for (int k = 0; k < 4; ++k) {
-        const int gora = polecenieGora + odstepyOpcji[k];
-        L_Odp[size_t(k)]->move(opcjeLewa, gora);
-        Wyr[size_t(k)]->move(znacznikLewa, gora);
-    }
     L_Polecenie->setText(p.Polecenie);
     const bool polskiePytanie = p.TypCwiczenia == WpisywanieTlumaczenia;
     pokazTekst(p.Pytanie, p.TypCwiczenia != ZdaniaWybor, polskiePytanie);
+    const int gora = ponizejTekstu(polecenieGora);
+    L_Polecenie->move(polecenieLewa, gora);
 
-    for (int k = 0; k < 4; ++k) {
-        L_Odp[size_t(k)]->setText(p.Opcje[size_t(k)]);
-        kolor(*L_Odp[size_t(k)], Qt::black);
-    }
+    // The options with a text, one a row from the top; an option without a text is no choice.
     const bool wybor = p.TypCwiczenia != WpisywanieTlumaczenia;
-    for (int k = 0; k < 4; ++k) {
-        const bool widoczna =
-            wybor && (p.TypCwiczenia == RozumienieTekstu || k < 3 || !p.Opcje[size_t(k)].isEmpty());
-        L_Odp[size_t(k)]->setVisible(widoczna);
-        Wyr[size_t(k)]->setVisible(widoczna);
+    m_wierszy = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (wybor && !p.Opcje[size_t(k - 1)].isEmpty())
+            m_opcjaWiersza[size_t(m_wierszy++)] = k;
+    // Nothing to choose from (a sentence without its gap): one row lets the learner go on.
+    if (wybor && m_wierszy == 0)
+        m_opcjaWiersza[size_t(m_wierszy++)] = p.NumerPoprawnej;
+    for (int w = 0; w < 4; ++w) {
+        const int wiersz = gora + odstepyOpcji[w];
+        TMLabel *opcja = L_Odp[size_t(w)];
+        opcja->move(opcjeLewa, wiersz);
+        Wyr[size_t(w)]->move(znacznikLewa, wiersz);
+        const bool widoczna = w < m_wierszy;
+        opcja->setText(widoczna ? p.Opcje[size_t(m_opcjaWiersza[size_t(w)] - 1)] : QString());
+        // The row under the mouse lights up as the mouse comes to it.
+        kolor(*opcja, widoczna && opcja->rect().contains(opcja->mapFromGlobal(QCursor::pos()))
+                          ? srebrny
+                          : QColor(Qt::black));
+        opcja->setVisible(widoczna);
+        Wyr[size_t(w)]->setVisible(widoczna);
     }
     L_Kom->clear();
+    E_Wpisana->move(wpisana.x(), wpisana.y() + gora - polecenieGora);
     E_Wpisana->setVisible(!wybor);
     if (!wybor) {
         B_OK->show();
         E_Wpisana->clear();
         E_Wpisana->setFocus();
+    } else {
+        // Keys go to the screen, which chooses by number; the hidden typing box keeps none.
+        E_Wpisana->clearFocus();
+        setFocus();
     }
     if (p.TypCwiczenia == RozumienieTekstu)
         GrajPlik(p.DzwiekPrzed, false);
@@ -381,12 +449,18 @@ void TForm4::pokazOdpowiedz()
         L_Odp[size_t(k)]->hide();
         Wyr[size_t(k)]->hide();
     }
+    E_Wpisana->clearFocus();
     E_Wpisana->hide();
+    setFocus();
     L_Polecenie->hide();
-    L_Polecenie->move(polecenieLewa, polecenieGoraOdpowiedzi);
     if (p.TypCwiczenia == ZdaniaWybor) {
         pokazTekst(h.Obcy, true, false);
     }
+    const int przesuniecie = ponizejTekstu(polecenieGoraOdpowiedzi) - polecenieGoraOdpowiedzi;
+    L_Polecenie->move(polecenieLewa, polecenieGoraOdpowiedzi + przesuniecie);
+    L_Poprawna->move(poprawna.x(), poprawna.y() + przesuniecie);
+    L_Kom->setGeometry(komentarz.x(), komentarz.y() + przesuniecie, komentarz.width(),
+                       std::min(komentarz.height(), dalej.y() - komentarz.y() - przesuniecie));
     L_Poprawna->setText(p.Poprawna);
     L_Polecenie->setText(p.Werdykt);
     kolor(*L_Polecenie, p.WerdyktBlad ? QColor(Qt::red) : turkus);
@@ -404,7 +478,7 @@ void TForm4::pokazOdpowiedz()
 
 void TForm4::dxramkaPaint(QPainter &painter)
 {
-    const QFont f = czcionka(QStringLiteral("Verdana"), 11, true);
+    const QFont f = CzcionkaZdania();
     const UkladZdania uklad = UlozZdanie(TokenyZdania, f, dxramka->width(), Podswietl);
     painter.setFont(f);
     const int ascent = QFontMetrics(f).ascent();
@@ -414,12 +488,16 @@ void TForm4::dxramkaPaint(QPainter &painter)
     }
 }
 
-void TForm4::L_OdpClick(int k)
+int TForm4::OpcjaWiersza(int wiersz) const
+{
+    return wiersz >= 1 && wiersz <= m_wierszy ? m_opcjaWiersza[size_t(wiersz - 1)] : 0;
+}
+
+void TForm4::L_OdpClick(int wiersz)
 {
     const PrzebiegCwiczenia &p = Przebieg();
-    if (p.Odpowiedziano || !L_Odp[size_t(k - 1)]->isVisible())
-        return;
-    if (k == 4 && Wyr[3]->isHidden())
+    const int k = OpcjaWiersza(wiersz);
+    if (p.Odpowiedziano || k == 0 || !isVisible())
         return;
     WybierzOpcje(k);
     pokazOdpowiedz();
@@ -527,7 +605,7 @@ void TForm4::keyPressEvent(QKeyEvent *event)
             B_OKClick();
         return;
     }
-    if (klawisz >= Qt::Key_1 && klawisz <= Qt::Key_4 && !p.Odpowiedziano && L_Odp[1]->isVisible()) {
+    if (klawisz >= Qt::Key_1 && klawisz <= Qt::Key_4 && !p.Odpowiedziano) {
         L_OdpClick(klawisz - Qt::Key_1 + 1);
         return;
     }
@@ -558,6 +636,7 @@ bool TForm4::eventFilter(QObject *obiekt, QEvent *event)
 
 void TForm4::done(int wynik)
 {
+    m_trwa = false;
     if (Rejestrator.Nagrywa())
         koniecNagrywania();
     Timer1->stop();

@@ -30,10 +30,14 @@ public:
 
     QLabel *L_Odp;
 
-    // Shows a text near the drill screen; nothing for an empty one.
+    // Shows a text over the middle of the drill screen, its parent, and takes the keys until
+    // Escape or Enter closes it or the learner leaves it; nothing for an empty text.
     void Pokaz(const QString &tekst);
+    // Closes it and gives the keys back to the drill.
+    void zamknij();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 };
@@ -71,7 +75,11 @@ public:
     bool Podswietl = false;
     bool PolskiTekstZdania = false;
 
-    void L_OdpClick(int k);
+    // A choice by the row of the options shown (1 at the top), and the option a row shows (0
+    // for a row that shows none).
+    void L_OdpClick(int wiersz);
+    int OpcjaWiersza(int wiersz) const;
+    static QFont CzcionkaZdania();
     void B_OKClick();
     void GrajBiezacy();  // the speaker and a click on the background
     void TransparentButton2Click();
@@ -99,6 +107,13 @@ private:
     void koniecNagrywania();
     void uzupelnijLinieWyniku();
     void zaladujObrazki();
+    // The top of what follows the prompt, at gora or below the sentence box.
+    int ponizejTekstu(int gora) const;
+
+    bool m_trwa = false;  // a run is on (from the opening of the screen to its end)
+    int m_dolTekstu = 0;  // the bottom of the sentence drawn in the box; 0 without one
+    std::array<int, 4> m_opcjaWiersza{};
+    int m_wierszy = 0;
 };
 
 // The accented letter Ctrl (+ Shift) and a key give in the typing box for a language; none for a

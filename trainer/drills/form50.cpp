@@ -80,6 +80,14 @@ TForm50::TForm50(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
             [this] { CwiczenieClick(WpisywanieTlumaczenia); });
     connect(L_zdania, &platform::Picture::OnClick, this, [this] { CwiczenieClick(ZdaniaWybor); });
 
+    lbl_wskazowka = new QLabel(this);
+    lbl_wskazowka->setGeometry(wskazowka);
+    lbl_wskazowka->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl_wskazowka->setFont(platform::fontPt(QStringLiteral("Verdana"), 9));
+    QPalette szary = lbl_wskazowka->palette();
+    szary.setColor(QPalette::WindowText, QColor(90, 100, 115));
+    lbl_wskazowka->setPalette(szary);
+
     lbl_tlumaczenie = new QLabel(this);
     lbl_tlumaczenie->setGeometry(tlumaczenie);
     lbl_tlumaczenie->setWordWrap(true);
@@ -109,6 +117,9 @@ void TForm50::showEvent(QShowEvent *event)
             platform::transparentPixmap(platform::loadBitmap(SciezkaTrenera(glosnikListy)));
     }
     lbl_tlumaczenie->clear();
+    // The last list's layout means nothing for this one: the first paint lays it out anew.
+    Pola.clear();
+    Glosniki.clear();
     const QString naglowek = SciezkaTrenera(QString(u"gfx_v\\" + Wybrana().KodDzialu + u".bmp"));
     if (QFileInfo(naglowek).isFile())
         i_poz_typ->loadFromFile(naglowek);
@@ -120,6 +131,10 @@ void TForm50::showEvent(QShowEvent *event)
     L_slowka->setVisible(id < zdania);
     L_slowka2->setVisible(id < zdania);
     L_zdania->setVisible(id >= zdania);
+    lbl_wskazowka->setText(id >= zdania
+                               ? QStringLiteral("Kliknij zdanie, by je usłyszeć.")
+                               : QStringLiteral("Wskaż słowo, by zobaczyć tłumaczenie; kliknij, "
+                                                "by je usłyszeć."));
     platform::centreOnScreen(*this);
     QDialog::showEvent(event);
 }
@@ -137,6 +152,8 @@ void TForm50::CwiczenieClick(int typ)
         return;
     EkranyTrenera().Form5->MediaPlayer1.close();
     EkranyTrenera().Form4->exec();
+    // Back from the drill: the translation of a word hovered before it is stale.
+    lbl_tlumaczenie->clear();
 }
 
 void TForm50::dxramkaPaint(QPainter &painter)
@@ -193,7 +210,9 @@ void TForm50::dxramkaPaint(QPainter &painter)
 
 int TForm50::pozycjaW(QPoint p) const
 {
-    for (qsizetype i = 0; i < Pola.size(); ++i)
+    // Only the boxes of positions the set holds (a layout is of the set it was painted for).
+    const qsizetype ile = std::min<qsizetype>(Pola.size(), Baza().ZestawCwiczenia.count());
+    for (qsizetype i = 0; i < ile; ++i)
         if (Pola[i].contains(p))
             return int(i) + 1;
     return 0;

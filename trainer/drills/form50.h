@@ -29,6 +29,7 @@ public:
     platform::PaintBox *dxramka;
     QPixmap img_glosnik;
     QLabel *lbl_tlumaczenie;
+    QLabel *lbl_wskazowka;  // what the list offers: translations on hover (words), sound
     TTransparentButton *B_Zamknij;
 
     // The layout of the last painting: per position of the set the item's box, and the

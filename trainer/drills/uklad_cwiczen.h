@@ -13,7 +13,9 @@ namespace uklad_cwiczen {
 inline constexpr QPoint naglowek{20, 12};         // i_poz_typ
 inline constexpr QRect slowko{90, 60, 620, 40};   // L_Slowko
 inline constexpr QRect ramka{90, 105, 620, 110};  // dxramka; its top is set per question
-inline constexpr int polecenieLewa = 90;          // L_Polecenie
+inline constexpr int ramkaMaks = 200;       // the box takes the sentence's lines, up to this height
+inline constexpr int odstepPodTekstem = 4;  // from the sentence to the line below it
+inline constexpr int polecenieLewa = 90;    // L_Polecenie
 inline constexpr QSize polecenie{620, 28};
 inline constexpr int polecenieGora = 139;            // during a question
 inline constexpr int polecenieGoraOdpowiedzi = 174;  // after the answer
@@ -43,6 +45,7 @@ inline constexpr QPoint pokaz{60, 110};                  // L_pokaz
 inline constexpr QPoint cwiczenie1{500, 150};            // L_slowka, L_zdania
 inline constexpr QPoint cwiczenie2{500, 250};            // L_slowka2
 inline constexpr QRect tlumaczenie{480, 380, 290, 120};  // lbl_tlumaczenie
+inline constexpr QRect wskazowka{340, 0, 440, 40};       // lbl_wskazowka, in the top band
 inline constexpr int wciecieListy = 30;
 
 }  // namespace uklad_cwiczen

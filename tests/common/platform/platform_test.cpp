@@ -6,11 +6,18 @@
 #include "common/platform/table.h"
 #include "common/platform/text.h"
 #include "common/platform/textfile.h"
+#include "common/platform/wait.h"
 
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
+#include "tests/support/window_input.h"
 
+#include <QCloseEvent>
 #include <QDir>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +235,78 @@ TEST(Display, NeedsAtLeast800x600AndPrefers96Dpi)
             << c.size.width() << "x" << c.size.height();
         EXPECT_EQ(hasStandardDpi(display), c.standardDpi) << c.dpi;
     }
+}
+
+// A shown window with a button counting its clicks and a close that is counted and refused.
+class Window : public QWidget {
+public:
+    Window()
+    {
+        resize(200, 100);
+        button = new QPushButton(QStringLiteral("OK"), this);
+        button->setGeometry(10, 10, 80, 30);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        show();
+        activateWindow();
+        setFocus();
+    }
+    QPushButton *button;
+    int clicks = 0;
+    int keys = 0;
+    int closes = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { ++keys; }
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closes;
+        event->ignore();
+    }
+};
+
+TEST(Waits, DropUserInputWhileTimersRun)
+{
+    Window window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int ticks = 0;
+    // What the learner does while the program waits arrives from a timer.
+    QTimer::singleShot(20, [&] {
+        ++ticks;
+        QTest::mouseClick(window.button, Qt::LeftButton);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        okno::zamknijJakSystem(&window);  // Alt+F4
+    });
+    waitMs(100);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(window.clicks, 0);
+    EXPECT_EQ(window.keys, 0);
+    EXPECT_EQ(window.closes, 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(InputBlock::active());
+
+    // After the wait everything reaches the window again.
+    QTest::mouseClick(window.button, Qt::LeftButton);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    okno::zamknijJakSystem(&window);
+    EXPECT_EQ(window.clicks, 1);
+    EXPECT_EQ(window.keys, 1);
+    EXPECT_EQ(window.closes, 1);
+}
+
+TEST(Waits, NestAndLetAWindowCloseItself)
+{
+    Window window;
+    {
+        const InputBlock outer;
+        waitMs(1);
+        EXPECT_TRUE(InputBlock::active());  // the inner wait's end does not lift the outer block
+        QTest::mouseClick(window.button, Qt::LeftButton);
+        EXPECT_EQ(window.clicks, 0);
+        QWidget dialog;
+        dialog.show();
+        EXPECT_TRUE(dialog.close());  // closing in code is no user input
+    }
+    EXPECT_FALSE(InputBlock::active());
+    QTest::mouseClick(window.button, Qt::LeftButton);
+    EXPECT_EQ(window.clicks, 1);
 }

@@ -257,6 +257,23 @@ private Q_SLOTS:
         QVERIFY(messages->texts().isEmpty());
     }
 
+    void theNewLearnerWindowCoversTheWholeLogin_data()
+    {
+        QTest::addColumn<bool>("trener");
+        QTest::newRow("course player") << false;
+        QTest::newRow("trainer") << true;
+    }
+    void theNewLearnerWindowCoversTheWholeLogin()
+    {
+        QFETCH(bool, trener);
+        auto l = pokazLogowanie(trener ? wordelle() : lernika());
+        QRect nowy;
+        wTrakcie(*l.form10, [&] { nowy = l.form10->frameGeometry(); });
+        click(l.form9->L_powtorki);
+        // No button of the login shows beside the new-learner window.
+        QVERIFY2(nowy.contains(l.form9->frameGeometry()), "the login shows beside it");
+    }
+
     void firstLearnerGetsNumberOne()
     {
         auto f = pokazNowegoUcznia(lernika());

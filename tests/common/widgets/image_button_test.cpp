@@ -51,6 +51,29 @@ private Q_SLOTS:
         QCOMPARE(screen.piksel({15, 15}), Czerwony);
     }
 
+    void aButtonThatClosesItsScreenIsUnlitWhenTheScreenComesBack()
+    {
+        TempInstall install;
+        TMyImageList list;
+        list.DodajZPliku(zapisz(install, "ikona.bmp", pasek({Czerwony, Zielony, Zolty})), 3, 0, 0);
+        Screen screen;
+        TTransparentButton button(&screen);
+        button.move(10, 10);
+        button.setStyle(tbs_Highlighted);
+        button.setImageList(&list);
+        QObject::connect(&button, &TTransparentButton::OnClick, &screen, &QWidget::hide);
+        QVERIFY(screen.pokaz());
+        QTest::mouseMove(&button, QPoint(5, 5));
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!screen.isVisible());
+
+        QCursor::setPos(QPoint(1000, 1000));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(button.Stan(), 0);
+        QCOMPARE(screen.piksel({15, 15}), Czerwony);
+    }
+
     void aDisabledButtonDoesNotLightUp()
     {
         TempInstall install;

@@ -9,6 +9,7 @@
 #include "trainer/drills/form50.h"
 
 #include "common/platform/controls.h"
+#include "common/platform/fonts.h"
 #include "common/platform/wave.h"
 #include "common/users/uzytkownicy.h"
 #include "common/widgets/fcsimage1.h"
@@ -17,9 +18,12 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 #include "tests/support/trainer_install.h"
+#include "tests/support/window_input.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QLabel>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -155,6 +159,85 @@ private Q_SLOTS:
         QVERIFY(install->readBytes("1/stat.txt").contains("=101=1="));
         QVERIFY(!main().isVisible());
         QCOMPARE(messages->terminationRequests(), 1);
+    }
+
+    void aCloseFromTheWindowSystemAsksEveryTimeAndEndsOnYes()
+    {
+        ZapiszWynik("101", 90);
+        TQuestionForm &question = *EkranyTrenera().QuestionForm;
+        int asked = 0;
+        const auto answer = [&](TTransparentButton *button) {
+            QTimer::singleShot(50, [&, button] {
+                asked += question.isVisible();
+                QTest::mouseClick(button, Qt::LeftButton);
+            });
+        };
+        for (int i = 0; i < 2; ++i) {
+            answer(question.B_Zamknij);
+            okno::zamknijJakSystem(&main());  // Alt+F4
+            QCOMPARE(asked, i + 1);
+            QVERIFY(main().isVisible());
+            QCOMPARE(messages->terminationRequests(), 0);
+        }
+        QCOMPARE(install->readBytes("1/stat.txt"), QByteArray("=103=2=2026-12-01=75==\r\n"));
+        answer(question.B_OK);
+        okno::zamknijJakSystem(&main());
+        QCOMPARE(asked, 3);
+        QVERIFY(!main().isVisible());
+        QVERIFY(install->readBytes("1/stat.txt").contains("=101=1="));
+        QCOMPARE(messages->terminationRequests(), 1);
+    }
+
+    void resultsThatCannotBeWrittenKeepTheProgramOpen()
+    {
+        ZapiszWynik("101", 90);
+        // A folder where the file should be: the write fails.
+        QVERIFY(QDir().rename(install->path() + "1/stat.txt", install->path() + "1/old.txt"));
+        QVERIFY(QDir().mkpath(install->path() + "1/stat.txt"));
+        TQuestionForm &question = *EkranyTrenera().QuestionForm;
+        QTimer::singleShot(50, [&] { QTest::mouseClick(question.B_OK, Qt::LeftButton); });
+        QTest::mouseClick(main().B_Zamknij, Qt::LeftButton);
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts()[0].startsWith("Nie można zapisać wyników do pliku"));
+        QVERIFY(main().isVisible());
+        QCOMPARE(messages->terminationRequests(), 0);
+
+        // Mended, the next try ends the program with the results written.
+        QVERIFY(QDir().rmdir(install->path() + "1/stat.txt"));
+        QTimer::singleShot(50, [&] { QTest::mouseClick(question.B_OK, Qt::LeftButton); });
+        QTest::mouseClick(main().B_Zamknij, Qt::LeftButton);
+        QVERIFY(install->readBytes("1/stat.txt").contains("=101=1="));
+        QCOMPARE(messages->terminationRequests(), 1);
+        messages->clear();
+    }
+
+    void aLongLabelKeepsItsCountAndAColumnShowsOnlyWholeRows()
+    {
+        const QFontMetrics metrics(platform::fontPt(QStringLiteral("Verdana"), 10));
+        const QString label = QStringLiteral("Części ciała i zdrowie człowieka (2) - 10");
+        const QString fitted = DopasujEtykiete(label, metrics, 150);
+        QVERIFY2(fitted.endsWith(QStringLiteral("… - 10")), qPrintable(fitted));
+        QVERIFY(metrics.horizontalAdvance(fitted) <= 150);
+        QCOMPARE(DopasujEtykiete(QStringLiteral("Dom - 5"), metrics, 150),
+                 QStringLiteral("Dom - 5"));
+
+        // Twelve lists in a column of nine rows: nothing is drawn below the ninth.
+        TMain_Form &m = main();
+        for (QString &list : m.Sekcje[0].Listy)
+            list = QStringLiteral("Ąlbdhk - 2");  // tall letters reach the top of their row
+        QImage column = m.pb[0]->grab().toImage();
+        const int rows = 9 * 16;
+        const QColor behind = column.pixelColor(m.pb[0]->width() - 1, rows);
+        for (int y = rows; y < column.height(); ++y)
+            for (int x = 0; x < column.width(); ++x)
+                QVERIFY2(column.pixelColor(x, y) == behind,
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
+        // The ninth row is drawn.
+        bool ninth = false;
+        for (int y = rows - 16; y < rows && !ninth; ++y)
+            for (int x = 0; x < 40 && !ninth; ++x)
+                ninth = column.pixelColor(x, y) != behind;
+        QVERIFY(ninth);
     }
 
     void theFemaleCommentAndCharacterAnnounceAResult()

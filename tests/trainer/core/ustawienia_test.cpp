@@ -117,6 +117,30 @@ TEST(WczytajPary, TakesThirtyPairsSplitAtTheFirstEqualsSign)
     EXPECT_EQ(pary[30].Klucz, QStringLiteral("k27"));  // k28 on would be pairs 31 and more
 }
 
+TEST(WczytajPary, AreReadInTheProfilesCodePage)
+{
+    using platform::CodePage;
+    const struct {
+        CodePage strona;
+        QString klucz, wartosc;
+    } cases[] = {
+        {CodePage::Windows1252, QStringLiteral("à la"), QStringLiteral("a la")},
+        {CodePage::Windows1252, QStringLiteral("niño"), QStringLiteral("nino")},
+        {CodePage::Windows1251, QStringLiteral("ещё"), QStringLiteral("еще")},
+    };
+    for (const auto &c : cases) {
+        TempInstall install;
+        install.writeLines("ss.t", {c.klucz + u'=' + c.wartosc}, c.strona);
+        Trener().KatalogProgramu = install.path();
+        Trener().StronaKodowa = c.strona;
+        WczytajPary();
+        ASSERT_EQ(Trener().Pary.count(), 1);
+        EXPECT_EQ(Trener().Pary[1].Klucz, c.klucz);
+        EXPECT_EQ(Trener().Pary[1].Wartosc, c.wartosc);
+    }
+    Trener().StronaKodowa = CodePage::Windows1252;
+}
+
 TEST(WczytajUstaw, Line35OrTheLastLineRead)
 {
     const auto settings = [](QStringList lines) {

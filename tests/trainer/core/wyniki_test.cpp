@@ -38,23 +38,41 @@ TEST(Wyniki, ALearnerWithoutAFileGetsOneLineAfterOneDrill)
     EXPECT_EQ(install.readBytes("stat.txt"), QByteArray("=103=1=2026-12-15=67==\r\n"));
 }
 
-TEST(Wyniki, ACountThatIsNoNumberKeepsTheListAndIsReportedAndAFullTableTakesNoNewList)
+TEST(Wyniki, ACountThatIsNoNumberKeepsTheListAndIsReported)
 {
     TempInstall install;
-    QStringList lines{"=101=abc=2026-12-01=80=="};
-    for (int i = 2; i <= MaksWynikow; ++i)
-        lines << QString("=%1=1=2026-12-01=50==").arg(1000 + i);
-    install.writeLines("stat.txt", lines);
+    install.writeLines("stat.txt", {"=101=abc=2026-12-01=80==", "=102=3=2026-12-02=60=="});
     ScriptedMessages messages;
     WczytajWyniki(install.path() + "stat.txt");
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(Wyniki().Wyniki[1].Ile, 0);
     EXPECT_EQ(OpisWyniku("101"), QStringLiteral("Last time 2026-12-01, result: 80 %"));
-    ZapiszWynik("777", 10);
-    EXPECT_EQ(Wyniki().LiczbaWynikow(), MaksWynikow);
-    EXPECT_EQ(OpisWyniku("777"), QString());
-    ZapiszWynik("101", 90);  // a listed list is still recorded
+    ZapiszWynik("101", 90);
     EXPECT_EQ(Wyniki().Wyniki[1].Ile, 1);
+}
+
+TEST(Wyniki, RecordsPastTheTableAreKeptRecordedAndWrittenBack)
+{
+    TempInstall install;
+    QStringList lines;
+    for (int i = 1; i <= MaksWynikow + 5; ++i)
+        lines << QString("=%1=1=2026-12-01=50==").arg(1000 + i);
+    install.writeLines("stat.txt", lines);
+    ScriptedMessages messages;
+    WczytajWyniki(install.path() + "stat.txt");
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(Wyniki().LiczbaWynikow(), MaksWynikow);
+    const QString ostatni = QString::number(1000 + MaksWynikow + 5);
+    EXPECT_EQ(OpisWyniku(ostatni), QStringLiteral("Last time 2026-12-01, result: 50 %"));
+
+    // A list past the table and a new one are both recorded.
+    ZapiszWynik(ostatni, 70, QDate(2026, 12, 15));
+    ZapiszWynik("777", 10, QDate(2026, 12, 15));
+    EXPECT_EQ(OpisWyniku("777"), QStringLiteral("Last time 2026-12-15, result: 10 %"));
+    ASSERT_TRUE(ZapiszWynikiDoPliku(install.path() + "stat.txt"));
+    lines.last() = QString("=%1=2=2026-12-15=70==").arg(ostatni);
+    lines << "=777=1=2026-12-15=10==";
+    EXPECT_EQ(install.readBytes("stat.txt"), (lines.join("\r\n") + "\r\n").toLatin1());
 }
 
 TEST(PasmoWyniku, BandsOfTheShareOfCorrectAnswers)

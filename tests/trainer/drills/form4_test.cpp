@@ -8,7 +8,9 @@
 #include "trainer/core/wyniki.h"
 #include "trainer/drills/form4.h"
 #include "trainer/drills/form50.h"
+#include "trainer/drills/malarz_zdan.h"
 #include "trainer/drills/przebieg.h"
+#include "trainer/drills/uklad_cwiczen.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/wave.h"
@@ -19,8 +21,10 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 #include "tests/support/trainer_install.h"
+#include "tests/support/window_input.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -38,7 +42,8 @@ void writeTrainer(TempInstall &install)
     install.writeBytes("but_v/k_nagraj.bmp", testPicture({40, 40}, Qt::red));
     install.writeBytes("but_v/k_nagrajb.bmp", testPicture({40, 40}, Qt::darkRed));
     install.writeBytes("but_v/k_odtworz.bmp", testPicture({40, 40}, Qt::green));
-    install.writeLines("gt_s.txt", {"1=0=Dom=x=y=", "60=0=Zdania=x=y="});
+    install.writeLines(
+        "gt_s.txt", {"1=0=Dom=x=y=", "60=0=Zdania=x=y=", "61=0=Długie=x=y=", "62=0=Pytania=x=y="});
     install.writeLines("b_sb_orl_umb.txt",
                        {"01 000001 13 go =iść==walk=Let's go.=1===n=1=",
                         "01 000002 11 house =dom====2===n=1=", "01 000003 11 cat =kot=======n=1=",
@@ -46,7 +51,13 @@ void writeTrainer(TempInstall &install)
     install.writeLines("sb_orl_umb.txt",
                        {"60 060001 1  I <have been> here. =Byłem tu.=Byłem tu.=====was/am/is=z=1=",
                         "60 060002 1  She <goes> home. =Idzie do domu.=Idzie do domu.=====go/"
-                        "going/gone=z=1="});
+                        "going/gone=z=1=",
+                        "61 060003 1  When we finally arrived at the little station in the "
+                        "mountains after a long journey through the valley, the last train "
+                        "<had already left> and we had to walk all the way to the village in "
+                        "the rain. =Pociąg odjechał.=Pociąg odjechał.=====has already left/"
+                        "already leaves/was leaving=z=1=",
+                        "62 060004 1  I <am> here. =Jestem tu.=Jestem tu.======q=1="});
     install.writeBytes("On_Cd_v/bsslow3/D_00/dd_000/00001.wav", testTone(200));
     for (const char *band : {"Bad_", "Pok_", "Ok_"})
         install.writeBytes(QString("Wav/Pl/") + band + "1m.wav", testTone(100));
@@ -80,6 +91,28 @@ private:
         UstawPrzebieg(typ);
         drill().show();
         QTRY_VERIFY(Przebieg().PozycjaBiezaca > 0);
+    }
+
+    // Where row w (1-based) of the options lies on the drill screen.
+    QPoint optionRow(int w, int x = 200)
+    {
+        const TMLabel *option = drill().L_Odp[size_t(w - 1)];
+        return okno::wOknie(drill().L_Odp[size_t(w - 1)], QPoint(x, option->height() / 2));
+    }
+
+    void typeAnswer(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(okno::uchwyt(&drill()), c.toLatin1());
+        okno::klawisz(&drill(), Qt::Key_Return);
+    }
+
+    // On to the next question; a run that has ended starts again.
+    void next(int typ)
+    {
+        okno::klawisz(&drill(), Qt::Key_Return);
+        if (!drill().isVisible())
+            startDrill(typ);
     }
 
 private Q_SLOTS:
@@ -134,6 +167,200 @@ private Q_SLOTS:
         list.show();
         QVERIFY(!list.L_slowka->isHidden());
         QVERIFY(list.L_zdania->isHidden());
+        list.reject();
+    }
+
+    void everyOptionAnswersByMouseAndByKeyAlsoAfterATypingDrill()
+    {
+        openList(101, "orl_v");
+        // A typing drill first: its box had the keys.
+        startDrill(WpisywanieTlumaczenia);
+        typeAnswer(Przebieg().PoprawnaOdpowiedz);
+        QCOMPARE(drill().L_Polecenie->text(), QStringLiteral("Very good!"));
+        okno::klawisz(&drill(), Qt::Key_Escape);
+        QVERIFY(!drill().isVisible());
+
+        startDrill(RozumienieTekstu);
+        const PrzebiegCwiczenia &p = Przebieg();
+        // What the learner answered with row w: nothing is kept of a right answer.
+        const auto answered = [&](int w) {
+            const int k = drill().OpcjaWiersza(w);
+            return k == p.NumerPoprawnej ? QString() : p.Opcje[size_t(k - 1)];
+        };
+        for (int w = 1; w <= 4; ++w) {
+            QVERIFY(drill().L_Odp[size_t(w - 1)]->isVisible());
+            // Rows 3 and 4 as well: the pointer lights the row up and a click answers it.
+            okno::ruch(&drill(), optionRow(w));
+            QVERIFY2(drill().L_Odp[size_t(w - 1)]->palette().color(QPalette::WindowText) ==
+                         QColor(192, 192, 192),
+                     qPrintable(QString("hover on row %1").arg(w)));
+            okno::klik(&drill(), optionRow(w));
+            QVERIFY2(p.Odpowiedziano, qPrintable(QString("row %1").arg(w)));
+            QCOMPARE(p.OdpowiedzUcznia, answered(w));
+            next(RozumienieTekstu);
+            QVERIFY(!p.Odpowiedziano);
+            // The bullet and the number key choose as well.
+            okno::klik(&drill(), okno::wOknie(drill().Wyr[size_t(w - 1)],
+                                              drill().Wyr[size_t(w - 1)]->rect().center()));
+            QVERIFY(p.Odpowiedziano);
+            next(RozumienieTekstu);
+            okno::klawisz(&drill(), Qt::Key(Qt::Key_1 + w - 1));
+            QVERIFY2(p.Odpowiedziano, qPrintable(QString("key %1").arg(w)));
+            QCOMPARE(p.OdpowiedzUcznia, answered(w));
+            next(RozumienieTekstu);
+        }
+        drill().reject();
+    }
+
+    void theAnswerWindowTakesTheKeysAndClosesWithoutEndingTheRun()
+    {
+        openList(101, "orl_v");
+        // Modal over the program, as the list screen opens it.
+        drill().setWindowModality(Qt::ApplicationModal);
+        startDrill(RozumienieTekstu);
+        QVERIFY(QTest::qWaitForWindowActive(&drill()));
+        okno::klawisz(&drill(), Qt::Key_2);
+        const PrzebiegCwiczenia &p = Przebieg();
+        QVERIFY(p.Odpowiedziano);
+        TForm6 &answer = *EkranyTrenera().Form6;
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            okno::klawisz(&drill(), Qt::Key_F5);
+            QVERIFY(answer.isVisible());
+            QCOMPARE(answer.L_Odp->text(), p.OdpowiedzUcznia);
+            QVERIFY(QTest::qWaitForWindowActive(&answer));
+            // The keyboard's key goes to the window that has the focus.
+            QTest::keyClick(QGuiApplication::focusWindow(), key);
+            QVERIFY(!answer.isVisible());
+            QVERIFY(drill().isVisible());
+            QVERIFY(p.Odpowiedziano);  // the question is still the answered one
+        }
+        // Leaving it closes it too.
+        okno::klawisz(&drill(), Qt::Key_F5);
+        QVERIFY(QTest::qWaitForWindowActive(&answer));
+        drill().activateWindow();
+        QTRY_VERIFY(!answer.isVisible());
+        QVERIFY(drill().isVisible());
+        drill().reject();
+        drill().setWindowModality(Qt::NonModal);
+    }
+
+    void showingTheScreenAgainKeepsTheRun()
+    {
+        openList(101, "orl_v");
+        startDrill(WpisywanieTlumaczenia);
+        typeAnswer(Przebieg().PoprawnaOdpowiedz);
+        okno::klawisz(&drill(), Qt::Key_Return);
+        const PrzebiegCwiczenia &p = Przebieg();
+        const int position = p.PozycjaBiezaca;
+        // Minimised and restored: the window system shows the screen once more.
+        drill().hide();
+        drill().show();
+        QTest::qWait(20);
+        QCOMPARE(p.LiczbaDobrych, 1);
+        QCOMPARE(p.PozycjaBiezaca, position);
+        QCOMPARE(drill().L_Stat1->text(), LiniaWyniku());
+        drill().reject();
+        // A new opening is a new run.
+        startDrill(WpisywanieTlumaczenia);
+        QCOMPARE(p.LiczbaDobrych, 0);
+        drill().reject();
+    }
+
+    void inputWhileTheWrongAnswerSoundPlaysIsDropped()
+    {
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            QSKIP("no sound server: run the tests through ./run test");
+        install->writeBytes("zla.wav", testTone(600));
+        openList(101, "orl_v");
+        startDrill(RozumienieTekstu);
+        const PrzebiegCwiczenia &p = Przebieg();
+        const int position = p.PozycjaBiezaca;
+        const int wrong = p.NumerPoprawnej % 4 + 1;
+        int row = 1;
+        while (drill().OpcjaWiersza(row) != wrong)
+            ++row;
+        bool waited = false;
+        QTimer::singleShot(150, [&] {
+            waited = true;
+            okno::klawisz(&drill(), Qt::Key_Return);
+            okno::klawisz(&drill(), Qt::Key_Escape);
+            okno::klik(&drill(), okno::wOknie(drill().B_Zamknij, {5, 5}));
+        });
+        okno::klik(&drill(), optionRow(row));
+        QVERIFY(waited);  // the click returned only after the sound
+        QVERIFY(drill().isVisible());
+        QVERIFY(p.Odpowiedziano);
+        QCOMPARE(p.PozycjaBiezaca, position);
+        QCOMPARE(drill().L_Polecenie->text(), QStringLiteral("Correct:"));
+        drill().reject();
+    }
+
+    void aLongSentenceHasRoomAndAQuestionSentenceOffersOnlyItsOption()
+    {
+        using namespace uklad_cwiczen;
+        openList(202, "orl_s");
+        startDrill(ZdaniaWybor);
+        TForm4 &d = drill();
+        QVERIFY(d.TokenyZdania.size() > 30);
+        const UkladZdania layout =
+            UlozZdanie(d.TokenyZdania, TForm4::CzcionkaZdania(), d.dxramka->width(), false);
+        QVERIFY(layout.wysokosc >
+                2 * QFontMetrics(TForm4::CzcionkaZdania()).height());  // three lines
+        // Every line inside the box, and the instruction and the options below it.
+        QVERIFY(d.dxramka->height() >= layout.wysokosc);
+        QVERIFY(d.L_Polecenie->y() >= d.dxramka->geometry().bottom());
+        for (int w = 1; w <= 4; ++w)
+            QVERIFY(d.L_Odp[size_t(w - 1)]->geometry().bottom() < dalej.y());
+        // The sentence is set no smaller than the instruction.
+        QVERIFY(TForm4::CzcionkaZdania().pointSize() >= d.L_Polecenie->font().pointSize());
+        okno::klik(&d, optionRow(1));
+        QVERIFY(Przebieg().Odpowiedziano);
+        QVERIFY(d.L_Polecenie->y() >= d.dxramka->geometry().bottom());
+        QVERIFY(d.L_Kom->y() >= d.L_Poprawna->geometry().bottom());
+        d.reject();
+
+        // "q": no distractors, one option and no empty bullets.
+        openList(203, "orl_s");
+        startDrill(ZdaniaWybor);
+        QVERIFY(!d.L_Odp[0]->isHidden());
+        QCOMPARE(d.L_Odp[0]->text(), QStringLiteral("am"));
+        for (int w = 2; w <= 4; ++w) {
+            QVERIFY(d.L_Odp[size_t(w - 1)]->isHidden());
+            QVERIFY(d.Wyr[size_t(w - 1)]->isHidden());
+        }
+        okno::klawisz(&d, Qt::Key_2);  // no second option
+        QVERIFY(!Przebieg().Odpowiedziano);
+        okno::klawisz(&d, Qt::Key_1);
+        QCOMPARE(d.L_Polecenie->text(), QStringLiteral("Very good!"));
+        d.reject();
+    }
+
+    void theListScreenStartsEachShowingAfresh()
+    {
+        TForm50 &list = *EkranyTrenera().Form50;
+        openList(101, "orl_v");
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.lbl_wskazowka->text(),
+                 QStringLiteral("Wskaż słowo, by zobaczyć tłumaczenie; kliknij, by je usłyszeć."));
+        okno::klikNa(list.L_pokaz);
+        list.dxramka->repaint();
+        const QPoint fifth = list.Pola[4].center();
+        okno::ruch(&list, okno::wOknie(list.dxramka, list.Pola[0].center()));
+        QCOMPARE(list.lbl_tlumaczenie->text(), QStringLiteral("iść"));
+        // Back from a drill the translation of the word hovered before is gone.
+        QTimer::singleShot(50, [&] { drill().reject(); });
+        list.CwiczenieClick(RozumienieTekstu);
+        QCOMPARE(list.lbl_tlumaczenie->text(), QString());
+        list.reject();
+
+        // A shorter list: before its first paint the pointer over the old fifth row finds none.
+        openList(201, "orl_s");
+        list.show();
+        QCOMPARE(list.lbl_wskazowka->text(), QStringLiteral("Kliknij zdanie, by je usłyszeć."));
+        list.L_pokazClick();
+        list.dxramkaMouseMove(fifth.x(), fifth.y());
+        QCOMPARE(list.lbl_tlumaczenie->text(), QString());
         list.reject();
     }
 

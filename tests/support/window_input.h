@@ -1,0 +1,61 @@
+#pragma once
+
+// Input as the window system delivers it: to the window, which hands a click to the control
+// under the pointer and a key to the control that has the focus. A test that sends events
+// straight to a control cannot see a control covered by another or a key taken by the wrong one.
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+namespace okno {
+
+inline QWindow *uchwyt(QWidget *w)
+{
+    QWindow *window = w->window()->windowHandle();
+    if (!window)
+        qFatal("the window is not shown");
+    return window;
+}
+
+// A point of the control, in its window's coordinates.
+inline QPoint wOknie(QWidget *control, QPoint p)
+{
+    return control->mapTo(control->window(), p);
+}
+
+inline void klik(QWidget *window, QPoint p)
+{
+    QTest::mouseClick(uchwyt(window), Qt::LeftButton, {}, p);
+}
+
+// A click in the middle of a control, delivered by position.
+inline void klikNa(QWidget *control)
+{
+    klik(control->window(), wOknie(control, control->rect().center()));
+}
+
+// Moves the pointer over the point of the window: the window system reports the window entered
+// and the controls entered and left on the way.
+inline void ruch(QWidget *window, QPoint p)
+{
+    QTest::mouseMove(window->window(), p);
+}
+
+inline void klawisz(QWidget *window, Qt::Key key)
+{
+    QTest::keyClick(uchwyt(window), key);
+}
+
+// The window system's close (Alt+F4, a close box) as it reaches the window; a close in code
+// (QWidget::close) is no such close.
+inline void zamknijJakSystem(QWidget *window)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::instance()->notify(uchwyt(window), &close);
+}
+
+}  // namespace okno
