@@ -26,6 +26,7 @@
 
 #include "tests/support/course_install.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/window_input.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -337,6 +338,32 @@ private Q_SLOTS:
         info.close();
         PokazOProgramie("Gfx\\tla\\about.bmp", "htm\\about.html");
         QCOMPARE(face(Ekrany().AboutForm->B_zamknij), red);
+    }
+
+    // The score window closed by its Exit, with the pointer on it, comes back unlit.
+    void theScoreWindowsExitComesBackUnlit()
+    {
+        startCourse({});
+        TScoreForm &score = *Ekrany().ScoreForm;
+        const auto face = [&score] {
+            return score.btn_exit->grab().toImage().pixelColor(score.btn_exit->rect().center());
+        };
+        // The pointer is found by the window under it: the score window alone is shown.
+        Ekrany().MainForm->hide();
+        Ekrany().StartForm->hide();
+        score.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&score));
+        const QColor unlit = face();
+        QTest::mouseMove(&score, QPoint(5, 60));
+        QTest::mouseMove(score.btn_exit, score.btn_exit->rect().center());
+        QVERIFY(score.btn_exit->Stan() != 0);
+        okno::klikNa(score.btn_exit);
+        QVERIFY(!score.isVisible());
+        QCursor::setPos(QPoint(2000, 2000));
+        score.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&score));
+        QCOMPARE(score.btn_exit->Stan(), 0);
+        QCOMPARE(face(), unlit);
     }
 
     void twoLinksAndTwoBacksReturnToTheFirstPage()

@@ -5,6 +5,7 @@
 #include "course/hub/hub.h"
 #include "course/launcher/navipanel.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/markup/narzedzia.h"
 #include "course/menus/mainform.h"
 #include "course/menus/secondform.h"
 #include "course/menus/startform.h"
@@ -19,6 +20,7 @@
 
 #include "tests/support/course_install.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/window_input.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -171,6 +173,27 @@ private Q_SLOTS:
         platform::setAddressOpener(previous);
         QCOMPARE(opened, (QStringList{Adresy().Producent, Adresy().ProducentDrugi}));
         QVERIFY(!opened.contains(Adresy().KomisjaEgzaminacyjna));
+    }
+
+    // A learner who clicks a paper while the program waits (a pause, a sound that opens) must
+    // not get the paper run in the middle of the wait.
+    void aClickDuringAWaitRunsNoHandler()
+    {
+        click(start().btn_orl);
+        QVERIFY(QTest::qWaitForWindowExposed(&menu()));
+        bool clicked = false;
+        QTimer::singleShot(20, &menu(), [&] {
+            okno::klikNa(menu().lbl_reading);
+            clicked = true;
+        });
+        Czekaj(200);
+        QVERIFY(clicked);
+        QVERIFY(!browser().isVisible());
+        QCOMPARE(Uruchamianie().AktualnyDzial, 0);
+        // Once the wait is over the same click opens the paper.
+        okno::klikNa(menu().lbl_reading);
+        QVERIFY(browser().isVisible());
+        QCOMPARE(Uruchamianie().AktualnyDzial, 1);
     }
 
     void closingTheUmbBoxChangesNothing()
