@@ -15,6 +15,12 @@ MessageHandler &currentHandler()
     return handler;
 }
 
+QString &boxStyleSheet()
+{
+    static QString sheet;
+    return sheet;
+}
+
 TerminationHandler &currentTerminationHandler()
 {
     static TerminationHandler handler;
@@ -33,6 +39,10 @@ Answer showMessageBox(const Message &message)
         return firstButton(message.buttons);
     }
     QMessageBox box;
+    if (!boxStyleSheet().isEmpty()) {
+        box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        box.setStyleSheet(boxStyleSheet());
+    }
     box.setWindowTitle(message.caption.isEmpty() ? QGuiApplication::applicationDisplayName()
                                                  : message.caption);
     box.setText(message.text);
@@ -84,6 +94,11 @@ Answer Komunikat(const Message &message)
 {
     const MessageHandler &handler = currentHandler();
     return handler ? handler(message) : showMessageBox(message);
+}
+
+void setMessageBoxStyleSheet(const QString &styleSheet)
+{
+    boxStyleSheet() = styleSheet;
 }
 
 MessageHandler setMessageHandler(MessageHandler handler)

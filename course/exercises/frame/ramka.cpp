@@ -386,6 +386,15 @@ void TRamkaCwiczenia::btn_dn2Click()
     PrzewinTekstBocznyWDol(*pb_tekst, *btn_up2, *btn_dn2);
 }
 
+void TRamkaCwiczenia::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window shown later lies above the others when no window manager keeps the countdown on
+    // top: the timer of a mock test is raised again once this screen is up.
+    if (TTimerForm *zegar = Ekrany().TimerForm; zegar && zegar->isVisible())
+        QMetaObject::invokeMethod(zegar, &QWidget::raise, Qt::QueuedConnection);
+}
+
 void TRamkaCwiczenia::closeEvent(QCloseEvent *event)
 {
     // Alt+F4 reaches a window as a close request from the window system.

@@ -131,6 +131,7 @@ protected:
     // Pictures of the engine to release when the screen closes.
     virtual void PoZamknieciu() {}
 
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

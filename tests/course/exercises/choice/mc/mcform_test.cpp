@@ -388,6 +388,28 @@ private Q_SLOTS:
         QCOMPARE(strip.Aktualna(), 1);
     }
 
+    void theCountdownIsRaisedAboveAScreenThatComesUp()
+    {
+        start({threeQuestions()});
+        TTimerForm &timer = *Ekrany().TimerForm;
+        form().close();
+        timer.show();
+        struct Raises : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                count += e->type() == QEvent::ZOrderChange;
+                return false;
+            }
+        } raises;
+        timer.installEventFilter(&raises);
+        Uruchamianie().AktualnyEkran = nullptr;
+        UruchomCwiczenie(1);
+        QVERIFY(form().isVisible());
+        QTRY_COMPARE(raises.count, 1);
+        timer.close();
+    }
+
     void aRecordingSpotPlaysAndTheInstructionTranslates()
     {
         start({threeQuestions()});
