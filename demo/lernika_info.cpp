@@ -219,8 +219,9 @@ const EngineScreen engineScreens[] = {
     {"krzyzowka_tlo.bmp", "Crossword"},
 };
 
-// Multiple-choice exercises with a picture of their own: the catalogue's title in the banner
-// beside a symbol of the topic. The others show the default background.
+// Every multiple-choice exercise has a picture of its own: the catalogue's title in the banner
+// beside a symbol of its topic, and, where it has no side text, the symbol and the title in the
+// side panel. A few exercises name their own symbol; the others take their paper's.
 struct ExercisePicture {
     const char *id;
     const char *symbol;
@@ -229,6 +230,32 @@ const ExercisePicture exercisePictures[] = {
     {"OR0115", "⚓"},  // a weekend in the port city
     {"OU0115", "✎"}, {"OL0515", "☎"}, {"TR0215", "★"}, {"UR0115", "⌂"},
 };
+
+// The symbol of a paper, by the second letter of an exercise id: Reading, Writing, Speaking,
+// Use of English, Listening.
+QString paperSymbol(const QString &id)
+{
+    switch (id.size() > 1 ? id.at(1).unicode() : 0) {
+    case u'W':
+        return QStringLiteral("✎");
+    case u'S':
+        return QStringLiteral("☺");
+    case u'U':
+        return QStringLiteral("✓");
+    case u'L':
+        return QStringLiteral("♫");
+    default:
+        return QStringLiteral("✉");
+    }
+}
+
+QString symbolOf(const QString &id)
+{
+    for (const ExercisePicture &picture : exercisePictures)
+        if (id == QLatin1String(picture.id))
+            return QString::fromUtf8(picture.symbol);
+    return paperSymbol(id);
+}
 
 // A white panel with room at its right for the scroll arrows.
 void panel(QPainter &p, const QRect &area)
@@ -332,15 +359,17 @@ void writeExerciseScreens(DemoFolder &out)
     for (const ExercisePicture &picture : exercisePictures) {
         const QString id = QLatin1String(picture.id);
         const auto &table = lernika::exercises();
-        const auto exercise = std::find_if(table.begin(), table.end(),
-                                           [&](const lernika::Exercise &e) { return e.id == id; });
-        if (exercise == table.end() || id.mid(4, 2) != u"15") {
+        if (std::none_of(table.begin(), table.end(), [&](const lernika::Exercise &e) {
+                return e.id == id && id.mid(4, 2) == u"15";
+            }))
             out.fail(QStringLiteral("exercise picture %1: no multiple-choice exercise").arg(id));
+    }
+    for (const lernika::Exercise &exercise : lernika::exercises()) {
+        if (exercise.id.mid(4, 2) != u"15")
             continue;
-        }
-        const Theme theme{exercise->title, QString::fromUtf8(picture.symbol), &levelOf(id),
-                          exercise->texts.contains(sideTextField)};
-        out.writeBytes("on_cd/gfx/cwiczenia/" + id.left(4) + ".jpg",
+        const Theme theme{exercise.title, symbolOf(exercise.id), &levelOf(exercise.id),
+                          exercise.texts.contains(sideTextField)};
+        out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
                        jpeg(exerciseScreen(QLatin1String(engineScreens[0].title), &theme)));
     }
 }
@@ -689,18 +718,17 @@ void writePages(DemoFolder &out)
 
 void writeLernikaInfo(DemoFolder &out)
 {
-    out.writeImage(
-        "Gfx/tla/about.bmp",
-        aboutScreen("ORL & UMB Course", "O kursie i o tym, jak z niego korzystać", nullptr));
+    // The pages link to each other across papers and levels while the background stays: the
+    // banner names the course, and each page's own heading says what it shows.
+    const QImage aboutBackground =
+        aboutScreen("ORL & UMB Course", "Informacje o egzaminie i o kursie", nullptr);
+    out.writeImage("Gfx/tla/about.bmp", aboutBackground);
     for (const Level &level : levels) {
         const QString word = QLatin1String(level.word);
-        out.writeImage(
-            "Gfx/tla/about_" + word + "_exam.bmp",
-            aboutScreen(QLatin1String(exam.title), QString::fromUtf8(exam.subtitle), &level));
+        out.writeImage("Gfx/tla/about_" + word + "_exam.bmp", aboutBackground);
         for (const Topic &t : topics)
-            out.writeImage(
-                "Gfx/tla/about_" + word + "_" + QLatin1String(t.word) + ".bmp",
-                aboutScreen(QLatin1String(t.title), QString::fromUtf8(t.subtitle), &level));
+            out.writeImage("Gfx/tla/about_" + word + "_" + QLatin1String(t.word) + ".bmp",
+                           aboutBackground);
         out.writeImage("Gfx/tla/about_" + word + ".bmp", examMenu(level));
         out.writeImage("Gfx/tla/" + word + "_test.bmp", testMenu(level, word == "umb"));
     }
