@@ -69,12 +69,12 @@ void UstawEkranMenu(QWidget &ekran)
 void UstawWygladKomunikatow()
 {
     platform::setMessageBoxStyleSheet(QStringLiteral(
-        "QMessageBox { background-color: rgb(242, 246, 248); border: 3px solid rgb(38, 112, 122); }"
-        "QMessageBox QLabel { color: rgb(30, 40, 50); font-family: Verdana; font-size: 10pt;"
-        " font-weight: bold; min-width: 300px; }"
-        "QMessageBox QPushButton { background-color: rgb(38, 112, 122); color: white;"
-        " border: none; padding: 5px 18px; min-width: 60px; font-family: Verdana;"
+        "#Komunikat { background-color: rgb(242, 246, 248); border: 3px solid rgb(38, 112, 122); }"
+        "#Komunikat QLabel { color: rgb(30, 40, 50); font-family: Verdana; font-size: 10pt;"
         " font-weight: bold; }"
-        "QMessageBox QPushButton:hover { background-color: rgb(54, 140, 150); }"
-        "QMessageBox QPushButton:focus { border: 1px solid rgb(30, 40, 50); }"));
+        "#Komunikat QPushButton { background-color: rgb(38, 112, 122); color: white;"
+        " border: 1px solid rgb(38, 112, 122); padding: 5px 18px; min-width: 60px;"
+        " font-family: Verdana; font-weight: bold; }"
+        "#Komunikat QPushButton:hover { background-color: rgb(54, 140, 150); }"
+        "#Komunikat QPushButton:default { border: 1px solid rgb(30, 40, 50); }"));
 }

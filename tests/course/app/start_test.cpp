@@ -13,8 +13,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -92,14 +91,15 @@ private Q_SLOTS:
         bool frameless = false;
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QWidget *box = QApplication::activeModalWidget();
             if (!box || !box->isVisible())
                 return;
             answer.stop();
             frameless = box->windowFlags().testFlag(Qt::FramelessWindowHint);
             shown = box->grab().toImage();
-            QAbstractButton *ok = box->buttons().value(0);
-            QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+            const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
+            if (buttons.size() == 1)
+                QTest::mouseClick(buttons[0], Qt::LeftButton, {}, buttons[0]->rect().center());
         });
         answer.start(10);
         QCOMPARE(platform::Komunikat("Taki użytkownik już istnieje."), platform::Answer::Ok);
