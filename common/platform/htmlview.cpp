@@ -38,8 +38,13 @@ void sizeRelativeFontsByTheirText(QTextDocument &document)
             if (!format.hasProperty(QTextFormat::FontSizeAdjustment) ||
                 !format.hasProperty(QTextFormat::FontPointSize))
                 continue;
-            const int step = qBound(0, format.intProperty(QTextFormat::FontSizeAdjustment) + 2, 6);
-            format.setFontPointSize(format.fontPointSize() * factors[step]);
+            // A heading's size is its own in the style sheet; the engine's heading step is not
+            // meant to multiply it.
+            if (block.blockFormat().headingLevel() == 0) {
+                const int step =
+                    qBound(0, format.intProperty(QTextFormat::FontSizeAdjustment) + 2, 6);
+                format.setFontPointSize(format.fontPointSize() * factors[step]);
+            }
             format.clearProperty(QTextFormat::FontSizeAdjustment);
             cursor.setPosition(fragment.position());
             cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);

@@ -210,16 +210,18 @@ private Q_SLOTS:
 
     void theCaptionPrintsLargerThanTheTextOfTheStyleSheet()
     {
-        install->writeLines("htm/orl.css", {"body, .text { font-size: 11pt; }"});
+        install->writeLines("htm/orl.css",
+                            {"body, .text { font-size: 11pt; }", "h2 { font-size: 14pt; }"});
         platform::setPrintToPdfFile(install->path() + "out.pdf");
         Tresc().Cwiczenia.clear();
-        DrukujStrone(NaglowekWydruku(), "Body text " + StopkaWydruku());
+        DrukujStrone(NaglowekWydruku(), "<h2>Heading</h2>Body text " + StopkaWydruku());
         QTextDocument &page = *Ekrany().Form5->HTML.document();
         const auto sizeOf = [&page](const QString &text) {
             QTextCursor at = page.find(text);
             return at.charFormat().font().pointSizeF();
         };
         QCOMPARE(sizeOf("Body"), 11.0);
+        QCOMPARE(sizeOf("Heading"), 14.0);  // a heading keeps the size the sheet gives it
         QVERIFY2(sizeOf("UMB Course") > 12.0, qPrintable(QString::number(sizeOf("UMB Course"))));
         QVERIFY(page.toPlainText().startsWith("ORL & UMB Course"));
     }
