@@ -1,9 +1,16 @@
 #include "demo/lernika.h"
 
+#include "demo/content.h"
 #include "demo/demofolder.h"
 #include "demo/lernika_content.h"
 #include "demo/lernika_media.h"
 
+#include "course/core/konfiguracja.h"
+#include "course/core/tresc.h"
+
+#include "common/platform/messages.h"
+
+#include <QDir>
 #include <QSet>
 
 namespace demo {
@@ -31,23 +38,7 @@ const ItemFileName itemFileNames[] = {
     {Source::Slowka, "slowka.txt", false},
 };
 
-struct BlockFileName {
-    Source source;
-    const char *name;
-};
-
-const BlockFileName blockFileNames[] = {
-    {Source::Wyb, "cw/kurs.wyb"},
-    {Source::Rwp, "cw/kurs.rwp"},
-    {Source::Fre, "cw/kurs.fre"},
-};
-
 constexpr int sectionCount = 20;
-constexpr int sampleModeField = 6;
-constexpr int noSample = 4;
-constexpr int commentField = 6;
-constexpr int titleField = 7;
-constexpr int lastCommonText = 8;  // the listening text name
 constexpr int maxMemoryPairs = 15;
 constexpr int maxChoiceQuestions = 11;
 const QString crosswordGap = QStringLiteral("999999");
@@ -66,15 +57,6 @@ int typeCodeOf(const QString &exerciseId)
     bool ok = false;
     const int code = exerciseId.mid(4, 2).toInt(&ok);
     return ok && exerciseId.size() >= 6 ? code : -1;
-}
-
-// Fields closed by "=", the last one included.
-QString closedFields(const QStringList &fields)
-{
-    QString line;
-    for (const QString &field : fields)
-        line += field + u'=';
-    return line;
 }
 
 // The item ids a file offers.
@@ -103,20 +85,23 @@ void checkContent(DemoFolder &out)
     for (const Exercise &exercise : exercises()) {
         const QString &id = exercise.id;
         if (catalogue.contains(id))
-            out.fail(QStringLiteral("exercise %1 is catalogued twice").arg(id));
+            out.fail(exercise.place + QStringLiteral(": exercise %1 is catalogued twice").arg(id));
         catalogue.insert(id);
         if (!instructionNumbers.contains(exercise.instruction))
-            out.fail(
-                QStringLiteral("exercise %1: no instruction %2").arg(id).arg(exercise.instruction));
+            out.fail(exercise.place + QStringLiteral(": exercise %1: no instruction %2 in kurs.pol")
+                                          .arg(id)
+                                          .arg(exercise.instruction));
 
         const std::optional<Source> source = sourceOfType(typeCodeOf(id));
         if (!source) {
             out.fail(
-                QStringLiteral("exercise %1: no engine has type code %2").arg(id, id.mid(4, 2)));
+                exercise.place +
+                QStringLiteral(": exercise %1: no engine has type code %2").arg(id, id.mid(4, 2)));
             continue;
         }
         if (*source == Source::Rmc && exercise.elements.size() > maxChoiceQuestions)
-            out.fail(QStringLiteral("exercise %1: the multiple-choice screen holds %2 items, "
+            out.fail(exercise.place +
+                     QStringLiteral(": exercise %1: the multiple-choice screen holds %2 items, "
                                     "more end the program")
                          .arg(id)
                          .arg(maxChoiceQuestions));
@@ -125,7 +110,8 @@ void checkContent(DemoFolder &out)
             break;
         case Source::Inline:
             if (exercise.elements.size() % 4 != 0 || exercise.elements.size() > 4 * maxMemoryPairs)
-                out.fail(QStringLiteral("exercise %1: pairs come in groups of four fields, "
+                out.fail(exercise.place +
+                         QStringLiteral(": exercise %1: pairs come in groups of four fields, "
                                         "at most %2 of them")
                              .arg(id)
                              .arg(maxMemoryPairs));
@@ -138,8 +124,8 @@ void checkContent(DemoFolder &out)
                 found = found || (exercise.elements.size() == 1 &&
                                   exercise.elements.first() == QString::number(block.number));
             if (!found)
-                out.fail(QStringLiteral("exercise %1: no block %2")
-                             .arg(id, exercise.elements.join(u',')));
+                out.fail(exercise.place + QStringLiteral(": exercise %1: no block %2")
+                                              .arg(id, exercise.elements.join(u',')));
             break;
         }
         default: {
@@ -149,28 +135,20 @@ void checkContent(DemoFolder &out)
                 if (*source == Source::Krz && item == crosswordGap)
                     continue;
                 if (!ids.contains(item) || (file->idFile && item.size() != 5))
-                    out.fail(QStringLiteral("exercise %1: item %2 is not in %3")
-                                 .arg(id, item, QLatin1String(file->name)));
+                    out.fail(exercise.place + QStringLiteral(": exercise %1: item %2 is not in %3")
+                                                  .arg(id, item, QLatin1String(file->name)));
             }
         }
         }
     }
 
     for (const Section &section : sections()) {
-        for (const QString &id : section.exercises) {
+        for (qsizetype i = 0; i < section.exercises.size(); ++i) {
+            const QString &id = section.exercises[i];
             if (!catalogue.contains(id))
-                out.fail(QStringLiteral("section \"%1\": exercise %2 is not catalogued")
+                out.fail(contentPlace(QStringLiteral("lernika/cw/kurs.uni"), section.lines[i]) +
+                         QStringLiteral(": section \"%1\": exercise %2 is not catalogued")
                              .arg(section.title, id));
-        }
-    }
-
-    for (const ItemFileName &file : itemFileNames) {
-        for (const QString &line : itemLines(file.source)) {
-            const bool wellFormed =
-                file.idFile ? line.size() > 6 && line[5] == u' ' : line.endsWith(u'=');
-            if (!wellFormed)
-                out.fail(
-                    QStringLiteral("%1: malformed line: %2").arg(QLatin1String(file.name), line));
         }
     }
 }
@@ -192,92 +170,26 @@ void writeMediaRoot(DemoFolder &out)
     out.makeFolder(QStringLiteral("on_cd"));
 }
 
-// cw/kurs.uni: "***", the section title, then one "id=" line per exercise.
-void writeKursUni(DemoFolder &out)
+// The course player's own loaders read the written course without a single message.
+void checkWithTheLoaders(DemoFolder &out)
 {
-    QStringList lines;
-    for (const Section &section : sections()) {
-        lines << QStringLiteral("***") << section.title;
-        for (const QString &id : section.exercises)
-            lines << id + u'=';
+    const QString previous = QDir::currentPath();
+    if (!QDir::setCurrent(out.root())) {
+        out.fail(QStringLiteral("cannot enter ") + out.root());
+        return;
     }
-    out.writeLines(QStringLiteral("cw/kurs.uni"), lines);
-}
-
-QStringList catalogueRecord(const Exercise &exercise)
-{
-    QMap<int, int> numbers = exercise.numbers;
-    numbers[1] = exercise.instruction;
-    if (!numbers.contains(sampleModeField))
-        numbers[sampleModeField] = noSample;
-    QStringList liczby(numbers.lastKey(), QStringLiteral("0"));
-    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
-        liczby[it.key() - 1] = QString::number(it.value());
-
-    QMap<int, QString> texts = exercise.texts;
-    texts[commentField] = exercise.comment;
-    texts[titleField] = exercise.title;
-    QStringList teksty(std::max(lastCommonText, texts.lastKey()));
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-        teksty[it.key() - 1] = it.value();
-
-    return {exercise.id, closedFields(liczby), closedFields(teksty),
-            closedFields(exercise.elements), QStringLiteral("-----")};
-}
-
-// cw/kurs.kor: one record per exercise, grouped under a comment naming the first section that
-// lists it; exercises listed nowhere come last.
-void writeKursKor(DemoFolder &out)
-{
-    QStringList lines{QStringLiteral("* Lernika demo course: exercise catalogue"), QString()};
-    QSet<QString> written;
-    auto writeRecords = [&](const QString &heading, const QStringList &ids) {
-        QStringList records;
-        for (const Exercise &exercise : exercises()) {
-            if (ids.contains(exercise.id) && !written.contains(exercise.id)) {
-                records << catalogueRecord(exercise);
-                written.insert(exercise.id);
-            }
-        }
-        if (!records.isEmpty())
-            lines << QStringLiteral("* ") + heading << records << QString();
-    };
-    for (const Section &section : sections())
-        writeRecords(section.title, section.exercises);
-    QStringList rest;
-    for (const Exercise &exercise : exercises())
-        rest << exercise.id;
-    writeRecords(QStringLiteral("Exercises outside the sections"), rest);
-    out.writeLines(QStringLiteral("cw/kurs.kor"), lines);
-}
-
-// cw/kurs.pol: number = code = instruction = its Polish translation.
-void writeKursPol(DemoFolder &out)
-{
-    QStringList lines;
-    for (const Instruction &instruction : instructions())
-        lines << closedFields({QString::number(instruction.number), instruction.code,
-                               instruction.text, instruction.translation});
-    out.writeLines(QStringLiteral("cw/kurs.pol"), lines);
-}
-
-// The item files and slowka.txt, line by line as the tables hold them.
-void writeItemFile(DemoFolder &out, const ItemFileName &file)
-{
-    out.writeLines(QLatin1String(file.name), itemLines(file.source));
-}
-
-// Block files: "***" + number heads each block; a dictation block ends with "<TLUMACZENIE:>"
-// and its translation.
-void writeBlockFile(DemoFolder &out, const BlockFileName &file)
-{
-    QStringList lines;
-    for (const Block &block : blocks(file.source)) {
-        lines << QStringLiteral("***") + QString::number(block.number) << block.lines;
-        if (file.source == Source::Rwp)
-            lines << QStringLiteral("<TLUMACZENIE:>") << block.translation;
-    }
-    out.writeLines(QLatin1String(file.name), lines);
+    QStringList said;
+    const platform::MessageHandler before =
+        platform::setMessageHandler([&said](const platform::Message &message) {
+            said.append(message.text);
+            return platform::Answer::Ok;
+        });
+    WczytajKonfiguracje();
+    WczytajTresciKursu();
+    platform::setMessageHandler(before);
+    QDir::setCurrent(previous);
+    for (const QString &message : said)
+        out.fail(QStringLiteral("the course player says on loading the course: ") + message);
 }
 
 }  // namespace
@@ -285,19 +197,16 @@ void writeBlockFile(DemoFolder &out, const BlockFileName &file)
 bool generateLernika(const QString &folder, QStringList *errors)
 {
     DemoFolder out(folder);
-    checkContent(out);
+    if (loadCourse(out))
+        checkContent(out);
     if (out.errors().isEmpty()) {
         out.makeFolder(QString());
         writeOrlIni(out);
         writeMediaRoot(out);
-        writeKursUni(out);
-        writeKursKor(out);
-        writeKursPol(out);
-        for (const ItemFileName &file : itemFileNames)
-            writeItemFile(out, file);
-        for (const BlockFileName &file : blockFileNames)
-            writeBlockFile(out, file);
+        for (const ContentFile &file : contentFiles())
+            installContent(out, QStringLiteral("lernika"), QLatin1String(file.name));
         writeLernikaMedia(out);
+        checkWithTheLoaders(out);
     }
     if (errors)
         *errors = out.errors();

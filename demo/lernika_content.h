@@ -1,8 +1,9 @@
 #pragma once
 
-// What the Lernika demo course holds: the twenty sections, the exercise catalogue, the
-// instructions and the lines of every item file. Adding an exercise means one row in
-// exercises(), its id in a section of sections() and its items in the table of its file.
+// What the Lernika demo course holds, read from its content files under demo/content/lernika/
+// (UTF-8, in the installed files' formats): the twenty sections, the exercise catalogue, the
+// instructions and the lines of every item and block file. Adding an exercise means its record
+// in cw/kurs.kor, its id in a section of cw/kurs.uni and its items in the file of its type.
 
 #include <QList>
 #include <QMap>
@@ -11,12 +12,17 @@
 
 #include <optional>
 
+namespace demo {
+class DemoFolder;
+}
+
 namespace demo::lernika {
 
 // One section of cw/kurs.uni: its title and the ids of its exercises, in order.
 struct Section {
     QString title;
     QStringList exercises;
+    QList<int> lines = {};  // of each exercise's id in cw/kurs.uni
 };
 
 // One record of cw/kurs.kor.
@@ -28,6 +34,7 @@ struct Exercise {
     QStringList elements;         // item ids, or the block number of a block file, or inline pairs
     QMap<int, int> numbers = {};  // further Liczby fields by position; 6 (sample) defaults to 4
     QMap<int, QString> texts = {};  // further Teksty fields by position
+    QString place = {};             // where the record stands in the content
 };
 
 // One line of cw/kurs.pol.
@@ -61,6 +68,17 @@ enum class Source {
 
 // Type code -> the file its items come from; nothing for a code without an engine.
 std::optional<Source> sourceOfType(int typeCode);
+
+// A content file of the course installed as it is (with the notes left out), and the items it
+// holds (Source::None for the section, catalogue and instruction files).
+struct ContentFile {
+    const char *name;  // below the installation folder and below demo/content/lernika/
+    Source source;
+};
+const QList<ContentFile> &contentFiles();
+
+// Reads every content file; an error is reported with its file and line, and false returned.
+bool loadCourse(DemoFolder &out);
 
 const QList<Section> &sections();
 const QList<Exercise> &exercises();

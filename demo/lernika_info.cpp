@@ -1,5 +1,6 @@
 #include "demo/lernika_info.h"
 
+#include "demo/content.h"
 #include "demo/demofolder.h"
 #include "demo/lernika_content.h"
 #include "demo/style.h"
@@ -9,10 +10,13 @@
 #include "course/menus/uklad_informacji.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -221,18 +225,8 @@ const EngineScreen engineScreens[] = {
 
 // Every multiple-choice exercise has a picture of its own: the catalogue's title in the banner
 // beside a symbol of its topic, and, where it has no side text, the symbol and the title in the
-// side panel. A few exercises name their own symbol; the others take their paper's.
-struct ExercisePicture {
-    const char *id;
-    const char *symbol;
-};
-const ExercisePicture exercisePictures[] = {
-    {"OR0115", "⚓"},  // a weekend in the port city
-    {"OU0115", "✎"}, {"OL0515", "☎"}, {"TR0215", "★"}, {"UR0115", "⌂"},
-};
-
-// The symbol of a paper, by the second letter of an exercise id: Reading, Writing, Speaking,
-// Use of English, Listening.
+// side panel. obrazki.txt gives some exercises their own symbol; the others take their paper's,
+// by the second letter of the id (Reading, Writing, Speaking, Use of English, Listening).
 QString paperSymbol(const QString &id)
 {
     switch (id.size() > 1 ? id.at(1).unicode() : 0) {
@@ -247,14 +241,6 @@ QString paperSymbol(const QString &id)
     default:
         return QStringLiteral("✉");
     }
-}
-
-QString symbolOf(const QString &id)
-{
-    for (const ExercisePicture &picture : exercisePictures)
-        if (id == QLatin1String(picture.id))
-            return QString::fromUtf8(picture.symbol);
-    return paperSymbol(id);
 }
 
 // A white panel with room at its right for the scroll arrows.
@@ -356,19 +342,34 @@ void writeExerciseScreens(DemoFolder &out)
         out.writeImage(
             QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
             exerciseScreen(QLatin1String(s.title), nullptr).convertToFormat(QImage::Format_RGB888));
-    for (const ExercisePicture &picture : exercisePictures) {
-        const QString id = QLatin1String(picture.id);
+    // The symbols of obrazki.txt: "exercise id=symbol of its topic=".
+    QHash<QString, QString> symbols;
+    const QString file = QStringLiteral("lernika/obrazki.txt");
+    const std::optional<QList<ContentLine>> lines = readContent(out, file);
+    for (const ContentLine &line : lines.value_or(QList<ContentLine>())) {
+        const QStringList picture = closedFields(line.text);
+        const QString id = picture.value(0);
+        if (picture.size() != 2) {
+            out.fail(contentPlace(file, line.number) +
+                     QStringLiteral(": expected \"exercise id=symbol=\""));
+            continue;
+        }
         const auto &table = lernika::exercises();
-        if (std::none_of(table.begin(), table.end(), [&](const lernika::Exercise &e) {
-                return e.id == id && id.mid(4, 2) == u"15";
-            }))
-            out.fail(QStringLiteral("exercise picture %1: no multiple-choice exercise").arg(id));
+        const auto exercise = std::find_if(table.begin(), table.end(),
+                                           [&](const lernika::Exercise &e) { return e.id == id; });
+        if (exercise == table.end() || id.mid(4, 2) != u"15") {
+            out.fail(contentPlace(file, line.number) +
+                     QStringLiteral(": exercise %1 is no multiple-choice exercise of cw/kurs.kor")
+                         .arg(id));
+            continue;
+        }
+        symbols.insert(id, picture[1]);
     }
     for (const lernika::Exercise &exercise : lernika::exercises()) {
         if (exercise.id.mid(4, 2) != u"15")
             continue;
-        const Theme theme{exercise.title, symbolOf(exercise.id), &levelOf(exercise.id),
-                          exercise.texts.contains(sideTextField)};
+        const Theme theme{exercise.title, symbols.value(exercise.id, paperSymbol(exercise.id)),
+                          &levelOf(exercise.id), exercise.texts.contains(sideTextField)};
         out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
                        jpeg(exerciseScreen(QLatin1String(engineScreens[0].title), &theme)));
     }
@@ -405,312 +406,29 @@ struct PageLink {
     const char *label;
 };
 
-QString link(const QString &file, const QString &label)
-{
-    return QStringLiteral("<a href=\"") + file +
-           QStringLiteral("\" style=\"color:#346ca8; text-decoration:underline\">") + label +
-           QStringLiteral("</a>");
-}
-
-QStringList htmlPage(const QString &title, const QStringList &body)
-{
-    QStringList lines{
-        "<html><head>",
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">",
-        "<link rel=\"stylesheet\" href=\"orl.css\" type=\"text/css\">",
-        "<title>" + title + "</title>",
-        "</head><body class=\"text\">",
-        "<h1>" + title + "</h1>",
-    };
-    lines << body << "</body></html>";
-    return lines;
-}
-
-// The links along the foot of every paper page: the other papers of the level and the exam.
-QStringList paperLinks(const QString &level)
-{
-    const QString word = level.toLower();
-    QStringList parts;
-    for (const Topic &t : topics)
-        parts << link(word + QLatin1String(t.word) + ".html", QLatin1String(t.title));
-    return {"<hr>", "<p><b>Inne części egzaminu " + level + ":</b> " + parts.join(" · ") + "</p>",
-            "<p>" + link("about" + word + ".html", "Egzamin " + level + " – informacje ogólne") +
-                " · " +
-                link(word == "orl" ? "aboutumb.html" : "aboutorl.html",
-                     word == "orl" ? "Poziom rozszerzony UMB" : "Poziom podstawowy ORL") +
-                " · " + link("about.html", "O kursie") + "</p>"};
-}
-
-struct PaperPage {
-    const char *level;  // "ORL", "UMB"
-    const char *word;   // reading, writing, ...
-    const char *title;
-    QStringList body;
-};
-
-QList<PaperPage> paperPages()
-{
-    return {
-        {"ORL",
-         "reading",
-         "ORL Reading – czytanie ze zrozumieniem",
-         {"<p>Część <b>Reading</b> trwa w teście próbnym kursu <b>75 minut</b>. Dostajesz "
-          "kilka krótszych i dłuższych tekstów: ogłoszenia, e-maile, artykuły z czasopism, "
-          "fragmenty opowiadań. Teksty są autentyczne albo lekko uproszczone.</p>",
-          "<h2>Typy zadań</h2>",
-          "<ul><li><b>Multiple choice</b> – wybór jednej z trzech lub czterech odpowiedzi "
-          "(A, B, C, D).</li>"
-          "<li><b>True / False</b> – czy zdanie zgadza się z tekstem.</li>"
-          "<li><b>Matching</b> – dopasowanie nagłówków do akapitów albo osób do "
-          "wypowiedzi.</li>"
-          "<li><b>Gapped text</b> – wstawianie brakujących zdań do tekstu.</li></ul>",
-          "<h2>Jak pracować</h2>",
-          "<ul><li>Najpierw przeczytaj polecenie i pytania, dopiero potem tekst "
-          "(<i>reading for specific information</i>).</li>"
-          "<li>Przeglądaj tekst szybko (<i>skimming</i>), by poznać temat, a potem szukaj "
-          "szczegółów (<i>scanning</i>).</li>"
-          "<li>Odpowiedź musi wynikać z tekstu, nie z twojej wiedzy o świecie.</li>"
-          "<li>Uważaj na słowa <i>not</i>, <i>only</i>, <i>never</i>, <i>always</i> – "
-          "często decydują o odpowiedzi.</li>"
-          "<li>Nie zostawiaj pustych odpowiedzi: za błędną nie traci się punktów.</li></ul>",
-          "<p>W teście próbnym kursu możesz zdobyć <b>53 punkty</b>.</p>"}},
-        {"ORL",
-         "writing",
-         "ORL Writing – wypowiedź pisemna",
-         {"<p>Część <b>Writing</b> trwa w teście próbnym <b>90 minut</b>. Piszesz dwa teksty: "
-          "krótki (ok. 50–80 słów) i dłuższy (ok. 120–150 słów).</p>",
-          "<h2>Formy, które trzeba znać</h2>",
-          "<ul><li><b>Note / message</b> – krótka wiadomość, zaproszenie, przeprosiny.</li>"
-          "<li><b>Postcard</b> – pocztówka z wakacji.</li>"
-          "<li><b>Informal letter / e-mail</b> – list do kolegi: <i>Dear Tom, ... Best "
-          "wishes,</i></li>"
-          "<li><b>Formal letter</b> – prośba o informację, reklamacja: <i>Dear Sir or Madam, "
-          "... Yours faithfully,</i></li></ul>",
-          "<h2>Co ocenia egzaminator</h2>",
-          "<ul><li><b>Treść</b> – czy odniosłeś się do wszystkich punktów polecenia.</li>"
-          "<li><b>Forma</b> – układ tekstu, zwroty na początek i koniec, długość.</li>"
-          "<li><b>Bogactwo językowe</b> – różnorodne słownictwo i struktury.</li>"
-          "<li><b>Poprawność</b> – gramatyka, ortografia, interpunkcja.</li></ul>",
-          "<p><b>Rada:</b> zaplanuj tekst w punktach, napisz go, a na koniec zostaw 10 minut "
-          "na sprawdzenie czasów (<i>tenses</i>) i pisowni. W teście próbnym kursu porównaj "
-          "swoją pracę z przykładem – ikona <i>text</i>.</p>"}},
-        {"ORL",
-         "speaking",
-         "ORL Speaking – wypowiedź ustna",
-         {"<p>Część <b>Speaking</b> trwa ok. <b>15 minut</b>. Rozmawiasz z egzaminatorem; "
-          "rozmowa jest nagrywana albo oceniana na bieżąco.</p>",
-          "<h2>Przebieg</h2>",
-          "<ol><li><b>Warm-up</b> – kilka pytań o ciebie, szkołę, zainteresowania "
-          "(nieoceniane).</li>"
-          "<li><b>Role play</b> – odgrywasz sytuację z życia: w sklepie, na dworcu, u "
-          "lekarza.</li>"
-          "<li><b>Picture description</b> – opis ilustracji i odpowiedzi na pytania do niej.</li>"
-          "<li><b>Discussion</b> – wyrażasz i uzasadniasz opinię.</li></ol>",
-          "<h2>Przydatne zwroty</h2>",
-          "<ul><li><i>Could you repeat that, please?</i> – gdy nie zrozumiesz pytania.</li>"
-          "<li><i>In the picture I can see ... / In the foreground ... / In the "
-          "background ...</i></li>"
-          "<li><i>I think ... because ... / On the other hand ...</i></li></ul>",
-          "<p><b>Rada:</b> mów pełnymi zdaniami, nie bój się poprawić sam siebie i nagrywaj "
-          "swoje odpowiedzi w ćwiczeniach kursu, by je potem odsłuchać.</p>"}},
-        {"ORL",
-         "use",
-         "ORL Use of English – gramatyka i słownictwo",
-         {"<p>Część <b>Use of English</b> sprawdza, jak swobodnie posługujesz się gramatyką i "
-          "słownictwem. W teście próbnym kursu trwa <b>75 minut</b> i daje <b>30 punktów</b>.</p>",
-          "<h2>Typy zadań</h2>",
-          "<ul><li><b>Multiple-choice cloze</b> – wybór słowa do luki w tekście.</li>"
-          "<li><b>Open cloze</b> – wpisanie jednego słowa (przyimka, przedimka, zaimka).</li>"
-          "<li><b>Word formation</b> – utworzenie właściwej formy słowa: <i>happy &rarr; "
-          "happiness</i>.</li>"
-          "<li><b>Sentence transformation</b> – przekształcenie zdania tak, by znaczyło to "
-          "samo.</li></ul>",
-          "<h2>Co powtórzyć</h2>",
-          "<ul><li>czasy: <i>Present Simple / Continuous, Past Simple, Present Perfect, "
-          "future forms</i>;</li>"
-          "<li>stopniowanie przymiotników, <i>some / any</i>, <i>much / many</i>;</li>"
-          "<li>czasowniki modalne: <i>can, must, have to, should</i>;</li>"
-          "<li>strona bierna i pierwszy tryb warunkowy.</li></ul>",
-          "<p><b>Rada:</b> zawsze przeczytaj całe zdanie, także to, co jest po luce.</p>"}},
-        {"ORL",
-         "listening",
-         "ORL Listening – rozumienie ze słuchu",
-         {"<p>Część <b>Listening</b> trwa w teście próbnym <b>40 minut</b>. Każde nagranie "
-          "słyszysz <b>dwa razy</b>. Są to dialogi, komunikaty, wywiady i krótkie "
-          "relacje.</p>",
-          "<h2>Typy zadań</h2>",
-          "<ul><li><b>True / False</b> i <b>multiple choice</b>.</li>"
-          "<li><b>Matching</b> – dopasowanie wypowiedzi do osób lub miejsc.</li>"
-          "<li><b>Note completion</b> – uzupełnianie notatki słowami z nagrania.</li></ul>",
-          "<h2>Jak słuchać</h2>",
-          "<ul><li>Przed nagraniem przeczytaj pytania i podkreśl słowa klucze.</li>"
-          "<li>Za pierwszym razem zaznacz odpowiedzi, za drugim je sprawdź.</li>"
-          "<li>Uważaj na pułapki: w nagraniu często padają wszystkie opcje, ale tylko jedna "
-          "pasuje.</li>"
-          "<li>W lukach pisz poprawnie – błędy w prostych słowach mogą kosztować punkt.</li></ul>",
-          "<p>W ćwiczeniach kursu po nagraniu możesz przeczytać jego zapis "
-          "(<i>transcript</i>).</p>"}},
-        {"UMB",
-         "reading",
-         "UMB Reading – czytanie ze zrozumieniem",
-         {"<p>Na poziomie rozszerzonym <b>Reading</b> trwa w teście próbnym <b>75 minut</b>. "
-          "Teksty są dłuższe i trudniejsze: publicystyka, literatura, teksty popularnonaukowe.</p>",
-          "<h2>Typy zadań</h2>",
-          "<ul><li><b>Multiple choice</b> z pytaniami o intencje autora, ton i znaczenie "
-          "słów w kontekście.</li>"
-          "<li><b>Gapped text</b> – wstawianie usuniętych akapitów lub zdań.</li>"
-          "<li><b>Multiple matching</b> – dopasowanie informacji do kilku tekstów.</li></ul>",
-          "<h2>Jak pracować</h2>",
-          "<ul><li>Zwracaj uwagę na spójniki i odniesienia (<i>however, therefore, this, "
-          "such</i>) – łączą zdania w zadaniach z lukami.</li>"
-          "<li>Pytania o opinię autora: szukaj słów oceniających (<i>surprisingly, "
-          "regrettably</i>).</li>"
-          "<li>Nieznane słowo odgadnij z kontekstu i budowy (<i>un-, -less, -ity</i>).</li></ul>",
-          "<p>W teście próbnym kursu możesz zdobyć <b>53 punkty</b>.</p>"}},
-        {"UMB",
-         "writing",
-         "UMB Writing – wypowiedź pisemna",
-         {"<p>Na poziomie rozszerzonym <b>Writing</b> trwa w teście próbnym <b>120 minut</b>. "
-          "Piszesz dłuższy tekst (ok. 200–250 słów), w którym liczy się argumentacja.</p>",
-          "<h2>Formy</h2>",
-          "<ul><li><b>For and against essay</b> – rozprawka za i przeciw.</li>"
-          "<li><b>Opinion essay</b> – wyrażenie i uzasadnienie własnego zdania.</li>"
-          "<li><b>Article</b> – artykuł do gazetki z chwytliwym tytułem.</li>"
-          "<li><b>Review</b> – recenzja filmu, książki, koncertu.</li>"
-          "<li><b>Formal letter</b> – list do redakcji, skarga, podanie.</li></ul>",
-          "<h2>Przydatne zwroty</h2>",
-          "<ul><li><i>Firstly, ... Moreover, ... Nevertheless, ... To sum up, ...</i></li>"
-          "<li><i>It is often argued that ... / Opponents claim that ...</i></li></ul>",
-          "<p><b>Rada:</b> każdy akapit to jedna myśl; wstęp i zakończenie nie powtarzają tych "
-          "samych słów. Porównaj swoją pracę z przykładem w teście próbnym.</p>"}},
-        {"UMB",
-         "speaking",
-         "UMB Speaking – wypowiedź ustna",
-         {"<p>Na poziomie rozszerzonym <b>Speaking</b> trwa ok. <b>15 minut</b>, ale "
-          "egzaminator oczekuje dłuższych, spójnych wypowiedzi.</p>",
-          "<h2>Przebieg</h2>",
-          "<ol><li><b>Interview</b> – rozmowa wstępna.</li>"
-          "<li><b>Picture-based discussion</b> – porównanie ilustracji, wybór i "
-          "uzasadnienie.</li>"
-          "<li><b>Presentation and discussion</b> – krótka prezentacja na podany temat i "
-          "dyskusja z egzaminatorem.</li></ol>",
-          "<h2>Przydatne zwroty</h2>",
-          "<ul><li><i>Both pictures show ..., but the first one ...</i></li>"
-          "<li><i>I'd rather ... because ... / The main advantage is ...</i></li>"
-          "<li><i>That's an interesting point, but ...</i></li></ul>",
-          "<p><b>Rada:</b> rozwijaj odpowiedzi – podawaj przykłady, przyczyny i skutki.</p>"}},
-        {"UMB",
-         "use",
-         "UMB Use of English – gramatyka i słownictwo",
-         {"<p>Na poziomie rozszerzonym <b>Use of English</b> trwa w teście próbnym "
-          "<b>40 minut</b> i daje <b>30 punktów</b>. Zadania wymagają precyzji: liczy się "
-          "każda litera.</p>",
-          "<h2>Typy zadań</h2>",
-          "<ul><li><b>Key word transformation</b> – przekształcenie zdania z użyciem "
-          "podanego słowa.</li>"
-          "<li><b>Word formation</b> – także przedrostki przeczące: <i>possible &rarr; "
-          "impossible</i>.</li>"
-          "<li><b>Open cloze</b> i <b>gapped sentences</b>.</li></ul>",
-          "<h2>Co powtórzyć</h2>",
-          "<ul><li>tryby warunkowe (także mieszane) i <i>I wish / If only</i>;</li>"
-          "<li>mowa zależna, strona bierna, konstrukcje <i>have something done</i>;</li>"
-          "<li>inwersja: <i>Never have I seen ...</i>;</li>"
-          "<li>phrasal verbs i kolokacje: <i>make a decision, do research</i>.</li></ul>"}},
-        {"UMB",
-         "listening",
-         "UMB Listening – rozumienie ze słuchu",
-         {"<p>Na poziomie rozszerzonym <b>Listening</b> trwa w teście próbnym "
-          "<b>45 minut</b>. Nagrania są dłuższe, mówione w naturalnym tempie, z różnymi "
-          "akcentami.</p>",
-          "<h2>Typy zadań</h2>",
-          "<ul><li><b>Multiple choice</b> z pytaniami o opinię i nastawienie mówiącego.</li>"
-          "<li><b>Sentence completion</b> – uzupełnianie zdań informacjami z nagrania.</li>"
-          "<li><b>Multiple matching</b> – kilku mówców, jedna lista odpowiedzi.</li></ul>",
-          "<h2>Jak słuchać</h2>",
-          "<ul><li>Słuchaj całej wypowiedzi: mówca często zmienia zdanie (<i>Actually, ... "
-          "On second thoughts, ...</i>).</li>"
-          "<li>Zwracaj uwagę na ton głosu – zdradza ironię i emocje.</li>"
-          "<li>Po teście porównaj swoje notatki z zapisem nagrania "
-          "(<i>transcript</i>).</li></ul>"}},
-    };
-}
-
+// The information pages and their style sheet, as the content holds them; every link to another
+// page of the course leads to one.
 void writePages(DemoFolder &out)
 {
-    const AdresyWww addresses;
-    const auto write = [&](const QString &name, const QString &title, QStringList body) {
-        out.writeLines("htm/" + name, htmlPage(title, body));
-    };
-    write("about.html", "ORL & UMB Course – o kursie",
-          {"<p>Kurs przygotowuje do egzaminu z języka angielskiego na dwóch poziomach: "
-           "<b>ORL</b> (podstawowym) i <b>UMB</b> (rozszerzonym). Każdy poziom ma pięć części "
-           "egzaminu: <i>Reading, Writing, Speaking, Use of English</i> i <i>Listening</i>.</p>",
-           "<h2>Jak korzystać z programu</h2>",
-           "<ul><li>Na ekranie startowym wybierz poziom, a w menu – część egzaminu.</li>"
-           "<li>Kliknij tytuł ćwiczenia na liście. Zielony znak przy tytule oznacza ćwiczenie "
-           "już wykonane; po wskazaniu tytułu zobaczysz swój ostatni wynik.</li>"
-           "<li>W ćwiczeniu przycisk <i>check</i> sprawdza odpowiedzi, <i>text</i> pokazuje "
-           "tekst lub zapis nagrania, a drukarka drukuje ćwiczenie.</li>"
-           "<li><b>Mock tests</b> to egzaminy próbne na czas: zegar odlicza minuty, a na "
-           "końcu widzisz wynik całej części.</li>"
-           "<li>Muzykę w menu wyłączysz przełącznikiem <i>Muzyka</i>.</li></ul>",
-           "<h2>Więcej informacji</h2>",
-           "<p>" + link("aboutorl.html", "Egzamin na poziomie podstawowym (ORL)") + "<br>" +
-               link("aboutumb.html", "Egzamin na poziomie rozszerzonym (UMB)") + "</p>",
-           "<p>Strona kursu: " + link(addresses.Producent, shown(addresses.Producent)) + "</p>"});
-
-    struct LevelPage {
-        const char *code;
-        const char *file;
-        QStringList intro;
-        const int minutes[5];  // reading, writing, speaking, use, listening
-    };
-    const LevelPage levelPages[] = {
-        {"ORL",
-         "aboutorl.html",
-         {"<p><b>ORL</b> to poziom podstawowy egzaminu. Sprawdza, czy potrafisz porozumieć "
-          "się w codziennych sytuacjach, zrozumieć proste teksty i nagrania oraz napisać "
-          "krótką wiadomość i list.</p>"},
-         {75, 90, 15, 75, 40}},
-        {"UMB",
-         "aboutumb.html",
-         {"<p><b>UMB</b> to poziom rozszerzony. Teksty i nagrania są dłuższe, słownictwo "
-          "bogatsze, a w wypowiedziach liczy się argumentacja. Wybierz go, jeśli swobodnie "
-          "radzisz sobie z zadaniami poziomu ORL.</p>"},
-         {75, 120, 15, 40, 45}},
-    };
-    const char *const papersInOrder[] = {"reading", "writing", "speaking", "use", "listening"};
-    const char *const paperTitles[] = {"Reading", "Writing", "Speaking", "Use of English",
-                                       "Listening"};
-    for (const LevelPage &lp : levelPages) {
-        const QString code = QLatin1String(lp.code);
-        QStringList body = lp.intro;
-        body << "<h2>Części egzaminu</h2>"
-             << "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">"
-             << "<tr><th>Część</th><th>Czas w teście próbnym</th></tr>";
-        for (int i = 0; i < 5; ++i)
-            body << "<tr><td>" +
-                        link(code.toLower() + QLatin1String(papersInOrder[i]) + ".html",
-                             QLatin1String(paperTitles[i])) +
-                        "</td><td>" + QString::number(lp.minutes[i]) + " min</td></tr>";
-        body << "</table>"
-             << "<h2>Na dzień egzaminu</h2>"
-             << "<ul><li>Czytaj polecenia dokładnie – w nich jest połowa odpowiedzi.</li>"
-                "<li>Pilnuj czasu: nie zatrzymuj się długo przy jednym pytaniu.</li>"
-                "<li>Odpowiedzi przenieś na kartę odpowiedzi przed końcem czasu.</li>"
-                "<li>Ćwicz na testach próbnych kursu – mają czas prawdziwego egzaminu.</li></ul>"
-             << "<p>" + link("about.html", "O kursie") + " · " +
-                    link(code == "ORL" ? "aboutumb.html" : "aboutorl.html",
-                         code == "ORL" ? "Poziom rozszerzony UMB" : "Poziom podstawowy ORL") +
-                    " · " + link(addresses.KomisjaEgzaminacyjna, "Strona komisji egzaminacyjnej") +
-                    "</p>";
-        write(QLatin1String(lp.file), "Egzamin " + code, body);
-    }
-
-    for (const PaperPage &pp : paperPages()) {
-        const QString level = QLatin1String(pp.level);
-        write(level.toLower() + QLatin1String(pp.word) + ".html", QString::fromUtf8(pp.title),
-              pp.body + paperLinks(level));
+    const QDir folder(contentRoot() + QStringLiteral("/lernika/htm"));
+    const QStringList names = folder.entryList(QDir::Files);
+    const QRegularExpression pageLink(QStringLiteral("href=\"([^\":]+\\.html)\""));
+    for (const QString &name : names) {
+        const QString relative = QStringLiteral("lernika/htm/") + name;
+        const std::optional<QList<ContentLine>> lines = readContent(out, relative, false);
+        if (!lines)
+            continue;
+        QStringList texts;
+        for (const ContentLine &line : *lines) {
+            texts.append(line.text);
+            for (auto m = pageLink.globalMatch(line.text); m.hasNext();) {
+                const QString target = m.next().captured(1);
+                if (!names.contains(target))
+                    out.fail(contentPlace(relative, line.number) + QStringLiteral(": no page ") +
+                             target);
+            }
+        }
+        out.writeLines(QStringLiteral("htm/") + name, texts);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "demo/lernika_media.h"
 
+#include "demo/content.h"
 #include "demo/demofolder.h"
 #include "demo/lernika_icons.h"
 #include "demo/lernika_info.h"
@@ -8,9 +9,11 @@
 #include "demo/lernika_menus.h"
 #include "demo/lernika_navi.h"
 #include "demo/style.h"
+#include "demo/voices.h"
 
 #include "common/platform/wave.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -67,89 +70,8 @@ QImage arrow(bool up)
     return image;
 }
 
-// The reading text beside the first ORL reading exercise. Tags stand apart from the words: side
-// texts are split at blanks only.
-const QStringList gdanskText{
-    "<B> A weekend in Gdańsk </B> <BR> <BR>",
-    "<HS_WAV_\"gdansk_intro.wav\"> <I> Listen to the beginning of Anna's story. </I> <BR> <BR>",
-    "[TAB=12] Last May Anna spent a long weekend in Gdańsk with her cousin Kasia. People say",
-    "that the city is worth a visit in every season, and Anna agrees. They walked from the",
-    "station to the old town, because the weather was warm and the streets were quiet in the",
-    "early morning. <BR>",
-    "[TAB=12] On Saturday they visited the museum by the river and a small gallery. A ticket",
-    "to the museum costs [FUNT] 5 for students, which Anna thought was cheap. In the afternoon",
-    "they climbed the tower of St Mary's Church. <B> The view from the top </B> was the best",
-    "moment of the trip: the roofs, the cranes of the port and the sea far away. <BR>",
-    "[TAB=12] On Sunday it rained, so they stayed in a café near the Long Market, drank hot",
-    "chocolate and wrote postcards to their friends. In the evening they took the train back",
-    "home, tired but happy. <BR> <BR>",
-    "<I> Słowniczek: </I> <BR>",
-    "crane [TAB=90] - dźwig <BR>",
-    "postcard [TAB=90] - pocztówka <BR>",
-    "tower [TAB=90] - wieża <BR>",
-};
-
-// The side text of the UMB reading about working from home, with a recording of its first
-// paragraph.
-const QStringList remoteWorkText{
-    "<B> Working from home: the new normal? </B> <BR> <BR>",
-    "<HS_WAV_\"praca_wstep.wav\"> <I> Listen to the first paragraph. </I> <BR> <BR>",
-    "[TAB=12] Five years ago, working from home was a privilege enjoyed by a few freelancers",
-    "and senior managers. Today millions of office workers spend at least two days a week at",
-    "their kitchen tables. Many of them have moved out of expensive city centres to smaller",
-    "towns, since they no longer need to be near the office every day. <BR>",
-    "[TAB=12] A recent survey of two thousand employees has attracted a lot of attention. It",
-    "found that most people who work remotely feel less stressed and sleep better, mainly",
-    "because they do not waste hours commuting. However, the same study showed that one in",
-    "three remote workers feels lonely and misses chatting with colleagues over coffee. <BR>",
-    "[TAB=12] Employers are divided. Some companies have closed their offices completely and",
-    "saved a fortune on rent. Others worry that young employees learn less when they cannot",
-    "watch experienced colleagues at work, and that <B> new ideas </B> are born in corridors",
-    "rather than in video calls. <BR>",
-    "[TAB=12] Working from home is clearly here to stay, but it is not a perfect solution for",
-    "everyone. Perhaps the answer lies somewhere in the middle: a few days at home and a few",
-    "days with the team. <BR> <BR>",
-    "<I> Słowniczek: </I> <BR>",
-    "commute [TAB=90] - dojeżdżać do pracy <BR>",
-    "privilege [TAB=90] - przywilej <BR>",
-    "rent [TAB=90] - czynsz <BR>",
-};
-
-// The telephone call of the ORL listening: its transcript, line by line, and what the recording
-// says.
-struct Line {
-    const char *speaker;
-    const char *words;
-};
-const Line phoneCall[] = {
-    {"Mark", "Hello?"},
-    {"Ola", "Hi, is that Mark?"},
-    {"Mark", "Yes, speaking."},
-    {"Ola", "It's Ola. Can I speak to Kasia, please?"},
-    {"Mark", "I'm sorry, she's out. Can I take a message?"},
-    {"Ola", "Yes, please. Tell her the concert starts at seven, not at eight."},
-    {"Mark", "At seven. OK, I'll tell her. Bye, Ola!"},
-};
-
-QStringList phoneTranscript()
-{
-    QStringList text{"<B> A phone call </B> <BR> <BR>"};
-    for (const Line &line : phoneCall)
-        text << QStringLiteral("<B> %1: </B> %2 <BR>")
-                    .arg(QLatin1String(line.speaker), QLatin1String(line.words));
-    return text;
-}
-
-QString phoneRecording()
-{
-    QStringList words;
-    for (const Line &line : phoneCall)
-        words << QLatin1String(line.words);
-    return words.join(u' ');
-}
-
-// The sample picture of the dance-class notice: a poster pinned to a board.
-QImage dancePoster()
+// A poster pinned to a board: its heading, lines under it and a last line in the accent colour.
+QImage poster(const QString &heading, const QStringList &lines, const QString &accentLine)
 {
     const QSize size(320, 240);
     QImage image(size, QImage::Format_RGB32);
@@ -162,19 +84,44 @@ QImage dancePoster()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 40, 40));
     p.drawEllipse(QPointF(sheet.center().x(), sheet.top() + 8), 4, 4);
-    const QString heading = QStringLiteral("DANCE CLASSES");
     text(p, QRect(36, 28, 248, 40), Qt::AlignCenter, heading, fitted(heading, 28, true, 228),
          accent);
-    text(p, QRect(36, 70, 248, 22), Qt::AlignCenter, QStringLiteral("Every Tuesday at 6 p.m."),
-         font(16, true), ink);
-    text(p, QRect(36, 94, 248, 20), Qt::AlignCenter, QStringLiteral("in the school hall"),
-         font(14, false), ink);
-    p.fillRect(QRectF(70, 124, 180, 1.5), gold);
-    text(p, QRect(36, 134, 248, 22), Qt::AlignCenter, QStringLiteral("No experience needed!"),
-         font(15, true), accent);
+    int y = 70;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool first = i == 0;
+        text(p, QRect(36, y, 248, first ? 22 : 20), Qt::AlignCenter, lines[i],
+             first ? font(16, true) : font(14, false), ink);
+        y += first ? 24 : 22;
+    }
+    p.fillRect(QRectF(70, y + 8, 180, 1.5), gold);
+    text(p, QRect(36, y + 18, 248, 22), Qt::AlignCenter, accentLine, font(15, true), accent);
     text(p, QRect(36, 190, 248, 26), Qt::AlignCenter, QStringLiteral("♪  ♫  ♪  ♫  ♪"),
          font(20, false), muted);
     return image;
+}
+
+// The posters of plakaty.txt: "file=heading=lines separated by |=accent line=".
+void writePosters(DemoFolder &out)
+{
+    const QString file = QStringLiteral("lernika/plakaty.txt");
+    const std::optional<QList<ContentLine>> lines = readContent(out, file);
+    for (const ContentLine &line : lines.value_or(QList<ContentLine>())) {
+        const QStringList f = closedFields(line.text);
+        if (f.size() != 4 || !f[0].endsWith(QStringLiteral(".jpg"))) {
+            out.fail(contentPlace(file, line.number) +
+                     QStringLiteral(": expected \"file.jpg=heading=lines=accent line=\""));
+            continue;
+        }
+        out.writeImage(f[0], poster(f[1], f[2].split(u'|'), f[3]));
+    }
+}
+
+// The side texts and transcripts of cw/Dane, as the content holds them.
+void writeSideTexts(DemoFolder &out)
+{
+    const QDir folder(contentRoot() + QStringLiteral("/lernika/cw/Dane"));
+    for (const QString &name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        installContent(out, QStringLiteral("lernika"), QStringLiteral("cw/Dane/") + name);
 }
 
 // The choice marks drawn before the options, and the sign beside a wrong choice. What is not
@@ -255,28 +202,6 @@ QList<qint16> startJingle(int rate)
     return samples;
 }
 
-// The style sheet of printed pages (the body carries the class "text").
-const QStringList printStyle{
-    "/* Printed exercise pages and side texts. */",
-    "body, .text {",
-    "  font-family: \"DejaVu Serif\", \"Liberation Serif\", \"Times New Roman\", serif;",
-    "  font-size: 11pt;",
-    "  color: #1a1a1a;",
-    "  background-color: #ffffff;",
-    "  margin: 0px;",
-    "}",
-    "h1 { font-size: 16pt; font-weight: bold; margin-top: 0px; margin-bottom: 8px; }",
-    "h2 { font-size: 13pt; font-weight: bold; margin-top: 12px; margin-bottom: 6px; }",
-    "h3 { font-size: 11pt; font-weight: bold; margin-top: 10px; margin-bottom: 4px; }",
-    "p { margin-top: 0px; margin-bottom: 6px; }",
-    "b, strong { font-weight: bold; color: #000000; }",
-    "i, em { font-style: italic; }",
-    "table { margin-top: 6px; margin-bottom: 6px; }",
-    "td, th { padding: 2px; vertical-align: top; }",
-    "th { font-weight: bold; text-align: left; }",
-    "a { color: #1a1a1a; text-decoration: none; }",
-};
-
 }  // namespace
 
 void writeLernikaMedia(DemoFolder &out)
@@ -293,7 +218,6 @@ void writeLernikaMedia(DemoFolder &out)
 
     constexpr int rate = 22050;
     out.writeBytes(QStringLiteral("Wav/start.wav"), platform::waveFile(startJingle(rate), rate));
-    out.writeLines(QStringLiteral("htm/orl.css"), printStyle);
 
     const struct {
         const char *name;
@@ -311,31 +235,11 @@ void writeLernikaMedia(DemoFolder &out)
             out.writeImage(QLatin1String(m.name), m.image);
     }
 
-    // Side texts, transcripts and the recordings of their spots; the recordings of the
-    // "[HS_WAV_name]" spots in the questions and the samples of the exercises.
-    out.writeLines(QStringLiteral("cw/Dane/gdansk.txt"), gdanskText);
-    out.speak(QStringLiteral("on_cd/Sample/gdansk_intro.wav"),
-              QStringLiteral("Last May Anna spent a long weekend in Gdansk with her cousin Kasia. "
-                             "People say that the city is worth a visit in every season."));
-    out.speak(QStringLiteral("on_cd/Sample/gdansk_station.wav"),
-              QStringLiteral("They walked from the station to the old town, because the weather "
-                             "was warm and the streets were quiet in the early morning."));
-    out.writeLines(QStringLiteral("cw/Dane/praca_zdalna.txt"), remoteWorkText);
-    out.speak(QStringLiteral("on_cd/Sample/praca_wstep.wav"),
-              QStringLiteral("Five years ago, working from home was a privilege enjoyed by a few "
-                             "freelancers and senior managers. Today millions of office workers "
-                             "spend at least two days a week at their kitchen tables."));
-    out.speak(QStringLiteral("on_cd/Sample/praca_ankieta.wav"),
-              QStringLiteral("A recent survey of two thousand employees has attracted a lot of "
-                             "attention. It found that most people who work remotely feel less "
-                             "stressed and sleep better."));
-    out.speak(QStringLiteral("on_cd/Sample/ogloszenia.wav"),
-              QStringLiteral("Attention, please. The train to Warsaw will leave from platform "
-                             "five, not from platform two. ... And a message for visitors: today "
-                             "the city museum is open until six p.m."));
-    out.writeLines(QStringLiteral("cw/Dane/telefon.txt"), phoneTranscript());
-    out.speak(QStringLiteral("on_cd/Sample/telefon.wav"), phoneRecording());
-    out.writeImage(QStringLiteral("on_cd/Sample/plakat_taniec.jpg"), dancePoster());
+    // Side texts, transcripts, the recordings the course names and the posters of its samples.
+    writeSideTexts(out);
+    if (const std::optional<Voices> voices = Voices::read(out, QStringLiteral("lernika/glosy.txt")))
+        speakAll(out, readRecordings(out, QStringLiteral("lernika/nagrania.txt"), *voices));
+    writePosters(out);
 }
 
 }  // namespace demo

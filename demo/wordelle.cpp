@@ -1,5 +1,6 @@
 #include "demo/wordelle.h"
 
+#include "demo/content.h"
 #include "demo/demofolder.h"
 #include "demo/freedict.h"
 #include "demo/wordelle_backgrounds.h"
@@ -25,9 +26,6 @@ namespace {
 
 using namespace demo::wordelle;
 
-constexpr int firstSentenceId = 60000;
-constexpr int ustawLines = 48;
-constexpr int ustawShowResult = 35;  // 1: the result is announced after a drill
 // The translation shown to the learner: the dictionary's first synonym, and the second too when
 // both stay short.
 constexpr qsizetype shortTranslation = 28;
@@ -52,11 +50,12 @@ QSet<QString> synonymsOf(const QString &polish)
 // The themed words the dictionary knows, numbered from 1 in theme order. Two words whose shown
 // translations share a synonym accept each other: the learner who reads "choroba" may answer
 // "illness" or "disease".
-QList<BaseEntry> wordEntries(DemoFolder &out, const FreeDict &dictionary)
+QList<BaseEntry> wordEntries(DemoFolder &out, const FreeDict &dictionary,
+                             const QList<WordTheme> &themes)
 {
     QList<BaseEntry> entries;
     QHash<QString, int> themeOf;
-    for (const WordTheme &theme : wordThemes()) {
+    for (const WordTheme &theme : themes) {
         for (const QString &word : theme.words) {
             if (themeOf.contains(word)) {
                 out.fail(QStringLiteral("\"%1\" is listed in groups %2 and %3")
@@ -88,30 +87,6 @@ QList<BaseEntry> wordEntries(DemoFolder &out, const FreeDict &dictionary)
             if (j != i && synonyms[i].intersects(synonyms[j]))
                 alternatives.append(entries[j].english);
         entries[i].alternatives = alternatives.join(u'/');
-    }
-    return entries;
-}
-
-QList<BaseEntry> sentenceEntries()
-{
-    QList<BaseEntry> entries;
-    int id = firstSentenceId;
-    for (const SentenceGroup &group : sentenceGroups()) {
-        for (const Sentence &sentence : group.sentences) {
-            BaseEntry entry;
-            entry.group = group.group;
-            entry.id = id++;
-            entry.english = sentence.english;
-            entry.polish = sentence.polish;
-            entry.sentencePolish = sentence.polish;
-            entry.alternatives = sentence.alternatives;
-            entry.comment = sentence.comment;
-            entry.distractors = sentence.distractors;
-            entry.kind = sentence.distractors.isEmpty() ? BaseEntry::Kind::SentenceWithTranslation
-                                                        : BaseEntry::Kind::SentenceWithDistractors;
-            entry.level = group.level;
-            entries.append(entry);
-        }
     }
     return entries;
 }
@@ -150,56 +125,58 @@ void checkEntries(DemoFolder &out, const QList<BaseEntry> &entries, const QStrin
     }
 }
 
-void writeBase(DemoFolder &out, const QString &file, const QList<BaseEntry> &entries)
+void writeBase(DemoFolder &out, const QString &file, const QList<QByteArray> &lines)
 {
     QByteArray bytes;
-    for (const BaseEntry &entry : entries)
-        bytes += baseLine(entry) + "\r\n";
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
     out.writeBytes(file, bytes);
 }
 
-// gt_s.txt: "number=0=name=0=0=", each field closed by "=".
-void writeGroups(DemoFolder &out)
+// The groups gt_s.txt names: "number=0=name=0=0=".
+QSet<int> namedGroups(DemoFolder &out)
 {
-    QStringList lines;
-    for (const WordTheme &theme : wordThemes())
-        lines << QStringLiteral("%1=0=%2=0=0=").arg(theme.group).arg(theme.name);
-    for (const SentenceGroup &group : sentenceGroups())
-        lines << QStringLiteral("%1=0=%2=0=0=").arg(group.group).arg(group.name);
-    out.writeLines(QStringLiteral("gt_s.txt"), lines);
+    const QString file = QStringLiteral("wordelle/gt_s.txt");
+    QSet<int> groups;
+    const std::optional<QList<ContentLine>> lines = readContent(out, file);
+    for (const ContentLine &line : lines.value_or(QList<ContentLine>())) {
+        bool read = false;
+        const int group = closedFields(line.text).value(0).toInt(&read);
+        if (!read || closedFields(line.text).size() < 3)
+            out.fail(contentPlace(file, line.number) +
+                     QStringLiteral(": expected \"number=0=name=0=0=\""));
+        else
+            groups.insert(group);
+    }
+    return groups;
 }
 
-// The small configuration files. ini.ini turns on both the spoken comment on a result and the
-// character who mouths it (the program alone would write it with the character off).
+// The configuration files, read by line position, and the word groups. ini.ini turns on both
+// the spoken comment on a result and the character who mouths it (the program alone would write
+// it with the character off); ss.t holds typed forms the trainer takes for the full ones, in the
+// profile's code page.
 void writeConfiguration(DemoFolder &out)
 {
-    out.writeLines(QStringLiteral("ini.ini"), {QStringLiteral("1"), QStringLiteral("1")});
-    out.writeLines(QStringLiteral("voc.ini"),
-                   {QStringLiteral("[voc]"), QStringLiteral("ORL & UMB Vocabulary Trainer")});
-    // Line 2: the language profile, 1 being English.
-    out.writeLines(QStringLiteral("prof_vc.txt"),
-                   {QStringLiteral("[profil]"), QStringLiteral("1"), QStringLiteral("0"),
-                    QStringLiteral("English"), QStringLiteral("0"), QStringLiteral("0")});
-    QStringList ustaw(ustawLines, QStringLiteral("0"));
-    ustaw[ustawShowResult - 1] = QStringLiteral("1");
-    out.writeLines(QStringLiteral("ustaw.txt"), ustaw);
-    // Typed forms the trainer takes for the full ones.
-    out.writeLines(QStringLiteral("ss.t"),
-                   {QStringLiteral("don't=do not"), QStringLiteral("doesn't=does not"),
-                    QStringLiteral("didn't=did not"), QStringLiteral("can't=cannot"),
-                    QStringLiteral("won't=will not"), QStringLiteral("isn't=is not"),
-                    QStringLiteral("aren't=are not"), QStringLiteral("haven't=have not"),
-                    QStringLiteral("hasn't=has not"), QStringLiteral("I'm=I am"),
-                    QStringLiteral("it's=it is"), QStringLiteral("they're=they are")});
+    for (const char *name : {"ini.ini", "voc.ini", "prof_vc.txt", "ustaw.txt"})
+        installContent(out, QStringLiteral("wordelle"), QLatin1String(name));
+    installContent(out, QStringLiteral("wordelle"), QStringLiteral("ss.t"), true,
+                   platform::CodePage::Windows1252);
+    installContent(out, QStringLiteral("wordelle"), QStringLiteral("gt_s.txt"), true);
 }
 
-void writeRecordings(DemoFolder &out, const QList<BaseEntry> &entries)
+void writeRecordings(DemoFolder &out, const QList<BaseEntry> &entries, const Voices &voices)
 {
     // Recordings of entries no longer in the lists go.
     QDir(out.path(QStringLiteral("On_Cd_v/bsslow3"))).removeRecursively();
     QList<Recording> recordings;
-    for (const BaseEntry &entry : entries)
-        recordings.append({recordingPath(entry.id), spokenText(entry)});
+    for (const BaseEntry &entry : entries) {
+        const QString path = recordingPath(entry.id);
+        const QString voice = voices.of(path);
+        if (voice.isEmpty())
+            out.fail(QStringLiteral("no voice in glosy.txt for ") + path);
+        else
+            recordings.append({path, spokenText(entry), voice});
+    }
     speakAll(out, recordings);
 }
 
@@ -215,27 +192,39 @@ bool generateWordelle(const QString &folder, QStringList *errors)
         out.fail(QStringLiteral("the English–Polish dictionary cannot be read (Debian package "
                                 "dict-freedict-eng-pol): ") +
                  problem);
-    QList<BaseEntry> words, sentences;
+    const QSet<int> groups = namedGroups(out);
+    const std::optional<QList<WordTheme>> themes = wordThemes(out, groups);
+    const std::optional<QList<SentenceLine>> sentences = sentenceLines(out, groups);
+    const std::optional<Voices> voices = Voices::read(out, QStringLiteral("wordelle/glosy.txt"));
+    QList<BaseEntry> words;
     if (out.errors().isEmpty()) {
-        words = wordEntries(out, dictionary);
-        sentences = sentenceEntries();
+        words = wordEntries(out, dictionary, *themes);
         checkEntries(out, words, QStringLiteral("b_sb_orl_umb.txt"));
-        checkEntries(out, sentences, QStringLiteral("sb_orl_umb.txt"));
     }
     if (out.errors().isEmpty()) {
         out.makeFolder(QString());
         writeConfiguration(out);
-        writeGroups(out);
-        writeBase(out, QStringLiteral("b_sb_orl_umb.txt"), words);
-        writeBase(out, QStringLiteral("sb_orl_umb.txt"), sentences);
+        QList<QByteArray> wordLines, sentenceBytes;
+        QList<BaseEntry> spoken = words;
+        for (const BaseEntry &word : words)
+            wordLines.append(baseLine(word));
+        for (const SentenceLine &sentence : *sentences) {
+            sentenceBytes.append(sentence.bytes);
+            BaseEntry entry;
+            entry.id = sentence.entry.Id;
+            entry.english = sentence.entry.Obcy;
+            spoken.append(entry);
+        }
+        writeBase(out, QStringLiteral("b_sb_orl_umb.txt"), wordLines);
+        writeBase(out, QStringLiteral("sb_orl_umb.txt"), sentenceBytes);
         writeWordelleButtons(out);
         writeWordelleWindows(out);
         writeWordelleBackgrounds(out);
         writeWordelleMainScreen(out);
         writeWordelleDrillPictures(out);
         writeWordelleCharacters(out);
-        writeRecordings(out, words + sentences);
-        writeWordelleSounds(out);
+        writeRecordings(out, spoken, *voices);
+        writeWordelleSounds(out, *voices);
     }
     if (errors)
         *errors = out.errors();

@@ -1,29 +1,31 @@
 #pragma once
 
-// The hand-written sentences of the demo word base, by group: each has one gap in "<" ">", its
-// Polish translation, and either three wrong answers for the gap (a choice) or none (the learner
-// types the gap with the translation as help).
+// The hand-written sentences of the demo word base, read from
+// demo/content/wordelle/sb_orl_umb.txt, where they stand in the base's own line format. Each has
+// one gap in "<" ">", its Polish translation, and either three wrong answers for the gap (a
+// choice) or none (the learner types the gap with the translation as help).
 
+#include "trainer/core/baza_slow.h"
+
+#include <QByteArray>
 #include <QList>
-#include <QString>
+#include <QSet>
+
+#include <optional>
+
+namespace demo {
+class DemoFolder;
+}
 
 namespace demo::wordelle {
 
-struct Sentence {
-    QString english;  // with its gap in "<" ">"
-    QString polish;
-    QString distractors;   // three wrong answers separated by "/"; empty: the gap is typed
-    QString alternatives;  // further accepted answers for the gap, separated by "/"
-    QString comment;       // the grammar it practises, in English
+struct SentenceLine {
+    QByteArray bytes;  // as installed, without its CR LF
+    _Haslo entry;      // as the trainer reads it
 };
 
-struct SentenceGroup {
-    int group;     // numbered apart from the word groups
-    QString name;  // Polish
-    int level;     // 1 ORL, 2 UMB
-    QList<Sentence> sentences;
-};
-
-const QList<SentenceGroup> &sentenceGroups();
+// The sentence lines converted to the base's code pages, each read back with the trainer's own
+// reader and checked; a line in error is reported with its place and nothing is returned.
+std::optional<QList<SentenceLine>> sentenceLines(DemoFolder &out, const QSet<int> &namedGroups);
 
 }  // namespace demo::wordelle

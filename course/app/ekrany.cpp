@@ -3,6 +3,7 @@
 #include "common/widgets/podklad.h"
 #include "course/core/postepy.h"
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/tf/tfform.h"
 #include "course/hub/hub.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/aboutform.h"
@@ -55,6 +56,7 @@ void UtworzEkrany()
     e.PodkladForm = new TPodkladForm(QStringLiteral("ORL & UMB Course"));
     e.Form5 = new TForm5;
     e.C_MC_Form = new TC_MC_Form;
+    e.C_TF_Form = new TC_TF_Form;
     e.MultimediaForm = new TMultimediaForm;
     // The recording spots of the side texts open the media window as a recording player.
     UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
@@ -105,6 +107,7 @@ void ZwolnijEkrany()
     zwolnij(e.SecondForm);
     zwolnij(e.MultimediaForm);
     UstawOtwieranieNagrania({});
+    zwolnij(e.C_TF_Form);
     zwolnij(e.C_MC_Form);
     zwolnij(e.Form5);
     zwolnij(e.PodkladForm);

@@ -2,6 +2,7 @@
 
 #include "course/core/ekrany.h"
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/tf/tfform.h"
 #include "course/launcher/uruchamianie.h"
 
 #include <vector>
@@ -18,6 +19,7 @@ const std::vector<TypCwiczenia> &typy()
 {
     static const std::vector<TypCwiczenia> tablica{
         {{15}, []() -> EkranCwiczenia * { return Ekrany().C_MC_Form; }},
+        {{16}, []() -> EkranCwiczenia * { return Ekrany().C_TF_Form; }},
     };
     return tablica;
 }

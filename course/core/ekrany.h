@@ -11,6 +11,7 @@ class TUmbInfoForm;
 class TPodkladForm;
 class TForm5;
 class TC_MC_Form;
+class TC_TF_Form;
 class TForm9;
 class TForm10;
 class TAboutForm;
@@ -32,6 +33,7 @@ struct EkranyKursu {
     TPodkladForm *PodkladForm = nullptr;
     TForm5 *Form5 = nullptr;
     TC_MC_Form *C_MC_Form = nullptr;
+    TC_TF_Form *C_TF_Form = nullptr;
     TMultimediaForm *MultimediaForm = nullptr;
     TSecondForm *SecondForm = nullptr;
     TForm9 *Form9 = nullptr;    // login

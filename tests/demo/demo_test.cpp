@@ -8,6 +8,7 @@
 #include "common/platform/bitmaps.h"
 #include "common/platform/textfile.h"
 
+#include "tests/demo/broken_content.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QDir>
@@ -247,4 +248,18 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
     EXPECT_TRUE(isMultipleChoice(t.Units[6].Pozycje[2]));
     EXPECT_TRUE(isMultipleChoice(t.Units[9].Pozycje[1]));
     EXPECT_EQ(messages.texts(), QStringList());
+}
+
+// A content file with a broken line stops the build, naming the file and the line.
+TEST(LernikaDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
+{
+    const BrokenContent cases[] = {
+        {"cw/kurs.kor", "TF001=TF002=TF003=TF004=TF005=", "TF001=TF002=TF099=",
+         ":17: exercise OR0216: item TF099 is not in cw/kurs.rtf"},
+        {"cw/kurs.rtf", "TF001 T_Marek", "TF001T_Marek", ":2: expected a 5-character id"},
+        {"cw/kurs.uni", "OR0115=", "OR0199=", ":7: section"},
+        {"cw/kurs.pol", "\n1=", "\nx=", ":2: expected \"number=code=text=translation=\""},
+    };
+    for (const BrokenContent &c : cases)
+        expectBuildFailsWithPlace("lernika", c);
 }

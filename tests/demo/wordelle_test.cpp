@@ -9,7 +9,9 @@
 #include "common/platform/textfile.h"
 #include "common/users/uklad_logowania.h"
 
+#include "tests/demo/broken_content.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/temp_install.h"
 
 #include <QDir>
 #include <QFile>
@@ -390,4 +392,19 @@ TEST_F(WordelleDemo, EveryResultBandIsSpokenInBothVoices)
     const double seconds = double(field(40)) / field(28);  // data bytes over bytes per second
     EXPECT_GT(seconds, 0.1);
     EXPECT_LT(seconds, 1.0);
+}
+
+// A content file with a broken line stops the build, naming the file and the line.
+TEST(WordelleDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
+{
+    const BrokenContent cases[] = {
+        {"sb_orl_umb.txt", "My sister <lives> in London.", "My sister lives in London.",
+         ":8: a sentence needs one gap"},
+        {"sb_orl_umb.txt",
+         "=live/living/is live=z=", "=live/living=z=", ":8: a choice needs three wrong answers"},
+        {"tematy.txt", "2=1=house kitchen", "2=3=house kitchen", ":12: expected"},
+        {"sb_orl_umb.txt", "60 060001 14 We", "99 060001 14 We", ":9: group 99 has no name"},
+    };
+    for (const BrokenContent &c : cases)
+        expectBuildFailsWithPlace("wordelle", c);
 }

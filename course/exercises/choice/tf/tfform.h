@@ -1,0 +1,43 @@
+#pragma once
+
+// The true/false screen: a column of statements, each with a "True" and a "False" mark under
+// the column headings; one mark per statement judged right. No side panel, no part in a mock
+// test.
+
+#include "course/exercises/choice/tf/stwierdzenia.h"
+#include "course/exercises/frame/ramka.h"
+
+#include <array>
+#include <vector>
+
+class TMImage;
+
+class TC_TF_Form : public TRamkaCwiczenia {
+    Q_OBJECT
+public:
+    explicit TC_TF_Form(QWidget *parent = nullptr);
+
+    // The frame's values of this screen.
+    static const WartosciRamki &Ramka();
+
+    platform::PaintBox *pb_tresc;
+    std::array<TMImage *, MaksStwierdzenTF> L_{};    // the "True" marks, Tag = statement number
+    std::array<TMImage *, MaksStwierdzenTF> R_{};    // the "False" marks
+    std::array<TMImage *, MaksStwierdzenTF> wyk_{};  // the wrong-answer signs
+
+    std::vector<StwierdzenieTF> Stwierdzenia;
+    std::vector<WyborTF> Wybory;
+    bool Rozmieszczanie = false;  // the next paint places the marks
+
+    void pb_trescPaint(QPainter &painter);
+    // A click on statement n's (from 1) "True" or "False" mark.
+    void L_1Click(int n);
+    void R_1Click(int n);
+
+protected:
+    void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
+    Ocena Sprawdz() override;
+
+private:
+    void pokazWybor(int n);
+};

@@ -1,0 +1,12 @@
+don't=do not
+doesn't=does not
+didn't=did not
+can't=cannot
+won't=will not
+isn't=is not
+aren't=are not
+haven't=have not
+hasn't=has not
+I'm=I am
+it's=it is
+they're=they are
