@@ -464,7 +464,7 @@ private Q_SLOTS:
 
     void theTranscriptDrawsThePoundTagInAnyCase()
     {
-        for (const QString &tag : {"[FUNT]", "[funt]", "[Funt]"}) {
+        for (const char *tag : {"[FUNT]", "[funt]", "[Funt]"}) {
             const UkladTekstu layout = UlozListening({"5", tag, "only"}, 325, 0);
             QCOMPARE(layout.elementy.size(), 3);
             QCOMPARE(layout.elementy[1].tekst, QStringLiteral("\u00a3"));
