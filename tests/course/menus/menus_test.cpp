@@ -196,6 +196,26 @@ private Q_SLOTS:
         QCOMPARE(Uruchamianie().AktualnyDzial, 1);
     }
 
+    // The music plays while the paper menu is in front, also when another screen comes to the
+    // front while the music is still opening.
+    void theMusicPlaysOnlyWhileThePaperMenuIsInFront()
+    {
+        install->writeBytes("Wav/start.wav", testTone(3000));
+        click(start().btn_orl);
+        QVERIFY(QTest::qWaitForWindowActive(&menu()));
+        browser().show();
+        browser().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&browser()));
+        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
+
+        // The browser is asked to the front again as soon as the menu's turn has begun.
+        QTimer::singleShot(0, &browser(), [this] { browser().activateWindow(); });
+        menu().activateWindow();
+        QTest::qWait(400);
+        QVERIFY(browser().isActiveWindow());
+        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
+    }
+
     void closingTheUmbBoxChangesNothing()
     {
         for (int attempt = 0; attempt < 2; ++attempt) {
