@@ -122,7 +122,10 @@ private Q_SLOTS:
         QCOMPARE(Ekrany().StartForm->windowTitle(), QStringLiteral("ORL & UMB Course"));
         QVERIFY(Ekrany().PodkladForm->isVisible());
         QVERIFY(!Ekrany().PodkladForm->isEnabled());
+        // It covers the screen by its own geometry, not only where a window manager maximises it.
         QCOMPARE(Ekrany().PodkladForm->geometry(), QGuiApplication::primaryScreen()->geometry());
+        QCOMPARE(Ekrany().PodkladForm->normalGeometry(),
+                 QGuiApplication::primaryScreen()->geometry());
         // Every content file was loaded from the program folder.
         const TresciKursu &t = Tresc();
         QCOMPARE(t.Units.count(), 1);
