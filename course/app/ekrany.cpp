@@ -3,6 +3,7 @@
 #include "common/widgets/podklad.h"
 #include "course/core/postepy.h"
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/hub/hub.h"
 #include "course/markup/tekstboczny.h"
@@ -57,6 +58,7 @@ void UtworzEkrany()
     e.Form5 = new TForm5;
     e.C_MC_Form = new TC_MC_Form;
     e.C_TF_Form = new TC_TF_Form;
+    e.C_DefForm = new TC_DefForm;
     e.MultimediaForm = new TMultimediaForm;
     // The recording spots of the side texts open the media window as a recording player.
     UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
@@ -107,6 +109,7 @@ void ZwolnijEkrany()
     zwolnij(e.SecondForm);
     zwolnij(e.MultimediaForm);
     UstawOtwieranieNagrania({});
+    zwolnij(e.C_DefForm);
     zwolnij(e.C_TF_Form);
     zwolnij(e.C_MC_Form);
     zwolnij(e.Form5);

@@ -2,6 +2,7 @@
 
 #include "course/core/ekrany.h"
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/launcher/uruchamianie.h"
 
@@ -20,6 +21,7 @@ const std::vector<TypCwiczenia> &typy()
     static const std::vector<TypCwiczenia> tablica{
         {{15}, []() -> EkranCwiczenia * { return Ekrany().C_MC_Form; }},
         {{16}, []() -> EkranCwiczenia * { return Ekrany().C_TF_Form; }},
+        {{18}, []() -> EkranCwiczenia * { return Ekrany().C_DefForm; }},
     };
     return tablica;
 }

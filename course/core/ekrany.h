@@ -12,6 +12,7 @@ class TPodkladForm;
 class TForm5;
 class TC_MC_Form;
 class TC_TF_Form;
+class TC_DefForm;
 class TForm9;
 class TForm10;
 class TAboutForm;
@@ -34,6 +35,7 @@ struct EkranyKursu {
     TForm5 *Form5 = nullptr;
     TC_MC_Form *C_MC_Form = nullptr;
     TC_TF_Form *C_TF_Form = nullptr;
+    TC_DefForm *C_DefForm = nullptr;
     TMultimediaForm *MultimediaForm = nullptr;
     TSecondForm *SecondForm = nullptr;
     TForm9 *Form9 = nullptr;    // login

@@ -39,6 +39,17 @@ inline void klikNa(QWidget *control)
 
 // Moves the pointer over the point of the window: the window system reports the window entered
 // and the controls entered and left on the way.
+// A drag with the left button: pressed at one point of the window, moved in steps, released at
+// another.
+inline void przeciagnij(QWidget *window, QPoint od, QPoint do_)
+{
+    QWindow *w = uchwyt(window);
+    QTest::mousePress(w, Qt::LeftButton, {}, od);
+    for (int krok = 1; krok <= 4; ++krok)
+        QTest::mouseMove(w, od + (do_ - od) * krok / 4);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, do_);
+}
+
 inline void ruch(QWidget *window, QPoint p)
 {
     QTest::mouseMove(window->window(), p);

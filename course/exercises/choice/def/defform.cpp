@@ -1,0 +1,224 @@
+#include "course/exercises/choice/def/defform.h"
+
+#include "course/core/tresc.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/fonts.h"
+#include "common/widgets/etykieta_przeciagana.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr QPoint kolumna{20, 200};  // DxRamka's top-left
+constexpr QSize slot{73, 25};
+
+QFont czcionkaDefinicji()
+{
+    return platform::fontPt(QStringLiteral("Verdana"), 8);
+}
+
+QFont czcionkaSlow()
+{
+    QFont f = platform::fontPt(QStringLiteral("Verdana"), 10);
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+const WartosciRamki &TC_DefForm::Ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TC_DefForm",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_sprawdz,
+        .rozszerzenieObrazka = QStringLiteral(".jpg"),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
+        .pojemnosc = MaksDefinicji,
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
+        .komentarz = false,
+        .altF4 = WartosciRamki::AltF4::Polyka,
+        .udzialWTescie = false,
+    };
+    return wartosci;
+}
+
+TC_DefForm::TC_DefForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
+{
+    DxRamka = new platform::PaintBox(this);
+    DxRamka->setObjectName(QStringLiteral("DxRamka"));
+    DxRamka->move(kolumna);
+    connect(DxRamka, &platform::PaintBox::OnPaint, this, &TC_DefForm::DxRamkaPaint);
+    for (int i = 0; i < MaksDefinicji; ++i) {
+        const int k = i + 1;
+        // The slots and dashes lie under the words; a slot is a pale box the word fits in.
+        auto *podkladka = new QLabel(this);
+        podkladka->setObjectName(QStringLiteral("podkl_%1").arg(k));
+        podkladka->resize(slot);
+        podkladka->setStyleSheet(
+            QStringLiteral("border: 1px dashed #8c9bb0; background: rgba(255,255,255,120);"));
+        podkladka->hide();
+        podkl_[size_t(i)] = podkladka;
+        auto *kreska = new QWidget(this);
+        kreska->setObjectName(QStringLiteral("mys_%1").arg(k));
+        kreska->resize(10, 1);
+        kreska->setAutoFillBackground(true);
+        QPalette czern = kreska->palette();
+        czern.setColor(QPalette::Window, Qt::black);
+        kreska->setPalette(czern);
+        kreska->hide();
+        mys_[size_t(i)] = kreska;
+    }
+    for (int i = 0; i < MaksDefinicji; ++i) {
+        auto *slowo = new TEtykietaPrzeciagana(this);
+        slowo->setObjectName(QStringLiteral("lbl_%1").arg(i + 1));
+        slowo->setFont(czcionkaSlow());
+        slowo->hide();
+        connect(slowo, &TEtykietaPrzeciagana::OnStartDrag, this, &TC_DefForm::lbl_1StartDrag);
+        connect(slowo, &TEtykietaPrzeciagana::OnEndDrag, this, &TC_DefForm::lbl_1EndDrag);
+        lbl_[size_t(i)] = slowo;
+        auto *znak = new platform::Picture(this);
+        znak->setObjectName(QStringLiteral("img_%1").arg(i + 1));
+        znak->setAutoSize(true);
+        znak->setTransparent(true);
+        znak->setToolTipDuration(20000);  // long enough to read what was put there
+        znak->hide();
+        img_[size_t(i)] = znak;
+    }
+}
+
+int TC_DefForm::numer(const TEtykietaPrzeciagana *etykieta) const
+{
+    for (int i = 0; i < MaksDefinicji; ++i)
+        if (lbl_[size_t(i)] == etykieta)
+            return i + 1;
+    return 0;
+}
+
+void TC_DefForm::ZbudujCwiczenie(const _Cwiczenia &)
+{
+    Pozycje = PozycjeDef(IdElementow, Tresc().DefRozum);
+    const int ile = int(Pozycje.size());
+    for (int i = 0; i < MaksDefinicji; ++i) {
+        lbl_[size_t(i)]->hide();
+        podkl_[size_t(i)]->hide();
+        mys_[size_t(i)]->hide();
+        img_[size_t(i)]->hide();
+        img_[size_t(i)]->setPicture(tmp_wykrzykniczek.toImage());
+    }
+    PrawySlot = PotasujDef(ile);
+    WSlocie.assign(size_t(ile), 0);
+    SlotEtykiety.assign(size_t(ile), 0);
+    QList<QSize> rozmiary;
+    int najszersza = 0;
+    for (int k = 1; k <= ile; ++k) {
+        TEtykietaPrzeciagana *slowo = lbl_[size_t(k - 1)];
+        slowo->setText(Pozycje[size_t(PrawySlot[size_t(k - 1)] - 1)].Slowo);
+        slowo->setStyleSheet(QStringLiteral("color: black;"));
+        slowo->adjustSize();
+        slowo->setPrzeciaganie(true);
+        rozmiary.append(slowo->size());
+        najszersza = std::max(najszersza, slowo->width());
+    }
+    Domy = UlozPuleDef(rozmiary);
+    const int szerokosc = SzerokoscKolumnyDef(Pozycje, czcionkaDefinicji());
+    DxRamka->setGeometry(kolumna.x(), kolumna.y(), szerokosc, height() - kolumna.y() - 60);
+    for (int k = 1; k <= ile; ++k) {
+        QLabel *podkladka = podkl_[size_t(k - 1)];
+        podkladka->setGeometry(szerokosc + 70, kolumna.y(), najszersza + 6, slot.height());
+        podkladka->show();
+        mys_[size_t(k - 1)]->move(szerokosc + 40, kolumna.y());
+        mys_[size_t(k - 1)]->show();
+        lbl_[size_t(k - 1)]->move(Domy[k - 1]);
+        lbl_[size_t(k - 1)]->show();
+        lbl_[size_t(k - 1)]->raise();
+    }
+    // The slots take their tops and heights from the definitions' lines.
+    const UkladDef uklad = UlozDefinicje(Pozycje, czcionkaDefinicji(), szerokosc);
+    for (int k = 1; k <= ile; ++k) {
+        QLabel *podkladka = podkl_[size_t(k - 1)];
+        podkladka->setGeometry(podkladka->x(), kolumna.y() + uklad.gory[k - 1], podkladka->width(),
+                               17 * uklad.linie[k - 1]);
+        mys_[size_t(k - 1)]->move(mys_[size_t(k - 1)]->x(), podkladka->geometry().center().y());
+    }
+    DxRamka->update();
+}
+
+void TC_DefForm::DxRamkaPaint(QPainter &painter)
+{
+    const QFont czcionka = czcionkaDefinicji();
+    const UkladDef uklad = UlozDefinicje(Pozycje, czcionka, DxRamka->width());
+    painter.setPen(Qt::black);
+    for (const UkladDef::Slowo &s : uklad.slowa) {
+        QFont f = czcionka;
+        f.setBold(s.pogrubione);
+        f.setItalic(s.pochylone);
+        painter.setFont(f);
+        painter.drawText(s.pozycja + QPoint(0, QFontMetrics(f).ascent()), s.tekst);
+    }
+}
+
+void TC_DefForm::lbl_1StartDrag(TEtykietaPrzeciagana *etykieta)
+{
+    etykieta->raise();
+}
+
+void TC_DefForm::polozWSlocie(int etykieta, int s)
+{
+    TEtykietaPrzeciagana *slowo = lbl_[size_t(etykieta - 1)];
+    if (const int poprzedni = SlotEtykiety[size_t(etykieta - 1)]; poprzedni > 0)
+        WSlocie[size_t(poprzedni - 1)] = 0;
+    SlotEtykiety[size_t(etykieta - 1)] = s;
+    if (s == 0) {
+        slowo->move(Domy[etykieta - 1]);
+        return;
+    }
+    WSlocie[size_t(s - 1)] = etykieta;
+    slowo->wysrodkujNa(podkl_[size_t(s - 1)]->geometry().center());
+}
+
+void TC_DefForm::lbl_1EndDrag(TEtykietaPrzeciagana *etykieta, QPoint punkt)
+{
+    const int k = numer(etykieta);
+    if (Sprawdzone || k < 1 || k > int(Pozycje.size()))
+        return;
+    QList<QRect> sloty;
+    for (size_t s = 0; s < Pozycje.size(); ++s)
+        sloty.append(podkl_[s]->geometry());
+    polozWSlocie(k, SlotUpuszczenia(punkt, sloty, WSlocie, k));
+}
+
+TRamkaCwiczenia::Ocena TC_DefForm::Sprawdz()
+{
+    QStringList slowa;
+    for (size_t k = 0; k < Pozycje.size(); ++k)
+        slowa.append(lbl_[k]->text());
+    const OcenaDef ocena = OcenDef(WSlocie, PrawySlot, slowa);
+    for (size_t s = 0; s < Pozycje.size(); ++s) {
+        if (!ocena.bledne[s])
+            continue;
+        platform::Picture *znak = img_[s];
+        const QRect podkladka = podkl_[s]->geometry();
+        znak->move(podkladka.right() + 1 - 6, podkladka.top() + (podkladka.height() - 18) / 2);
+        znak->setToolTip(ocena.otrzymane[int(s)]);
+        znak->show();
+        znak->raise();
+    }
+    // Every word goes to its own slot.
+    if (ocena.poprawne < int(Pozycje.size()))
+        for (int k = 1; k <= int(Pozycje.size()); ++k)
+            polozWSlocie(k, 0);
+    for (int k = 1; k <= int(Pozycje.size()); ++k) {
+        if (ocena.poprawne < int(Pozycje.size()))
+            polozWSlocie(k, PrawySlot[size_t(k - 1)]);
+        lbl_[size_t(k - 1)]->setPrzeciaganie(false);
+    }
+    for (size_t s = 0; s < Pozycje.size(); ++s)
+        img_[s]->raise();
+    DxRamka->update();
+    return {ocena.poprawne, int(Pozycje.size())};
+}
