@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -222,8 +223,26 @@ const EngineScreen engineScreens[] = {
     {"krzyzowka_tlo.bmp", "Crossword"},
 };
 
-// Multiple-choice exercises with a picture of their own: the catalogue's title in the banner
-// beside a symbol of the topic. The others show the default background.
+// Every multiple-choice exercise has a picture of its own: the catalogue's title in the banner
+// beside a symbol of its topic, and, where it has no side text, the symbol and the title in the
+// side panel. obrazki.txt gives some exercises their own symbol; the others take their paper's,
+// by the second letter of the id (Reading, Writing, Speaking, Use of English, Listening).
+QString paperSymbol(const QString &id)
+{
+    switch (id.size() > 1 ? id.at(1).unicode() : 0) {
+    case u'W':
+        return QStringLiteral("✎");
+    case u'S':
+        return QStringLiteral("☺");
+    case u'U':
+        return QStringLiteral("✓");
+    case u'L':
+        return QStringLiteral("♫");
+    default:
+        return QStringLiteral("✉");
+    }
+}
+
 // A white panel with room at its right for the scroll arrows.
 void panel(QPainter &p, const QRect &area)
 {
@@ -323,7 +342,8 @@ void writeExerciseScreens(DemoFolder &out)
         out.writeImage(
             QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
             exerciseScreen(QLatin1String(s.title), nullptr).convertToFormat(QImage::Format_RGB888));
-    // The pictures of obrazki.txt: "exercise id=symbol of its topic=".
+    // The symbols of obrazki.txt: "exercise id=symbol of its topic=".
+    QHash<QString, QString> symbols;
     const QString file = QStringLiteral("lernika/obrazki.txt");
     const std::optional<QList<ContentLine>> lines = readContent(out, file);
     for (const ContentLine &line : lines.value_or(QList<ContentLine>())) {
@@ -343,9 +363,14 @@ void writeExerciseScreens(DemoFolder &out)
                          .arg(id));
             continue;
         }
-        const Theme theme{exercise->title, picture[1], &levelOf(id),
-                          exercise->texts.contains(sideTextField)};
-        out.writeBytes("on_cd/gfx/cwiczenia/" + id.left(4) + ".jpg",
+        symbols.insert(id, picture[1]);
+    }
+    for (const lernika::Exercise &exercise : lernika::exercises()) {
+        if (exercise.id.mid(4, 2) != u"15")
+            continue;
+        const Theme theme{exercise.title, symbols.value(exercise.id, paperSymbol(exercise.id)),
+                          &levelOf(exercise.id), exercise.texts.contains(sideTextField)};
+        out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
                        jpeg(exerciseScreen(QLatin1String(engineScreens[0].title), &theme)));
     }
 }
@@ -411,18 +436,17 @@ void writePages(DemoFolder &out)
 
 void writeLernikaInfo(DemoFolder &out)
 {
-    out.writeImage(
-        "Gfx/tla/about.bmp",
-        aboutScreen("ORL & UMB Course", "O kursie i o tym, jak z niego korzystać", nullptr));
+    // The pages link to each other across papers and levels while the background stays: the
+    // banner names the course, and each page's own heading says what it shows.
+    const QImage aboutBackground =
+        aboutScreen("ORL & UMB Course", "Informacje o egzaminie i o kursie", nullptr);
+    out.writeImage("Gfx/tla/about.bmp", aboutBackground);
     for (const Level &level : levels) {
         const QString word = QLatin1String(level.word);
-        out.writeImage(
-            "Gfx/tla/about_" + word + "_exam.bmp",
-            aboutScreen(QLatin1String(exam.title), QString::fromUtf8(exam.subtitle), &level));
+        out.writeImage("Gfx/tla/about_" + word + "_exam.bmp", aboutBackground);
         for (const Topic &t : topics)
-            out.writeImage(
-                "Gfx/tla/about_" + word + "_" + QLatin1String(t.word) + ".bmp",
-                aboutScreen(QLatin1String(t.title), QString::fromUtf8(t.subtitle), &level));
+            out.writeImage("Gfx/tla/about_" + word + "_" + QLatin1String(t.word) + ".bmp",
+                           aboutBackground);
         out.writeImage("Gfx/tla/about_" + word + ".bmp", examMenu(level));
         out.writeImage("Gfx/tla/" + word + "_test.bmp", testMenu(level, word == "umb"));
     }

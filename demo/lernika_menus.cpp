@@ -172,9 +172,9 @@ QImage startScreen()
     text(p, m::startWww.translated(0, -17).adjusted(0, 0, 0, -10), Qt::AlignCenter,
          QStringLiteral("Strona kursu"), caption, muted);
     text(p, m::startWww2.translated(0, -17).adjusted(0, 0, 0, -10), Qt::AlignCenter,
-         QStringLiteral("Informacje o egzaminie"), caption, muted);
+         QStringLiteral("Inne kursy wydawnictwa"), caption, muted);
     address(p, m::startWww, addresses.Producent, Qt::AlignHCenter);
-    address(p, m::startWww2, addresses.KomisjaEgzaminacyjna, Qt::AlignHCenter);
+    address(p, m::startWww2, addresses.ProducentDrugi, Qt::AlignHCenter);
     return image;
 }
 

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace platform {
@@ -22,10 +24,40 @@ QString closeLinkTags(const QString &html)
 
 HtmlView::HtmlView(QWidget *parent) : QTextBrowser(parent) {}
 
+void sizeRelativeFontsByTheirText(QTextDocument &document)
+{
+    // The factors of the relative HTML sizes -2 .. +4 around the normal size 3.
+    static constexpr qreal factors[7] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            // The text's own size (from the style sheet) is what the relative size grows from;
+            // without one the document's default font already is.
+            if (!format.hasProperty(QTextFormat::FontSizeAdjustment) ||
+                !format.hasProperty(QTextFormat::FontPointSize))
+                continue;
+            // A heading's size is its own in the style sheet; the engine's heading step is not
+            // meant to multiply it.
+            if (block.blockFormat().headingLevel() == 0) {
+                const int step =
+                    qBound(0, format.intProperty(QTextFormat::FontSizeAdjustment) + 2, 6);
+                format.setFontPointSize(format.fontPointSize() * factors[step]);
+            }
+            format.clearProperty(QTextFormat::FontSizeAdjustment);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+}
+
 void HtmlView::setPage(const QString &html, const QString &folder)
 {
     m_folder = folder;
     setHtml(closeLinkTags(html));
+    sizeRelativeFontsByTheirText(*document());
 }
 
 QVariant HtmlView::loadResource(int type, const QUrl &name)

@@ -2,6 +2,8 @@
 
 #include <QTextBrowser>
 
+class QTextDocument;
+
 namespace platform {
 
 // The HTML viewer of the screens and of printing. Pages name their style sheets and pictures with
@@ -25,5 +27,10 @@ private:
 // The page as the rich-text engine needs it: a "<link ...>" that is not closed would swallow the
 // rest of the page, so it is closed.
 QString closeLinkTags(const QString &html);
+
+// A relative font size (<font size="+1">) is taken from the size its text has by the style
+// sheet; the rich-text engine alone would take it from its default font and so print a caption
+// meant to be larger smaller than the body around it.
+void sizeRelativeFontsByTheirText(QTextDocument &document);
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include "common/platform/messages.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -15,6 +19,12 @@ MessageHandler &currentHandler()
     return handler;
 }
 
+QString &boxStyleSheet()
+{
+    static QString sheet;
+    return sheet;
+}
+
 TerminationHandler &currentTerminationHandler()
 {
     static TerminationHandler handler;
@@ -26,12 +36,78 @@ Answer firstButton(Buttons buttons)
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
 }
 
+// The box in the program's look: a frameless window named "Komunikat" (the style sheet's
+// selector) with the text word-wrapped above a row of buttons.
+Answer showStyledBox(const Message &message)
+{
+    QDialog box(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    box.setObjectName(QStringLiteral("Komunikat"));
+    box.setWindowTitle(message.caption.isEmpty() ? QGuiApplication::applicationDisplayName()
+                                                 : message.caption);
+    box.setAttribute(Qt::WA_StyledBackground);
+    box.setStyleSheet(boxStyleSheet());
+    auto *layout = new QVBoxLayout(&box);
+    layout->setContentsMargins(26, 22, 26, 18);
+    layout->setSpacing(18);
+    auto *text = new QLabel(message.text, &box);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setFixedWidth(380);
+    layout->addWidget(text);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    layout->addLayout(row);
+
+    const struct {
+        Answer answer;
+        const char16_t *label;
+    } all[] = {{Answer::Ok, u"OK"},
+               {Answer::Yes, u"Tak"},
+               {Answer::No, u"Nie"},
+               {Answer::Cancel, u"Anuluj"}};
+    QList<Answer> offered;
+    switch (message.buttons) {
+    case Buttons::Ok:
+        offered = {Answer::Ok};
+        break;
+    case Buttons::OkCancel:
+        offered = {Answer::Ok, Answer::Cancel};
+        break;
+    case Buttons::YesNo:
+        offered = {Answer::Yes, Answer::No};
+        break;
+    case Buttons::YesNoCancel:
+        offered = {Answer::Yes, Answer::No, Answer::Cancel};
+        break;
+    }
+    // Escape gives the last button's answer (Cancel, No, or the only OK).
+    Answer answer = offered.last();
+    for (const auto &b : all) {
+        if (!offered.contains(b.answer))
+            continue;
+        auto *button = new QPushButton(QString::fromUtf16(b.label), &box);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setDefault(b.answer == offered.first());
+        QObject::connect(button, &QPushButton::clicked, &box, [&box, &answer, a = b.answer] {
+            answer = a;
+            box.accept();
+        });
+        row->addWidget(button);
+    }
+    row->addStretch();
+    box.exec();
+    return answer;
+}
+
 Answer showMessageBox(const Message &message)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s\n", qPrintable(message.text));
         return firstButton(message.buttons);
     }
+    if (!boxStyleSheet().isEmpty())
+        return showStyledBox(message);
     QMessageBox box;
     box.setWindowTitle(message.caption.isEmpty() ? QGuiApplication::applicationDisplayName()
                                                  : message.caption);
@@ -84,6 +160,11 @@ Answer Komunikat(const Message &message)
 {
     const MessageHandler &handler = currentHandler();
     return handler ? handler(message) : showMessageBox(message);
+}
+
+void setMessageBoxStyleSheet(const QString &styleSheet)
+{
+    boxStyleSheet() = styleSheet;
 }
 
 MessageHandler setMessageHandler(MessageHandler handler)

@@ -25,6 +25,11 @@ inline Answer Komunikat(const QString &text, Buttons buttons = Buttons::Ok, Icon
     return Komunikat(Message{text, buttons, icon, {}});
 }
 
+// The look of the message box: with a style sheet the box is a frameless window named
+// "Komunikat" (its selector in the sheet) holding the text and a row of buttons, so that a
+// program's messages wear the face of its own windows. An empty sheet restores the system's box.
+void setMessageBoxStyleSheet(const QString &styleSheet);
+
 // Replaces the way messages are answered (tests capture the texts and script the answers).
 // An empty handler restores the message box. Returns the handler that was in place.
 using MessageHandler = std::function<Answer(const Message &)>;

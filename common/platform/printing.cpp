@@ -3,6 +3,7 @@
 #include "common/platform/paths.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -32,7 +33,8 @@ PrintOutcome printToPdf(QTextDocument &document, int fromPage, int toPage, const
     printer.setOutputFileName(path);
     if (printTo(printer, document, fromPage, toPage) && QFileInfo(path).size() > 0)
         return {PrintOutcome::Kind::SavedAsPdf, path, {}};
-    return {PrintOutcome::Kind::Failed, path, QStringLiteral("cannot write ") + path};
+    return {PrintOutcome::Kind::Failed, path,
+            QStringLiteral("nie można zapisać pliku ") + QDir::toNativeSeparators(path)};
 }
 
 }  // namespace
@@ -52,7 +54,10 @@ PrintOutcome printDocument(QTextDocument &document, int fromPage, int toPage,
         QPrinter printer(defaultPrinter, QPrinter::HighResolution);
         if (printTo(printer, document, fromPage, toPage))
             return {PrintOutcome::Kind::Printed, defaultPrinter.printerName(), {}};
-        return {PrintOutcome::Kind::Failed, {}, defaultPrinter.printerName()};
+        return {PrintOutcome::Kind::Failed,
+                {},
+                QStringLiteral("drukarka „%1” zgłosiła błąd i nie przyjęła stron")
+                    .arg(defaultPrinter.printerName())};
     }
     const QString name =
         QStringLiteral("wydruk_") +

@@ -10,7 +10,7 @@ struct PrintOutcome {
     enum class Kind {
         Printed,     // sent to the default printer
         SavedAsPdf,  // no printer is installed: the pages are in the PDF file path
-        Failed,      // neither worked; error says why
+        Failed,      // neither worked; error says what failed (in the learner's language)
     };
     Kind kind = Kind::Failed;
     QString path;

@@ -6,6 +6,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/menu_wspolne.h"
 #include "course/menus/startform.h"
 
 #include "common/users/logowanie.h"
@@ -14,10 +15,12 @@
 #include "common/platform/messages.h"
 
 #include <QApplication>
+#include <QScreen>
 
 bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL Course"));
+    UstawWygladKomunikatow();
     platform::registerFontSubstitutions();
     UtworzEkrany();
     UstawTabliceTypow(SilnikTypu);
@@ -33,7 +36,12 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
         return false;
     }
 
-    Ekrany().PodkladForm->showMaximized();
+    // The backdrop covers the whole screen itself: without a window manager a request to
+    // maximise it would leave it at its default size in the corner.
+    TPodkladForm &podklad = *Ekrany().PodkladForm;
+    if (const QScreen *ekranSystemu = QGuiApplication::primaryScreen())
+        podklad.setGeometry(ekranSystemu->geometry());
+    podklad.showMaximized();
     WczytajKonfiguracje();
     WczytajTresciKursu();
     if (Ustawienia().ZakonczProgram)

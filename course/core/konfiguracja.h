@@ -21,7 +21,9 @@ struct UstawieniaKursu {
 
 // The web addresses the program opens or prints.
 struct AdresyWww {
-    QString Producent = QStringLiteral("https://www.lernika.example");
+    QString Producent = QStringLiteral("https://www.lernika.example");  // the first, the course's
+    QString ProducentDrugi =
+        QStringLiteral("https://kursy.lernika.example");  // the maker's courses
     QString KomisjaEgzaminacyjna = QStringLiteral("https://www.orl-umb-exam.example");
 };
 

@@ -150,16 +150,18 @@ void WczytajKursUni()
         return;
     }
     const QStringList &wiersze = *plik.wiersze;
-    bool przepelniony = false;
+    // The capacity that was passed: of the section table or of one section's entries.
+    int przepelnionaPojemnosc = 0;
     bool bezDzialu = false;
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
         if (platform::trimmed(wiersze[i]) == u"***") {
             _1Unit unit;
             if (++i < wiersze.size())
                 unit.Tytul = platform::trimmed(wiersze[i]);
-            przepelniony |= !units.append(std::move(unit));
-            if (przepelniony)
+            if (!units.append(std::move(unit))) {
+                przepelnionaPojemnosc = units.capacity();
                 break;
+            }
         } else if (units.isEmpty()) {
             // Lines before the first "***" belong to no section.
             bezDzialu |= !platform::trimmed(wiersze[i]).isEmpty();
@@ -171,16 +173,16 @@ void WczytajKursUni()
                              : platform::trimmed(QStringView(wiersze[i]).first(rownasie));
             if (unit.Pozycje.append(pozycja))
                 unit.Liczba = unit.Pozycje.count();
-            else
-                przepelniony = true;
+            else if (przepelnionaPojemnosc == 0)
+                przepelnionaPojemnosc = unit.Pozycje.capacity();
         }
     }
     if (bezDzialu)
         platform::Komunikat(QStringLiteral("Plik ") + plik.sciezka +
                             QStringLiteral(": wiersze przed pierwszym \"***\" nie należą do "
                                            "żadnego działu i zostały pominięte."));
-    if (przepelniony)
-        zglosPrzepelnienie(plik.sciezka, units.capacity());
+    if (przepelnionaPojemnosc > 0)
+        zglosPrzepelnienie(plik.sciezka, przepelnionaPojemnosc);
 }
 
 void WczytajKursKor()

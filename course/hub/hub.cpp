@@ -258,7 +258,8 @@ QString NaglowekWydruku()
                                              u"Speaking </b> <br>", u"Use of English </b> <br>",
                                              u"Listening </b> <br>"};
     const StanUruchamiania &stan = Uruchamianie();
-    QString naglowek = QStringLiteral("<b><FONT SIZE=\"+1\">ORL & UMB Course</FONT></b><br><br>");
+    QString naglowek =
+        QStringLiteral("<b><FONT SIZE=\"+1\">ORL &amp; UMB Course</FONT></b><br><br>");
     // The papers of both levels name themselves; the mock tests do not.
     const int dzial = stan.AktualnyDzial;
     naglowek += QStringLiteral("<b>Paper: ");

@@ -207,8 +207,17 @@ void TnaviPanel::MouseDown(Qt::MouseButton button, int x, int y)
     Control::MouseDown(button, x, y);
 }
 
+void TnaviPanel::CofnijWybor()
+{
+    m_aktualna = m_aktualnaPrzedWyborem;
+    m_przesuniecie = m_przesunieciePrzedWyborem;
+    update();
+}
+
 void TnaviPanel::nacisnieto(QPoint p)
 {
+    m_aktualnaPrzedWyborem = m_aktualna;
+    m_przesunieciePrzedWyborem = m_przesuniecie;
     const TUkladNawigacji uklad = Uklad();
     for (const TUkladNawigacji::Zakladka &pole : uklad.Zakladki) {
         if (!pole.Pole.contains(p))

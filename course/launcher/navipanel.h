@@ -94,6 +94,9 @@ public:
     // Selects tab n and scrolls it into view. A number outside 1..IleZakladek() is refused and
     // nothing changes.
     void UstawAktualna(int n);
+    // Takes back the choice of the last press that fired Wybrano_Zakladke (its exercise could not
+    // be opened): the selected tab and the scroll are again as they were before it.
+    void CofnijWybor();
 
     // The layout for the current state.
     TUkladNawigacji Uklad() const;
@@ -145,6 +148,9 @@ private:
     QList<TZakladki> m_zakladki;
     int m_aktualna = -1;
     int m_przesuniecie = 0;
+    // The state before the last press, for CofnijWybor.
+    int m_aktualnaPrzedWyborem = -1;
+    int m_przesunieciePrzedWyborem = 0;
     TUkladNawigacji m_ostatnie;
 };
 

@@ -5,6 +5,7 @@
 #include "course/launcher/navipanel.h"
 #include "course/markup/tekstboczny.h"
 
+#include "common/platform/messages.h"
 #include "common/platform/text.h"
 
 StanUruchamiania &Uruchamianie()
@@ -49,21 +50,39 @@ int KodTypu(const QString &id)
     return platform::toInt(QStringView(id).mid(4, 2)).value_or(0);
 }
 
-void UruchomCwiczenie(int index)
+namespace {
+
+EkranCwiczenia *silnikCwiczenia(int index)
 {
+    if (index < 1 || index > Tresc().Cwiczenia.count() || !tablicaTypow())
+        return nullptr;
+    return tablicaTypow()(KodTypu(Tresc().Cwiczenia[index].Id));
+}
+
+}  // namespace
+
+bool MaEkran(int index)
+{
+    return silnikCwiczenia(index) != nullptr;
+}
+
+void ZglosBrakEkranu()
+{
+    platform::Komunikat(QStringLiteral("Ta część kursu nie jest jeszcze dostępna w tej wersji."));
+}
+
+bool UruchomCwiczenie(int index)
+{
+    if (index < 1 || index > Tresc().Cwiczenia.count())
+        return false;
+    EkranCwiczenia *silnik = silnikCwiczenia(index);
+    if (!silnik) {
+        ZglosBrakEkranu();
+        return false;
+    }
     StanUruchamiania &stan = Uruchamianie();
     stan.AktualneCwiczenie = index;
-    if (index < 1 || index > Tresc().Cwiczenia.count())
-        return;
-    const int kod = KodTypu(Tresc().Cwiczenia[index].Id);
     WyczyscTekstBoczny();
-    // These exercises count as done as soon as they are opened.
-    if (kod == 21 || kod == 40)
-        ZapiszWynik(index, 100);
-
-    EkranCwiczenia *silnik = tablicaTypow() ? tablicaTypow()(kod) : nullptr;
-    if (!silnik)
-        return;
     silnik->Wczytaj(index);
     if (silnik != stan.AktualnyEkran) {
         KopiujNawigacje(stan.AktualnyPanel, silnik->naviPanel1());
@@ -73,7 +92,11 @@ void UruchomCwiczenie(int index)
         stan.AktualnyEkran = silnik;
         stan.AktualnyPanel = &silnik->naviPanel1();
     }
+    // These exercises count as done once their screen is shown.
+    if (const int kod = KodTypu(Tresc().Cwiczenia[index].Id); kod == 21 || kod == 40)
+        ZapiszWynik(index, 100);
     silnik->PoUruchomieniu();
+    return true;
 }
 
 void KopiujNawigacje(const TnaviPanel *zrodlo, TnaviPanel &cel)

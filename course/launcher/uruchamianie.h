@@ -59,8 +59,16 @@ QList<EkranCwiczenia *> EkranyCwiczen();
 // The type code of an exercise id; 0 when characters 5 and 6 are not a number.
 int KodTypu(const QString &id);
 
-// Launches the exercise Cwiczenia[index]; nothing happens for an index below 1.
-void UruchomCwiczenie(int index);
+// Whether the exercise Cwiczenia[index] has a screen in this program.
+bool MaEkran(int index);
+// Tells the learner that the part of the course he chose has no screen yet.
+void ZglosBrakEkranu();
+
+// Launches the exercise Cwiczenia[index] and tells whether its screen is shown. An index outside
+// the catalogue changes nothing; an exercise whose type has no screen changes nothing either
+// (the exercise on screen stays, with its strip, side text and records) and the learner is told
+// so once.
+bool UruchomCwiczenie(int index);
 
 // Carries the strip's state from the screen that showed to the one that comes: the selected tab
 // and the scroll. Without a previous strip the first tab is selected.

@@ -94,7 +94,7 @@ UkladTekstu UlozTekstBoczny(const QList<QStringView> &tokeny, int szerokosc, int
     PioroTekstu pioro(CzcionkaTekstuBocznego(), WierszTekstuBocznego, 0, szerokosc);
     pioro.y = WierszTekstuBocznego - WierszTekstuBocznego * przewiniecie;
     for (QStringView token : tokeny) {
-        if (token == u"[FUNT]") {
+        if (token.compare(u"[FUNT]", Qt::CaseInsensitive) == 0) {
             uklad.elementy.append({ElementTekstu::Rodzaj::Funt,
                                    QStringLiteral("\u00a3"),
                                    {pioro.x, pioro.y},

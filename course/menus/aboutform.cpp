@@ -92,7 +92,7 @@ void TAboutForm::showEvent(QShowEvent *event)
     m_historia.clear();
     UstawIkone(*btn_back, uklad_informacji::ikonaWstecz);
     UstawIkone(*btn_print, uklad_informacji::ikonaDruk);
-    UstawIkone(*B_zamknij, uklad_informacji::ikonaKoniec);
+    UstawIkone(*B_zamknij, uklad_informacji::ikonaKoniecJasne);
     QWidget::showEvent(event);
 }
 

@@ -39,7 +39,7 @@ void TInfoForm::Pokaz(const QString &tekst)
 void TInfoForm::showEvent(QShowEvent *event)
 {
     ZaladujObraz(*img_tlo, pliki_informacji::info);
-    UstawIkone(*B_Zamknij, uklad_informacji::ikonaKoniec);
+    UstawIkone(*B_Zamknij, uklad_informacji::ikonaKoniecJasne);
     QDialog::showEvent(event);
 }
 

@@ -39,7 +39,7 @@ UkladTekstu UlozListening(const QStringList &tokeny, int szerokosc, int przewini
                       szerokosc);
     pioro.y = 1 - wysokoscWiersza * przewiniecie;
     for (const QString &token : tokeny) {
-        if (token == u"[FUNT]") {
+        if (token.compare(u"[FUNT]", Qt::CaseInsensitive) == 0) {
             uklad.elementy.append({ElementTekstu::Rodzaj::Funt,
                                    QStringLiteral("\u00a3"),
                                    {pioro.x, pioro.y},
@@ -147,7 +147,7 @@ QString TListeningForm::TrescWydruku()
     QString tresc;
     for (const QString &slowo : Teksty().TekstListening)
         tresc += SlowoWydruku(slowo);
-    tresc += QStringLiteral("<br> <br> <br> <i> &copy 2006 KORVAN, ") + Adresy().Producent +
+    tresc += QStringLiteral("<br> <br> <br> <i> &copy; 2006 KORVAN, ") + Adresy().Producent +
              QStringLiteral(" </i>");
     return tresc;
 }

@@ -87,6 +87,10 @@ void TMainForm::changeEvent(QEvent *event)
         if (isActiveWindow()) {
             if (Ustawienia().DzwiekWlaczony)
                 GrajDzwiek(QStringLiteral("start"));
+            // Opening the sound waits; a screen that came to the front meanwhile found nothing
+            // playing to stop, so the menu stops it now.
+            if (!isActiveWindow())
+                ZatrzymajOdtwarzanie();
         } else {
             ZatrzymajOdtwarzanie();
         }

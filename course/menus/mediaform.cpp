@@ -9,6 +9,7 @@
 
 #include "common/platform/controls.h"
 #include "common/platform/display.h"
+#include "common/platform/fonts.h"
 #include "common/platform/messages.h"
 #include "common/widgets/transparentbutton.h"
 
@@ -98,7 +99,21 @@ TMultimediaForm::TMultimediaForm(QWidget *parent) : QWidget(parent)
     Shape2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     shp_caption = new platform::Label(this);
+    shp_caption->setIndent(8);
+    shp_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette belka = shp_caption->palette();
+    belka.setColor(QPalette::Window, QColor(64, 80, 104));
+    belka.setColor(QPalette::WindowText, Qt::white);
+    shp_caption->setPalette(belka);
+    QFont tytul = platform::fontPt(QStringLiteral("Verdana"), 9);
+    tytul.setBold(true);
+    shp_caption->setFont(tytul);
     lbl_exit = new platform::Label(this);
+    lbl_exit->setAlignment(Qt::AlignCenter);
+    lbl_exit->setPalette(belka);
+    QFont krzyzyk = platform::fontPt(QStringLiteral("Verdana"), 12);
+    krzyzyk.setBold(true);
+    lbl_exit->setFont(krzyzyk);
     lbl_exit->resize(wyjscie);
     lbl_exit->setCursor(Qt::PointingHandCursor);
     lbl_exit->setToolTip(QStringLiteral("Zamknij"));
@@ -224,9 +239,23 @@ void TMultimediaForm::ustawPrzyciski(int y, const QRect &pasek)
     img->hide();
 }
 
+void TMultimediaForm::ustawRamke(bool obrazek)
+{
+    // The frame pictures belong to the player (their caption and bar); a picture gets a plain
+    // frame of the window's own: the caption band with its name and the close cross.
+    Image1->setVisible(!obrazek);
+    shp_caption->setText(obrazek ? QStringLiteral("Obrazek") : QString());
+    shp_caption->setAutoFillBackground(obrazek);
+    lbl_exit->setText(obrazek ? QStringLiteral("\u00d7") : QString());
+    lbl_exit->setAutoFillBackground(obrazek);
+    lbl_exit->resize(uklad_mediow::wyjscie.width(),
+                     obrazek ? uklad_mediow::belkaTytulu : uklad_mediow::wyjscie.height());
+}
+
 void TMultimediaForm::ulozFilm()
 {
     using namespace uklad_mediow;
+    ustawRamke(false);
     setFixedSize(film);
     Panel1->hide();
     ustawPrzyciski(filmPrzyciskiY, filmPasek);
@@ -240,6 +269,7 @@ void TMultimediaForm::ulozFilm()
 void TMultimediaForm::ulozNagranie()
 {
     using namespace uklad_mediow;
+    ustawRamke(false);
     setFixedSize(nagranie);
     Panel1->hide();
     ustawPrzyciski(nagraniePrzyciskiY, nagraniePasek);
@@ -253,6 +283,7 @@ void TMultimediaForm::ulozNagranie()
 void TMultimediaForm::ulozObrazek()
 {
     using namespace uklad_mediow;
+    ustawRamke(true);
     img->move(obrazek);
     const int szerokosc = img->width() + 14;
     setFixedSize(szerokosc, img->y() + img->height() + 58);
@@ -262,7 +293,7 @@ void TMultimediaForm::ulozObrazek()
     img->show();
     btn_zamknij->move((szerokosc - btn_zamknij->width()) / 2, img->height() + 30);
     btn_zamknij->show();
-    lbl_exit->move(szerokosc - wyjscie.width(), 1);
+    lbl_exit->move(szerokosc - wyjscie.width(), 0);
     shp_caption->setGeometry(0, 0, lbl_exit->x(), belkaTytulu);
     shp_caption->show();
     lbl_exit->raise();

@@ -56,6 +56,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void ustawRamke(bool obrazek);
     void ulozFilm();
     void ulozNagranie();
     void ulozObrazek();

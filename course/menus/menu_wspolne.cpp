@@ -7,6 +7,7 @@
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/display.h"
+#include "common/platform/messages.h"
 #include "common/widgets/transparentbutton.h"
 
 platform::Label *ObszarKlikalny(QWidget *rodzic, const QRect &miejsce)
@@ -63,4 +64,17 @@ void UstawEkranMenu(QWidget &ekran)
     tlo.setColor(QPalette::Window, Qt::black);
     ekran.setPalette(tlo);
     platform::centreOnScreen(ekran);
+}
+
+void UstawWygladKomunikatow()
+{
+    platform::setMessageBoxStyleSheet(QStringLiteral(
+        "#Komunikat { background-color: rgb(242, 246, 248); border: 3px solid rgb(38, 112, 122); }"
+        "#Komunikat QLabel { color: rgb(30, 40, 50); font-family: Verdana; font-size: 10pt;"
+        " font-weight: bold; }"
+        "#Komunikat QPushButton { background-color: rgb(38, 112, 122); color: white;"
+        " border: 1px solid rgb(38, 112, 122); padding: 5px 18px; min-width: 60px;"
+        " font-family: Verdana; font-weight: bold; }"
+        "#Komunikat QPushButton:hover { background-color: rgb(54, 140, 150); }"
+        "#Komunikat QPushButton:default { border: 1px solid rgb(30, 40, 50); }"));
 }

@@ -30,3 +30,7 @@ QString SlowoPoziomu();
 
 // The common frame of the 800×600 menu screens: borderless, the course caption, centred.
 void UstawEkranMenu(QWidget &ekran);
+
+// Gives the program's message boxes the face of its result windows: a light face in a dark teal
+// frame, the text in bold Verdana, teal buttons.
+void UstawWygladKomunikatow();

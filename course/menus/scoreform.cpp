@@ -20,7 +20,7 @@ bool OknoMediowWidoczne()
 }
 
 // The plain windows of results: a light face under a dark caption band.
-void UstawOknoWyniku(QDialog &okno, platform::Label &pasek, const QString &tytul)
+void UstawOknoWyniku(QDialog &okno, platform::Label &pasek)
 {
     okno.setWindowTitle(QStringLiteral("ORL & UMB Course"));
     okno.setModal(true);
@@ -29,15 +29,11 @@ void UstawOknoWyniku(QDialog &okno, platform::Label &pasek, const QString &tytul
     paleta.setColor(QPalette::Window, QColor(242, 246, 248));
     paleta.setColor(QPalette::WindowText, QColor(30, 40, 50));
     okno.setPalette(paleta);
-    pasek.setText(QStringLiteral("  ") + tytul);
     pasek.setAutoFillBackground(true);
     QPalette paletaPaska = pasek.palette();
     paletaPaska.setColor(QPalette::Window, QColor(38, 112, 122));
     paletaPaska.setColor(QPalette::WindowText, Qt::white);
     pasek.setPalette(paletaPaska);
-    QFont czcionka = platform::fontPt(QStringLiteral("Verdana"), 8);
-    czcionka.setBold(true);
-    pasek.setFont(czcionka);
     pasek.setCursor(Qt::SizeAllCursor);
 }
 
@@ -46,7 +42,7 @@ TScoreForm::TScoreForm(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHin
     setFixedSize(uklad_informacji::wynik);
     Label1 = new platform::Label(this);
     Label1->setGeometry(uklad_informacji::wynikPasek);
-    UstawOknoWyniku(*this, *Label1, QStringLiteral("Score"));
+    UstawOknoWyniku(*this, *Label1);
     lbl_wynik = new QLabel(this);
     lbl_wynik->setGeometry(uklad_informacji::wynikProcent);
     lbl_wynik->setAlignment(Qt::AlignCenter);

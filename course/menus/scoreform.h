@@ -32,4 +32,4 @@ protected:
 bool OknoMediowWidoczne();
 
 // The face of the plain result windows: a light window under a dark caption band (the drag area).
-void UstawOknoWyniku(QDialog &okno, platform::Label &pasek, const QString &tytul);
+void UstawOknoWyniku(QDialog &okno, platform::Label &pasek);

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 
@@ -64,6 +65,10 @@ void ZbudujListe()
     stan.ListaCwiczen.clear();
     stan.TytulyCwiczen.clear();
     lista.PrzewinListe = 0;
+    // Nothing of the list shown before is pointed at any more.
+    lista.Wskazany = 0;
+    lista.lbl_stat->clear();
+    lista.lbl_stat->hide();
 
     const TresciKursu &tresc = Tresc();
     if (stan.AktualnyDzial >= 1 && stan.AktualnyDzial <= tresc.Units.count()) {
@@ -123,8 +128,31 @@ TSecondForm::TSecondForm(QWidget *parent) : QWidget(parent)
             [] { platform::otworzAdres(Adresy().Producent); });
 }
 
+bool TSecondForm::eventFilter(QObject *obiekt, QEvent *event)
+{
+    // The window is uncovered (the system shows what it kept of it), or a screen that lay over it
+    // goes away: the done marks may have changed meanwhile.
+    if ((obiekt == windowHandle() && event->type() == QEvent::Expose) ||
+        (obiekt != windowHandle() && event->type() == QEvent::Hide))
+        pb_cwiczenia->update();
+    return QWidget::eventFilter(obiekt, event);
+}
+
+void TSecondForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        pb_cwiczenia->update();
+    QWidget::changeEvent(event);
+}
+
 void TSecondForm::showEvent(QShowEvent *event)
 {
+    // Installing a filter again only moves it to the front.
+    if (QWindow *okno = windowHandle())
+        okno->installEventFilter(this);
+    for (EkranCwiczenia *ekran : EkranyCwiczen())
+        ekran->ekran().installEventFilter(this);
+    pb_cwiczenia->update();
     if (ico_cwicz.isNull()) {
         ico_cwicz = platform::withTransparentColor(
             platform::loadBitmap(SciezkaProgramu(pliki_menu::cwiczenie)));
@@ -195,6 +223,11 @@ void TSecondForm::pb_cwiczeniaClick()
     StanUruchamiania &stan = Uruchamianie();
     if (Wskazany < 1 || Wskazany > stan.IleCwiczenWLekcji())
         return;
+    // A row whose type has no screen changes nothing.
+    if (!MaEkran(stan.ListaCwiczen[Wskazany])) {
+        ZglosBrakEkranu();
+        return;
+    }
     for (EkranCwiczenia *ekran : EkranyCwiczen())
         ekran->naviPanel1().UstawAktualna(Wskazany);
     for (QColor &kolor : m_kolory)

@@ -55,6 +55,8 @@ public:
     void btn_orlClick();
 
 protected:
+    bool eventFilter(QObject *obiekt, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -30,7 +30,7 @@ TStartForm::TStartForm(QWidget *parent) : QWidget(parent)
     connect(btn_www, &platform::Label::OnClick, this,
             [] { platform::otworzAdres(Adresy().Producent); });
     connect(btn_www2, &platform::Label::OnClick, this,
-            [] { platform::otworzAdres(Adresy().KomisjaEgzaminacyjna); });
+            [] { platform::otworzAdres(Adresy().ProducentDrugi); });
     connect(btn_zamknij, &TTransparentButton::OnClick, this, &QWidget::close);
 }
 

@@ -20,7 +20,7 @@ TTestWynikForm::TTestWynikForm(QWidget *parent) : QDialog(parent, Qt::FramelessW
     setFixedSize(uklad_informacji::wynikTestu);
     Label2 = new platform::Label(this);
     Label2->setGeometry(uklad_informacji::wynikTestuPasek);
-    UstawOknoWyniku(*this, *Label2, QStringLiteral("Test result"));
+    UstawOknoWyniku(*this, *Label2);
     Label1 = new QLabel(this);
     Label1->setGeometry(uklad_informacji::wynikTestuTekst);
     Label1->setWordWrap(true);

@@ -13,6 +13,7 @@
 #include <QBitmap>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 
 namespace {
@@ -77,11 +78,11 @@ void TTlumaczenieForm::showEvent(QShowEvent *event)
     img_tlo->setGeometry(0, 0, dymekSzerokosc, wysokosc);
     Label1->setGeometry(dymekTekst.x(), dymekTekst.y(), dymekTekst.width(),
                         wysokosc - dymekTekst.y() - dymekMarginesDolny);
-    // The balloon's transparent colour lets the screen below show around it.
+    // The balloon's transparent colour lets the screen below show around it: the window keeps
+    // every pixel but those of that colour.
     if (!balon.isNull()) {
         const QColor przezroczysty = balon.pixelColor(0, balon.height() - 1);
-        setMask(
-            QBitmap::fromImage(balon.createMaskFromColor(przezroczysty.rgb(), Qt::MaskOutColor)));
+        setMask(QPixmap::fromImage(balon).createMaskFromColor(przezroczysty, Qt::MaskInColor));
     } else {
         clearMask();
     }

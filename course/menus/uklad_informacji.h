@@ -11,10 +11,11 @@
 namespace uklad_informacji {
 
 // Icons of the hub's list the buttons of these screens show.
-inline constexpr int ikonaKoniec = 66;  // exit_biale, on the dark band of a picture
-inline constexpr int ikonaKoniecJasne = 61;  // cw_exit, on the plain light result windows
-inline constexpr int ikonaDruk = 67;    // print
-inline constexpr int ikonaWstecz = 68;  // back
+inline constexpr int ikonaKoniec = 66;       // exit_biale, on the dark band of a picture
+inline constexpr int ikonaKoniecJasne = 61;  // cw_exit, on the light faces: the result and
+                                             // information windows, the about screen
+inline constexpr int ikonaDruk = 67;         // print
+inline constexpr int ikonaWstecz = 68;       // back
 
 // Information window (gfx\tla\info.bmp).
 inline constexpr QSize info{400, 120};

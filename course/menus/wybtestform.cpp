@@ -52,11 +52,15 @@ void RozpocznijTest(int dzial)
         platform::Komunikat(QStringLiteral("Ten test nie zawiera jeszcze żadnych ćwiczeń."));
         return;
     }
+    // The test starts with its first exercise: without a screen for it there is nothing to time.
+    if (!UruchomCwiczenie(stan.ListaCwiczen[1])) {
+        stan.TrybTestu = false;
+        return;
+    }
     TTimerForm &timer = *Ekrany().TimerForm;
     timer.Godziny = czas.Godziny;
     timer.Minuty = czas.Minuty;
     timer.Sekundy = czas.Sekundy;
-    UruchomCwiczenie(stan.ListaCwiczen[1]);
 
     const QWidget *menu = Ekrany().MainForm;
     const QRect obszar = menu ? menu->geometry() : QRect(0, 0, 800, 600);

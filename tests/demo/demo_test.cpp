@@ -149,6 +149,13 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     const QStringList files = QDir(pictures).entryList({"*.jpg"}, QDir::Files);
     EXPECT_FALSE(files.isEmpty());
     const TresciKursu &t = Tresc();
+    // Every multiple-choice exercise shows its own picture, with its title in the banner.
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        if (isMultipleChoice(c.Id)) {
+            EXPECT_TRUE(files.contains(c.Id.left(4) + ".jpg", Qt::CaseInsensitive))
+                << c.Id.toStdString();
+        }
+    }
     for (const QString &file : files) {
         EXPECT_TRUE(std::any_of(t.Cwiczenia.begin(), t.Cwiczenia.end(), [&](const _Cwiczenia &c) {
             return isMultipleChoice(c.Id) &&

@@ -213,6 +213,7 @@ void TRamkaCwiczenia::Wczytaj(int index)
     if (index < 1 || index > tresc.Cwiczenia.count())
         return;
     const _Cwiczenia &rekord = tresc.Cwiczenia[index];
+    m_cwiczenie = index;
     ZaladujWspolneObrazki();
     ZaladujTlo(rekord.Id);
 
@@ -263,12 +264,13 @@ void TRamkaCwiczenia::btn_okClick()
     Wszystkie = ocena.wszystkie;
     StanUruchamiania &stan = Uruchamianie();
     const int procent = ProcentWyniku(Poprawne, Wszystkie);
-    ZapiszWynik(stan.AktualneCwiczenie, procent);
+    ZapiszWynik(m_cwiczenie, procent);
 
     if (stan.TrybTestu) {
-        if (!m_wartosci.udzialWTescie || !stan.AktualnyPanel)
+        if (!m_wartosci.udzialWTescie)
             return;
-        const int zakladka = stan.AktualnyPanel->Aktualna();
+        // The tab of this screen's exercise: the strip of the screen on which it was checked.
+        const int zakladka = m_naviPanel1->Aktualna();
         if (zakladka < 1 || zakladka > int(stan.WynikiTestu.size()))
             return;
         if (const std::optional<int> punkty = PunktyTestu(stan.AktualnyDzial, zakladka, Poprawne))
@@ -323,7 +325,7 @@ void TRamkaCwiczenia::btn_listeningClick()
 
 void TRamkaCwiczenia::btn_jeszcze_razClick()
 {
-    Wczytaj(Uruchamianie().AktualneCwiczenie);
+    Wczytaj(m_cwiczenie);
 }
 
 void TRamkaCwiczenia::lbl_polecenieMouseDown(Qt::MouseButton przycisk, int x, int y)
@@ -343,13 +345,20 @@ void TRamkaCwiczenia::PrzedNawigacja()
 
 void TRamkaCwiczenia::naviPanel1Wybrano_Zakladke()
 {
-    PrzedNawigacja();
     const StanUruchamiania &stan = Uruchamianie();
     const int zakladka = m_naviPanel1->Aktualna();
     // The tabs are built from the list, so a tab without an exercise cannot arise.
-    if (zakladka < 1 || zakladka > stan.IleCwiczenWLekcji())
+    const int index =
+        zakladka >= 1 && zakladka <= stan.IleCwiczenWLekcji() ? stan.ListaCwiczen[zakladka] : 0;
+    if (!MaEkran(index)) {
+        // This exercise, its windows and the strip stay as they were.
+        m_naviPanel1->CofnijWybor();
+        if (index > 0)
+            ZglosBrakEkranu();
         return;
-    UruchomCwiczenie(stan.ListaCwiczen[zakladka]);
+    }
+    PrzedNawigacja();
+    UruchomCwiczenie(index);
 }
 
 void TRamkaCwiczenia::pb_tekstPaint(QPainter &painter)
@@ -375,6 +384,15 @@ void TRamkaCwiczenia::btn_up2Click()
 void TRamkaCwiczenia::btn_dn2Click()
 {
     PrzewinTekstBocznyWDol(*pb_tekst, *btn_up2, *btn_dn2);
+}
+
+void TRamkaCwiczenia::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A window shown later lies above the others when no window manager keeps the countdown on
+    // top: the timer of a mock test is raised again once this screen is up.
+    if (TTimerForm *zegar = Ekrany().TimerForm; zegar && zegar->isVisible())
+        QMetaObject::invokeMethod(zegar, &QWidget::raise, Qt::QueuedConnection);
 }
 
 void TRamkaCwiczenia::closeEvent(QCloseEvent *event)

@@ -54,6 +54,9 @@ public:
     TRamkaCwiczenia(const WartosciRamki &wartosci, QWidget *parent = nullptr);
 
     const WartosciRamki &Wartosci() const { return m_wartosci; }
+    // The catalogue index of the exercise on the screen (0 before the first load); its result is
+    // recorded under it.
+    int Cwiczenie() const { return m_cwiczenie; }
 
     // The launcher's side: the screen, its strip and the loader.
     QWidget &ekran() override { return *this; }
@@ -128,6 +131,7 @@ protected:
     // Pictures of the engine to release when the screen closes.
     virtual void PoZamknieciu() {}
 
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -139,4 +143,5 @@ private:
     WartosciRamki m_wartosci;
     TnaviPanel *m_naviPanel1;
     bool m_obrazkiZaladowane = false;
+    int m_cwiczenie = 0;
 };

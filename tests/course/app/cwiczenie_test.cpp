@@ -18,6 +18,7 @@
 #include "tests/support/temp_install.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -104,6 +105,12 @@ private Q_SLOTS:
         TSecondForm &browser = *Ekrany().SecondForm;
         QVERIFY(QTest::qWaitForWindowExposed(&browser));
         browser.pb_cwiczenia->repaint();
+        // What the browser's window shows, not a fresh painting of it.
+        const QPoint mark = browser.pb_cwiczenia->mapTo(&browser, QPoint(4, 6));
+        const auto shownMark = [&] {
+            return browser.screen()->grabWindow(browser.winId()).toImage().pixelColor(mark);
+        };
+        QCOMPARE(shownMark(), QColor(Qt::blue));
         moveTo(browser.pb_cwiczenia, {30, 5});
         click(browser.pb_cwiczenia, {30, 5});
 
@@ -139,6 +146,7 @@ private Q_SLOTS:
         click(exercise.btn_exit, {5, 5});
         QVERIFY(!exercise.isVisible());
         QVERIFY(browser.isVisible());
+        QTRY_COMPARE(shownMark(), QColor(Qt::green));
     }
 };
 

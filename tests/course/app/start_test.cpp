@@ -13,6 +13,8 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 
+#include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -75,6 +77,39 @@ private Q_SLOTS:
         QCOMPARE(Tresc().Units.count(), 0);
     }
 
+    // Messages (a duplicate name, a web address, the screen size) come in the program's own
+    // face, through the one call, and the learner answers them with a click.
+    void aMessageWearsTheProgramsFace()
+    {
+        const QColor face(242, 246, 248), frame(38, 112, 122);
+        {
+            TempInstall install;
+            ScriptedMessages messages;
+            QVERIFY(!PrzygotujProgram({QSize(1024, 500), 96}));
+        }
+        QImage shown;
+        bool frameless = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            answer.stop();
+            frameless = box->windowFlags().testFlag(Qt::FramelessWindowHint);
+            shown = box->grab().toImage();
+            const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
+            if (buttons.size() == 1)
+                QTest::mouseClick(buttons[0], Qt::LeftButton, {}, buttons[0]->rect().center());
+        });
+        answer.start(10);
+        QCOMPARE(platform::Komunikat("Taki użytkownik już istnieje."), platform::Answer::Ok);
+        platform::setMessageBoxStyleSheet({});
+        QVERIFY(frameless);
+        QCOMPARE(shown.pixelColor(0, 0), frame);
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() / 2), frame);
+        QCOMPARE(shown.pixelColor(6, shown.height() - 6), face);
+    }
+
     void aScreenOf800x600StartsWithAWarningAt120Dpi()
     {
         TempInstall install;
@@ -87,6 +122,10 @@ private Q_SLOTS:
         QCOMPARE(Ekrany().StartForm->windowTitle(), QStringLiteral("ORL & UMB Course"));
         QVERIFY(Ekrany().PodkladForm->isVisible());
         QVERIFY(!Ekrany().PodkladForm->isEnabled());
+        // It covers the screen by its own geometry, not only where a window manager maximises it.
+        QCOMPARE(Ekrany().PodkladForm->geometry(), QGuiApplication::primaryScreen()->geometry());
+        QCOMPARE(Ekrany().PodkladForm->normalGeometry(),
+                 QGuiApplication::primaryScreen()->geometry());
         // Every content file was loaded from the program folder.
         const TresciKursu &t = Tresc();
         QCOMPARE(t.Units.count(), 1);

@@ -235,7 +235,8 @@ TEST_F(Content, AUnitKeepsAtMostSixtyEntries)
     ASSERT_EQ(Tresc().Units.count(), 1);
     EXPECT_EQ(Tresc().Units[1].Liczba, 60);
     EXPECT_EQ(Tresc().Units[1].Pozycje[60], "00060");
-    EXPECT_EQ(messages.texts().size(), 1);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains("(60)")) << messages.texts()[0].toStdString();
 }
 
 TEST_F(Content, BrokenFilesLoadWhatTheyHoldWithoutCrashing)

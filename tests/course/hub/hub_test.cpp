@@ -208,6 +208,34 @@ private Q_SLOTS:
         QCOMPARE(printed.count("Exercise: Test"), 2);
     }
 
+    void theCaptionPrintsLargerThanTheTextOfTheStyleSheet()
+    {
+        install->writeLines("htm/orl.css",
+                            {"body, .text { font-size: 11pt; }", "h2 { font-size: 14pt; }"});
+        platform::setPrintToPdfFile(install->path() + "out.pdf");
+        Tresc().Cwiczenia.clear();
+        DrukujStrone(NaglowekWydruku(), "<h2>Heading</h2>Body text " + StopkaWydruku());
+        QTextDocument &page = *Ekrany().Form5->HTML.document();
+        const auto sizeOf = [&page](const QString &text) {
+            QTextCursor at = page.find(text);
+            return at.charFormat().font().pointSizeF();
+        };
+        QCOMPARE(sizeOf("Body"), 11.0);
+        QCOMPARE(sizeOf("Heading"), 14.0);  // a heading keeps the size the sheet gives it
+        QVERIFY2(sizeOf("UMB Course") > 12.0, qPrintable(QString::number(sizeOf("UMB Course"))));
+        QVERIFY(page.toPlainText().startsWith("ORL & UMB Course"));
+    }
+
+    void aFailedPrintSaysWhatFailed()
+    {
+        const QString pdf = install->path() + "no such folder/out.pdf";
+        platform::setPrintToPdfFile(pdf);
+        DrukujStrone("<b>Header</b>", "Body");
+        QCOMPARE(messages->texts(),
+                 QStringList{"Nie udało się wydrukować strony: nie można zapisać pliku " +
+                             QDir::toNativeSeparators(pdf)});
+    }
+
     void theHeaderNamesThePaperOfBothLevelsButNoMockTest()
     {
         Tresc().Cwiczenia.clear();
@@ -224,9 +252,10 @@ private Q_SLOTS:
                      {0, ""}};
         for (const auto &c : cases) {
             Uruchamianie().AktualnyDzial = c.section;
-            QCOMPARE(NaglowekWydruku(),
-                     QString("<b><FONT SIZE=\"+1\">ORL & UMB Course</FONT></b><br><br><b>Paper: ") +
-                         c.paper + "<b>Exercise: Trip </b> <br> <br>");
+            QCOMPARE(
+                NaglowekWydruku(),
+                QString("<b><FONT SIZE=\"+1\">ORL &amp; UMB Course</FONT></b><br><br><b>Paper: ") +
+                    c.paper + "<b>Exercise: Trip </b> <br> <br>");
         }
         QCOMPARE(SlowoWydruku("[FUNT]"), QString("<FONT NAME=\"Symbol\">\u00a3</FONT> "));
         QCOMPARE(SlowoWydruku("word"), QString("word "));

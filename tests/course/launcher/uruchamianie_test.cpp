@@ -70,7 +70,7 @@ private Q_SLOTS:
         messages = std::make_unique<ScriptedMessages>();
         install->writeLines("orl.ini", {"[program]", "CD=x", "Sound=0", "Umbinfo=0"});
         QStringList kor;
-        for (const char *id : {"MC0115", "MC0215", "TF0116", "DI0121", "XX0105"})
+        for (const char *id : {"MC0115", "MC0215", "TF0116", "DI0121", "XX0105", "BU0140"})
             kor << id << "1="
                 << "="
                 << "="
@@ -150,22 +150,34 @@ private Q_SLOTS:
         QCOMPARE(Uruchamianie().AktualnyPanel, trueFalse->panel);
     }
 
-    void aCodeWithoutAnEngineOnlyEmptiesTheSideText()
+    // Type 05 has no engine anywhere; type 40 is recorded as done when its screen shows, which
+    // this program does not have.
+    void aCodeWithoutAScreenChangesNothingAndSaysSoOnce_data()
     {
-        UruchomCwiczenie(1);
+        QTest::addColumn<int>("index");
+        QTest::newRow("type 05") << 5;
+        QTest::newRow("type 40") << 6;
+    }
+    void aCodeWithoutAScreenChangesNothingAndSaysSoOnce()
+    {
+        QFETCH(int, index);
+        QVERIFY(UruchomCwiczenie(1));
         WczytajTekstBoczny("side.txt");
+        QVERIFY(!UruchomCwiczenie(index));
+        QCOMPARE(messages->texts(),
+                 QStringList{"Ta część kursu nie jest jeszcze dostępna w tej wersji."});
+        QCOMPARE(Uruchamianie().AktualneCwiczenie, 1);
         QVERIFY(!Teksty().TekstBoczny.isEmpty());
-        UruchomCwiczenie(5);  // type 05
-        QVERIFY(Teksty().TekstBoczny.isEmpty());
         QCOMPARE(Uruchamianie().AktualnyEkran, multipleChoice.get());
         QVERIFY(multipleChoice->widget.isVisible());
         QCOMPARE(multipleChoice->loaded, QList<int>{1});
-        QVERIFY(!CzyWykonane(5));
+        QVERIFY(!CzyWykonane(index));
+        QVERIFY(!QFile::exists(install->path() + "1/stat.t"));
     }
 
     void type21IsRecordedAsDoneAtEveryLaunch()
     {
-        UruchomCwiczenie(4);
+        QVERIFY(UruchomCwiczenie(4));
         QCOMPARE(OpisPostepu(4), "Done: 1, last: " + QDate::currentDate().toString("yyyy-MM-dd"));
         UruchomCwiczenie(4);
         UruchomCwiczenie(4);

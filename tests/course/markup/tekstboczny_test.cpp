@@ -140,6 +140,17 @@ TEST_F(SideText, TagsMoveThePen)
     EXPECT_EQ(at[8], QPoint(e + f + pound + width("g "), 57));
 }
 
+TEST_F(SideText, ThePoundTagMatchesInAnyCase)
+{
+    for (const char *tag : {"[FUNT]", "[funt]", "[Funt]"}) {
+        const UkladTekstu uklad =
+            UlozTekstBoczny(tokens(QString("5 %1 only").arg(tag)), 1000, 0, {16, 14});
+        ASSERT_EQ(uklad.elementy.size(), 3) << tag;
+        EXPECT_EQ(uklad.elementy[1].rodzaj, ElementTekstu::Rodzaj::Funt) << tag;
+        EXPECT_EQ(uklad.elementy[1].tekst, QStringLiteral("\u00a3")) << tag;
+    }
+}
+
 TEST_F(SideText, RecordingSpotsOpenTheirLineAndAreHitInclusively)
 {
     load({"intro <BR> <HS_WAV_\"track1.wav\"> Listen to this. <BR> <HS_WAV_\"b.wav\"> B"});

@@ -7,6 +7,7 @@
 #include "course/launcher/uruchamianie.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/aboutform.h"
+#include "course/menus/ekrany_informacyjne.h"
 #include "course/menus/infoform.h"
 #include "course/menus/listeningform.h"
 #include "course/menus/mainform.h"
@@ -25,6 +26,7 @@
 
 #include "tests/support/course_install.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/window_input.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -132,7 +134,8 @@ private:
         messages->clear();
         Uruchamianie() = StanUruchamiania{};
         stub = new StubScreen;
-        UstawTabliceTypow([](int) -> EkranCwiczenia * { return stub; });
+        // Type 05 has no screen.
+        UstawTabliceTypow([](int kod) -> EkranCwiczenia * { return kod == 5 ? nullptr : stub; });
         UstawEkranyCwiczen([] { return QList<EkranCwiczenia *>{stub}; });
         Ekrany().StartForm->show();
         click(Ekrany().StartForm->btn_orl);
@@ -304,6 +307,65 @@ private Q_SLOTS:
         QCOMPARE(messages->texts().size(), 1);
     }
 
+    void aTestWhoseFirstExerciseHasNoScreenDoesNotStart()
+    {
+        startCourse({{6, {"X00105", "R00215"}}});
+        startTest(&TWybTestForm::Label2);
+        QCOMPARE(messages->texts(),
+                 QStringList{"Ta część kursu nie jest jeszcze dostępna w tej wersji."});
+        QVERIFY(Ekrany().WybTestForm->isVisible());
+        QVERIFY(!stub->widget.isVisible());
+        QVERIFY(!Ekrany().TimerForm->isVisible());
+        QVERIFY(!Ekrany().TimerForm->Timer1->isActive());
+        QVERIFY(!Uruchamianie().TrybTestu);
+    }
+
+    // The light windows show the red Exit of the score window, not the white one of the dark
+    // bands (each icon of this course has a colour of its own).
+    void theLightWindowsShowTheRedExit()
+    {
+        startCourse({});
+        const auto face = [](QWidget *button) {
+            return button->grab().toImage().pixelColor(button->rect().center());
+        };
+        TScoreForm &score = *Ekrany().ScoreForm;
+        score.show();
+        const QColor red = face(score.btn_exit);
+        score.close();
+        TInfoForm &info = *Ekrany().InfoForm;
+        info.show();
+        QCOMPARE(face(info.B_Zamknij), red);
+        info.close();
+        PokazOProgramie("Gfx\\tla\\about.bmp", "htm\\about.html");
+        QCOMPARE(face(Ekrany().AboutForm->B_zamknij), red);
+    }
+
+    // The score window closed by its Exit, with the pointer on it, comes back unlit.
+    void theScoreWindowsExitComesBackUnlit()
+    {
+        startCourse({});
+        TScoreForm &score = *Ekrany().ScoreForm;
+        const auto face = [&score] {
+            return score.btn_exit->grab().toImage().pixelColor(score.btn_exit->rect().center());
+        };
+        // The pointer is found by the window under it: the score window alone is shown.
+        Ekrany().MainForm->hide();
+        Ekrany().StartForm->hide();
+        score.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&score));
+        const QColor unlit = face();
+        QTest::mouseMove(&score, QPoint(5, 60));
+        QTest::mouseMove(score.btn_exit, score.btn_exit->rect().center());
+        QVERIFY(score.btn_exit->Stan() != 0);
+        okno::klikNa(score.btn_exit);
+        QVERIFY(!score.isVisible());
+        QCursor::setPos(QPoint(2000, 2000));
+        score.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&score));
+        QCOMPARE(score.btn_exit->Stan(), 0);
+        QCOMPARE(face(), unlit);
+    }
+
     void twoLinksAndTwoBacksReturnToTheFirstPage()
     {
         install->writeLines("htm/about.html",
@@ -376,7 +438,37 @@ private Q_SLOTS:
         QVERIFY(page.contains("Paper: Listening"));
         QVERIFY(page.contains("Exercise: Exercise L00115"));
         QVERIFY(page.contains("Line7 £"));
+        QVERIFY2(page.contains("\u00a9 2006 KORVAN"), qPrintable(page.right(80)));
         QVERIFY(messages->texts().isEmpty());
+    }
+
+    // The drag bands of the result windows carry no caption of their own.
+    void theResultWindowsBandsAreBare()
+    {
+        startCourse({});
+        TScoreForm &score = *Ekrany().ScoreForm;
+        TTestWynikForm &result = *Ekrany().TestWynikForm;
+        for (std::pair<QDialog *, QWidget *> window :
+             {std::pair<QDialog *, QWidget *>{&score, score.Label1}, {&result, result.Label2}}) {
+            window.first->show();
+            const QImage band = window.second->grab().toImage();
+            const QColor plain = band.pixelColor(0, 0);
+            int written = 0;
+            for (int y = 0; y < band.height(); ++y)
+                for (int x = 0; x < band.width(); ++x)
+                    written += band.pixelColor(x, y) != plain;
+            QCOMPARE(written, 0);
+            window.first->close();
+        }
+    }
+
+    void theTranscriptDrawsThePoundTagInAnyCase()
+    {
+        for (const char *tag : {"[FUNT]", "[funt]", "[Funt]"}) {
+            const UkladTekstu layout = UlozListening({"5", tag, "only"}, 325, 0);
+            QCOMPARE(layout.elementy.size(), 3);
+            QCOMPARE(layout.elementy[1].tekst, QStringLiteral("\u00a3"));
+        }
     }
 
     void theScoreWindowShowsPercentCentredAndDrags()

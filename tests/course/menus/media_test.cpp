@@ -13,6 +13,7 @@
 #include "tests/support/course_install.h"
 #include "tests/support/scripted_messages.h"
 
+#include <QPainter>
 #include <QVideoWidget>
 #include <QtTest>
 
@@ -117,6 +118,25 @@ private Q_SLOTS:
         QVERIFY(!media().mp1.isOpen());
     }
 
+    void aPictureHasAPlainFrameCaptionedForAPicture()
+    {
+        PokazMultimedia(2, real("on_cd/Sample/tone.wav"));  // the recording frame was shown
+        PokazMultimedia(3, real("gfx/cwiczenia/photo.bmp"));
+        QVERIFY(QTest::qWaitForWindowExposed(&media()));
+        QCOMPARE(media().shp_caption->text(), QStringLiteral("Obrazek"));
+        const QImage shown = media().grab().toImage();
+        int frameOfTheRecording = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                frameOfTheRecording += shown.pixelColor(x, y) == QColor(Qt::gray);
+        QCOMPARE(frameOfTheRecording, 0);
+        QCOMPARE(shown.pixelColor(50, 40), QColor(Qt::green));  // the picture itself
+
+        PokazMultimedia(2, real("on_cd/Sample/tone.wav"));
+        QCOMPARE(media().grab().toImage().pixelColor(200, 60), QColor(Qt::gray));
+        QCOMPARE(media().shp_caption->text(), QString());
+    }
+
     void aMissingFileGivesItsMessageAndNoWindow_data()
     {
         QTest::addColumn<int>("kind");
@@ -159,6 +179,35 @@ private Q_SLOTS:
         QCOMPARE(popup.Dymek(), balloon);
         QCOMPARE(popup.height(), balloonHeights[balloon - 1]);
         QCOMPARE(popup.width(), 500);
+    }
+
+    void theBalloonShowsItsFaceWithTheTranslationAndHidesItsSurround()
+    {
+        // A cream balloon on the transparent colour, which its bottom-left pixel gives.
+        const QColor surround(255, 0, 255), cream(255, 250, 220);
+        QImage balloon(500, balloonHeights[0], QImage::Format_RGB32);
+        balloon.fill(surround);
+        QPainter painter(&balloon);
+        painter.fillRect(QRect(6, 6, 488, balloonHeights[0] - 12), cream);
+        painter.end();
+        install->writeBytes("Gfx/tla/tlumacz1.bmp", testImageBytes(balloon));
+
+        TTlumaczenieForm &popup = *Ekrany().TlumaczenieForm;
+        popup.Label1->setText("Wybierz odpowiedź.");
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        const QRegion shown = popup.mask();
+        QVERIFY(shown.contains(QPoint(250, 40)));
+        QVERIFY(!shown.contains(QPoint(2, 2)));
+        QVERIFY(!shown.contains(QPoint(497, balloonHeights[0] - 2)));
+        const QImage face = popup.grab().toImage();
+        QCOMPARE(face.pixelColor(480, 40), cream);
+        int ink = 0;
+        const QRect text = popup.Label1->geometry();
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x < text.left() + 120; ++x)
+                ink += face.pixelColor(x, y).lightness() < 100;
+        QVERIFY2(ink > 20, "the translation is written on the balloon");
     }
 
     void thePopupKeepsOffTheRightEdge()

@@ -5,12 +5,14 @@
 #include "course/hub/hub.h"
 #include "course/launcher/navipanel.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/markup/narzedzia.h"
 #include "course/menus/mainform.h"
 #include "course/menus/secondform.h"
 #include "course/menus/startform.h"
 #include "course/menus/umbinfoform.h"
 
 #include "common/platform/controls.h"
+#include "common/platform/shell.h"
 #include "common/users/uzytkownicy.h"
 #include "common/widgets/fcsimage1.h"
 #include "common/widgets/fom_cb.h"
@@ -18,6 +20,7 @@
 
 #include "tests/support/course_install.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/window_input.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -160,6 +163,59 @@ private Q_SLOTS:
         QVERIFY(orlIni().contains("Umbinfo=0"));
     }
 
+    void theStartScreensAddressesAreTheMakersTwo()
+    {
+        QStringList opened;
+        const platform::AddressOpener previous =
+            platform::setAddressOpener([&opened](const QString &address) { opened << address; });
+        click(start().btn_www);
+        click(start().btn_www2);
+        platform::setAddressOpener(previous);
+        QCOMPARE(opened, (QStringList{Adresy().Producent, Adresy().ProducentDrugi}));
+        QVERIFY(!opened.contains(Adresy().KomisjaEgzaminacyjna));
+    }
+
+    // A learner who clicks a paper while the program waits (a pause, a sound that opens) must
+    // not get the paper run in the middle of the wait.
+    void aClickDuringAWaitRunsNoHandler()
+    {
+        click(start().btn_orl);
+        QVERIFY(QTest::qWaitForWindowExposed(&menu()));
+        bool clicked = false;
+        QTimer::singleShot(20, &menu(), [&] {
+            okno::klikNa(menu().lbl_reading);
+            clicked = true;
+        });
+        Czekaj(200);
+        QVERIFY(clicked);
+        QVERIFY(!browser().isVisible());
+        QCOMPARE(Uruchamianie().AktualnyDzial, 0);
+        // Once the wait is over the same click opens the paper.
+        okno::klikNa(menu().lbl_reading);
+        QVERIFY(browser().isVisible());
+        QCOMPARE(Uruchamianie().AktualnyDzial, 1);
+    }
+
+    // The music plays while the paper menu is in front, also when another screen comes to the
+    // front while the music is still opening.
+    void theMusicPlaysOnlyWhileThePaperMenuIsInFront()
+    {
+        install->writeBytes("Wav/start.wav", testTone(3000));
+        click(start().btn_orl);
+        QVERIFY(QTest::qWaitForWindowActive(&menu()));
+        browser().show();
+        browser().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&browser()));
+        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
+
+        // The browser is asked to the front again as soon as the menu's turn has begun.
+        QTimer::singleShot(0, &browser(), [this] { browser().activateWindow(); });
+        menu().activateWindow();
+        QTest::qWait(400);
+        QVERIFY(browser().isActiveWindow());
+        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
+    }
+
     void closingTheUmbBoxChangesNothing()
     {
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -237,6 +293,34 @@ private Q_SLOTS:
         QCOMPARE(browser().pb_cwiczenia->cursor().shape(), Qt::ArrowCursor);
         click(browser().pb_cwiczenia);  // off the rows: nothing launches
         QCOMPARE(Uruchamianie().AktualneCwiczenie, 0);
+    }
+
+    void anotherPaperStartsWithoutTheLastProgressLineAndARowWithoutAScreenOpensNothing()
+    {
+        click(start().btn_orl);
+        click(menu().lbl_reading);
+        QVERIFY(QTest::qWaitForWindowExposed(&browser()));
+        ZapiszWynik(Uruchamianie().ListaCwiczen[2], 67);
+        browser().pb_cwiczenia->repaint();
+        moveTo(browser().pb_cwiczenia, {30, 25});
+        QVERIFY(browser().lbl_stat->text().startsWith("Result: 67, done: 1"));
+        click(browser().btn_exit);
+        menu().close();
+        Ustawienia().PokazUmbInfo = 0;
+        click(start().btn_umb);
+        click(menu().lbl_listening);
+        QVERIFY(QTest::qWaitForWindowExposed(&browser()));
+        QCOMPARE(browser().lbl_stat->text(), QString());
+        QVERIFY(browser().lbl_stat->isHidden());
+
+        // The dictation has no screen in this program: the row says so and nothing changes.
+        browser().pb_cwiczenia->repaint();
+        moveTo(browser().pb_cwiczenia, {30, 5});
+        QTest::mouseClick(browser().pb_cwiczenia, Qt::LeftButton, {}, {30, 5});
+        QCOMPARE(messages->texts(),
+                 QStringList{"Ta część kursu nie jest jeszcze dostępna w tej wersji."});
+        QCOMPARE(Uruchamianie().AktualneCwiczenie, 0);
+        QVERIFY(!CzyWykonane(Uruchamianie().ListaCwiczen[1]));
     }
 
     void aMockTestGetsOneTabPerExerciseOnEveryStrip()

@@ -70,9 +70,11 @@ OcenaMC OcenMC(const std::vector<PytanieMC> &pytania, const std::vector<int> &wy
 
 std::optional<int> PunktyTestuMC(int aktualnyDzial, int zakladka, int zdobyte)
 {
-    if (aktualnyDzial == 6 && zakladka == 2)
+    // A UMB test (ten sections further on) is scored like the ORL test of the same paper.
+    const int test = aktualnyDzial > 10 ? aktualnyDzial - 10 : aktualnyDzial;
+    if (test == 6 && zakladka == 2)
         return 2 * zdobyte;
-    if (aktualnyDzial == 9 && zakladka == 1)
+    if (test == 9 && zakladka == 1)
         return zdobyte;
     return std::nullopt;
 }

@@ -42,5 +42,6 @@ struct OcenaMC {
 OcenaMC OcenMC(const std::vector<PytanieMC> &pytania, const std::vector<int> &wybory);
 
 // The marks a test stores in the result slot of the selected tab: twice the marks in tab 2 of
-// section 6, the marks in tab 1 of section 9; nothing in any other section or tab.
+// section 6, the marks in tab 1 of section 9, and the same in the UMB tests of those papers
+// (sections 16 and 19); nothing in any other section or tab.
 std::optional<int> PunktyTestuMC(int aktualnyDzial, int zakladka, int zdobyte);

@@ -119,7 +119,10 @@ UkladPytanMC UlozPytaniaMC(const std::vector<PytanieMC> &pytania, const QFont &c
 
 int MaksPrzewinieciaMC(int koncoweY, int wysokosc)
 {
-    if (wysokosc < koncoweY - WierszPytanMC)
-        return (koncoweY - wysokosc) / 25 + 1;
-    return 0;
+    // The last line ends a line's height above the final pen; the range is the fewest steps that
+    // bring all of it into the panel.
+    const int ponizej = koncoweY - WierszPytanMC - wysokosc;
+    if (ponizej <= 0)
+        return 0;
+    return (ponizej + WierszPytanMC - 1) / WierszPytanMC;
 }

@@ -50,5 +50,6 @@ inline constexpr int MaksSpotowMC = 20;
 UkladPytanMC UlozPytaniaMC(const std::vector<PytanieMC> &pytania, const QFont &czcionka,
                            int szerokosc, int przewiniecie, QSize glosnik);
 
-// The panel's scroll range after a layout: the most lines it scrolls, 0 when the text fits.
+// The panel's scroll range after a layout: the fewest steps that show the whole last line at the
+// panel's bottom, 0 when the text fits.
 int MaksPrzewinieciaMC(int koncoweY, int wysokosc);

@@ -4,6 +4,7 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/mc/uklad_pytan.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/launcher/navipanel.h"
 #include "course/markup/tekstboczny.h"
@@ -279,6 +280,22 @@ private Q_SLOTS:
         QCOMPARE(f.Pola[0][0].pole.top(), top);
     }
 
+    void theLastStepShowsTheWholeLastOption()
+    {
+        // Eleven questions of five lines in a panel 200 high: the text ends 1320 down.
+        start({{"pict15", "1=20=100=337=200=", "======Long=", ids(1, 11)}});
+        TC_MC_Form &f = form();
+        for (int i = 0; i < 100 && f.btn_dn->isVisible(); ++i)
+            click(f.btn_dn, {5, 5});
+        QVERIFY(f.btn_dn->isHidden());
+        const QImage shown = paint();
+        const QRect last = f.Pola[10][2].pole;
+        QVERIFY2(last.top() + WierszPytanMC <= f.pb_tresc->height(),
+                 qPrintable(QString::number(last.top())));
+        // Its mark is drawn to its bottom row.
+        QCOMPARE(shown.pixelColor(ZnakOpcjiMC + 8, last.top() - 2 + 15), QColor(250, 250, 250));
+    }
+
     void moreIdsThanTheScreenHoldsEndTheProgram()
     {
         start({{"pict15", "1=", "======Eleven=", ids(1, 11)},
@@ -304,7 +321,7 @@ private Q_SLOTS:
 
         const struct {
             int section, tab, stored;
-        } cases[] = {{6, 2, 4}, {9, 1, 2}, {6, 1, -1}, {16, 2, -1}};
+        } cases[] = {{6, 2, 4}, {9, 1, 2}, {6, 1, -1}, {16, 2, 4}, {19, 1, 2}, {16, 1, -1}};
         for (const auto &c : cases) {
             stan.AktualnyDzial = c.section;
             stan.WynikiTestu.fill(-1);
@@ -327,6 +344,70 @@ private Q_SLOTS:
         QCOMPARE(result.shown, QStringList{"0"});
         QVERIFY(!Ekrany().TimerForm->isVisible());
         QVERIFY(!f.isVisible());
+    }
+
+    void aTabWithoutAScreenLeavesTheExerciseItsStripAndItsRecord()
+    {
+        start({threeQuestions(), {"none05", "1=", "======No screen=", {}}, threeQuestions()});
+        StanUruchamiania &stan = Uruchamianie();
+        stan.TrybTestu = true;
+        stan.AktualnyDzial = 9;  // tab 1 of the Use of English test keeps its marks
+        stan.IleCwiczenWTescie = 3;
+        stan.WynikiTestu.fill(0);
+        TC_MC_Form &f = form();
+        TnaviPanel &strip = f.naviPanel1();
+        strip.KasujZakladki();
+        for (int i = 0; i < 3; ++i)
+            strip.DodajZakladke(true);
+        strip.UstawAktualna(1);
+        strip.show();
+        strip.repaint();
+
+        click(&strip, strip.Uklad().Zakladki[1].Pole.center());
+        QCOMPARE(messages->texts(),
+                 QStringList{"Ta część kursu nie jest jeszcze dostępna w tej wersji."});
+        QCOMPARE(strip.Aktualna(), 1);
+        QCOMPARE(strip.NapisLicznika(), QStringLiteral("exercise 1 / 3"));
+        QCOMPARE(f.Cwiczenie(), 1);
+        QCOMPARE(stan.AktualnyEkran, &f);
+
+        paint();
+        click(f.pb_tresc, optionCentre(0, 1));
+        click(f.pb_tresc, optionCentre(1, 0));
+        click(f.btn_ok, {5, 5});
+        QCOMPARE(stan.WynikTestu(1), 2);
+        QCOMPARE(stan.WynikTestu(2), 0);
+        QVERIFY(CzyWykonane(1));
+        QVERIFY(!CzyWykonane(2));
+
+        // The arrow to the next exercise is taken back the same way.
+        messages->clear();
+        strip.repaint();
+        click(&strip, strip.OstatnieRysowanie().NastepneCwiczenie.center());
+        QCOMPARE(messages->texts().size(), 1);
+        QCOMPARE(strip.Aktualna(), 1);
+    }
+
+    void theCountdownIsRaisedAboveAScreenThatComesUp()
+    {
+        start({threeQuestions()});
+        TTimerForm &timer = *Ekrany().TimerForm;
+        form().close();
+        timer.show();
+        struct Raises : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                count += e->type() == QEvent::ZOrderChange;
+                return false;
+            }
+        } raises;
+        timer.installEventFilter(&raises);
+        Uruchamianie().AktualnyEkran = nullptr;
+        UruchomCwiczenie(1);
+        QVERIFY(form().isVisible());
+        QTRY_COMPARE(raises.count, 1);
+        timer.close();
     }
 
     void aRecordingSpotPlaysAndTheInstructionTranslates()

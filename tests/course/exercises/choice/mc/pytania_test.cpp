@@ -112,7 +112,7 @@ TEST(OcenMC, GivesOneMarkPerCorrectAnswerAndMarksWrongChoices)
     EXPECT_EQ(pusta.Mozliwe, 0);
 }
 
-TEST(PunktyTestuMC, DoubleInMockTestTabTwoPlainInSectionNineTabOneElseNothing)
+TEST(PunktyTestuMC, DoubleInReadingTestTabTwoPlainInUseTestTabOneAtBothLevelsElseNothing)
 {
     const struct {
         int dzial, zakladka, zdobyte;
@@ -123,8 +123,13 @@ TEST(PunktyTestuMC, DoubleInMockTestTabTwoPlainInSectionNineTabOneElseNothing)
         {9, 1, 3, 3},
         {6, 1, 3, std::nullopt},
         {9, 2, 3, std::nullopt},
-        {16, 2, 3, std::nullopt},
+        {16, 2, 3, 6},
+        {19, 1, 4, 4},
+        {16, 1, 3, std::nullopt},
+        {19, 2, 3, std::nullopt},
         {20, 1, 3, std::nullopt},
+        {1, 2, 3, std::nullopt},
+        {11, 2, 3, std::nullopt},
         {0, 2, 3, std::nullopt},
     };
     for (const auto &c : cases)

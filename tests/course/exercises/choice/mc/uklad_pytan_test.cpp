@@ -102,11 +102,16 @@ TEST(UlozPytaniaMC, ScrolledLinesAboveThePanelAreNotDrawnButKeepTheirPlace)
     EXPECT_EQ(scrolled.koncoweY, top.koncoweY - 48);
 }
 
-TEST(MaksPrzewinieciaMC, ScrollsOnlyWhenTheTextRunsPastThePanel)
+TEST(MaksPrzewinieciaMC, ScrollsJustFarEnoughToShowTheWholeLastLine)
 {
     const struct {
         int finalY, height, expected;
-    } cases[] = {{400, 437, 0}, {461, 437, 0}, {462, 437, 2}, {1344, 437, 37}};
-    for (const auto &c : cases)
-        EXPECT_EQ(MaksPrzewinieciaMC(c.finalY, c.height), c.expected) << c.finalY;
+    } cases[] = {{400, 437, 0},   {461, 437, 0},   {462, 437, 1},   {485, 437, 1},  {486, 437, 2},
+                 {1344, 437, 37}, {2461, 437, 84}, {2460, 437, 84}, {2437, 437, 83}};
+    for (const auto &c : cases) {
+        const int steps = MaksPrzewinieciaMC(c.finalY, c.height);
+        EXPECT_EQ(steps, c.expected) << c.finalY;
+        // At the last step the last line's bottom lies inside the panel.
+        EXPECT_LE(c.finalY - WierszPytanMC - WierszPytanMC * steps, c.height) << c.finalY;
+    }
 }
