@@ -6,6 +6,9 @@
 #include "demo/style.h"
 
 #include "course/core/konfiguracja.h"
+#include "course/exercises/choice/dd/kolumny.h"
+
+#include "common/platform/fonts.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/menus/uklad_informacji.h"
 
@@ -256,7 +259,8 @@ struct Theme {
     QString title;
     QString symbol;
     const Level *level;
-    bool sideText;  // the exercise fills the side panel itself
+    bool sideText;       // the exercise fills the side panel itself
+    bool panels = true;  // the question and side panels; a sorting table stands on the page
 };
 
 // The screen of an exercise: the banner with the engine's title, the plain strip of the
@@ -304,6 +308,11 @@ QImage exerciseScreen(const QString &engine, const Theme *theme)
              Qt::white);
     }
 
+    if (theme && !theme->panels) {
+        p.fillRect(QRect(0, bottomBar, screen.width(), screen.height() - bottomBar), band);
+        p.fillRect(QRect(0, bottomBar, screen.width(), 1), rule);
+        return image;
+    }
     panel(p, questionPanel);
     panel(p, r::tekstBoczny);
     if (theme && !theme->sideText) {
@@ -336,6 +345,52 @@ const Level &levelOf(const QString &exerciseId)
     return exerciseId.startsWith(u'O') || exerciseId.startsWith(u'T') ? levels[0] : levels[1];
 }
 
+// A sorting exercise's picture: the page with a white card under the pool of words and the
+// table the screen lays its words into, its columns as wide as the screen makes them, the
+// heading row shaded.
+void writeSortingPicture(DemoFolder &out, const lernika::Exercise &exercise)
+{
+    QStringList ids = exercise.elements;
+    platform::FixedTable<_TDDRozum, 300> items;
+    for (const QString &line : lernika::itemLines(lernika::Source::Rdd)) {
+        const QStringList fields = line.mid(6).split(u'=');
+        items.append({line.left(5), fields.value(0), fields.value(1).toInt()});
+    }
+    const int columns = std::clamp(exercise.numbers.value(2), 0, MaksKolumnDD);
+    const int rows = std::clamp(exercise.numbers.value(3), 0, MaksWierszyDD);
+    const ZadanieDD task = ZadanieZPozycji(ids, columns, items);
+    // Measured as the screen measures: Arial 10 through the program's font substitutions.
+    platform::registerFontSubstitutions();
+    const QFontMetrics measure(platform::fontPt(QStringLiteral("Arial"), 10));
+    int widest = 0;
+    for (const QString &t : task.Naglowki + task.Slowa)
+        widest = std::max(widest, measure.horizontalAdvance(t));
+    const int left = exercise.numbers.value(7, 0) < 1 ? 40 : exercise.numbers.value(7);
+    const int top = exercise.numbers.value(8, 0) < 1 ? 230 : exercise.numbers.value(8);
+    const TabelaDD table{QPoint(left, top), columns, rows, widest + 18};
+
+    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), true, false};
+    QImage image = exerciseScreen(QStringLiteral("Sorting"), &theme);
+    QPainter p(&image);
+    prepare(p);
+    // Light lines: the screen's black words must stay readable over them.
+    const QColor line(196, 210, 226);
+    card(p, QRectF(10.5, 92.5, screen.width() - 21, top - 110), 10, Qt::white, line);
+    const QRect whole = table.Kolumna(1).united(table.Kolumna(columns));
+    card(p, QRectF(whole).adjusted(-8, -8, 8, 8), 8, Qt::white, line);
+    p.fillRect(QRect(whole.left(), whole.top(), whole.width(), WysokoscWierszaDD),
+               mix(theme.level->accent, Qt::white, 0.85));
+    p.setPen(QPen(line, 1));
+    for (int k = 1; k <= columns; ++k) {
+        const QRect box = table.Kolumna(k);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        for (int w = 1; w < rows; ++w)
+            p.drawLine(box.left(), box.top() + WysokoscWierszaDD * w, box.right(),
+                       box.top() + WysokoscWierszaDD * w);
+    }
+    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg", jpeg(image));
+}
+
 void writeExerciseScreens(DemoFolder &out)
 {
     for (const EngineScreen &s : engineScreens)
@@ -366,6 +421,10 @@ void writeExerciseScreens(DemoFolder &out)
         symbols.insert(id, picture[1]);
     }
     for (const lernika::Exercise &exercise : lernika::exercises()) {
+        if (exercise.id.mid(4, 2) == u"19") {
+            writeSortingPicture(out, exercise);
+            continue;
+        }
         if (exercise.id.mid(4, 2) != u"15")
             continue;
         const Theme theme{exercise.title, symbols.value(exercise.id, paperSymbol(exercise.id)),

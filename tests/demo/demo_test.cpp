@@ -149,17 +149,20 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     const QStringList files = QDir(pictures).entryList({"*.jpg"}, QDir::Files);
     EXPECT_FALSE(files.isEmpty());
     const TresciKursu &t = Tresc();
-    // Every multiple-choice exercise shows its own picture, with its title in the banner.
+    // Every multiple-choice exercise shows its own picture, with its title in the banner, and
+    // every sorting exercise the table its words go into.
+    const auto hasPicture = [](const QString &id) {
+        return isMultipleChoice(id) || id.mid(4, 2) == u"19";
+    };
     for (const _Cwiczenia &c : t.Cwiczenia) {
-        if (isMultipleChoice(c.Id)) {
+        if (hasPicture(c.Id)) {
             EXPECT_TRUE(files.contains(c.Id.left(4) + ".jpg", Qt::CaseInsensitive))
                 << c.Id.toStdString();
         }
     }
     for (const QString &file : files) {
         EXPECT_TRUE(std::any_of(t.Cwiczenia.begin(), t.Cwiczenia.end(), [&](const _Cwiczenia &c) {
-            return isMultipleChoice(c.Id) &&
-                   c.Id.left(4).compare(file.left(4), Qt::CaseInsensitive) == 0;
+            return hasPicture(c.Id) && c.Id.left(4).compare(file.left(4), Qt::CaseInsensitive) == 0;
         })) << file.toStdString();
         expectReadable(pictures + u'/' + file);
     }
