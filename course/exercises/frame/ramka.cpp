@@ -67,6 +67,12 @@ void zamknijOknoMediow()
 
 }  // namespace
 
+int LiczbaLubDomyslna(int n, const QString &liczby, int domyslna)
+{
+    const int wartosc = PoleLiczba(n, liczby);
+    return wartosc < 1 ? domyslna : wartosc;
+}
+
 TRamkaCwiczenia::TRamkaCwiczenia(const WartosciRamki &wartosci, QWidget *parent)
     : QWidget(parent), m_wartosci(wartosci)
 {

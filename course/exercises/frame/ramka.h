@@ -25,6 +25,10 @@ class PaintBox;
 class Picture;
 }  // namespace platform
 
+// Field n of an exercise's Liczby, or the default when it is below 1 or absent (panel bounds and
+// table origins the exercise leaves to the screen).
+int LiczbaLubDomyslna(int n, const QString &liczby, int domyslna);
+
 // What one engine makes of the frame.
 struct WartosciRamki {
     enum class Sprawdzanie { Brak, btn_ok, btn_sprawdz };

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int domyslnaLewa = 40, domyslnaGora = 230;
 
-int poleLubDomyslne(int n, const QString &liczby, int domyslna)
-{
-    const int wartosc = PoleLiczba(n, liczby);
-    return wartosc < 1 ? domyslna : wartosc;
-}
-
 QFont czcionkaSlow()
 {
     return platform::fontPt(QStringLiteral("Verdana"), 8);
@@ -91,8 +85,8 @@ void TC_DDForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
     int najszersze = 0;
     for (const QString &t : Zadanie.Naglowki + Zadanie.Slowa)
         najszersze = std::max(najszersze, miara.horizontalAdvance(t));
-    Tabela = {QPoint(poleLubDomyslne(7, rekord.Liczby, domyslnaLewa),
-                     poleLubDomyslne(8, rekord.Liczby, domyslnaGora)),
+    Tabela = {QPoint(LiczbaLubDomyslna(7, rekord.Liczby, domyslnaLewa),
+                     LiczbaLubDomyslna(8, rekord.Liczby, domyslnaGora)),
               kolumny, wiersze, najszersze + 18};
     Komorki = KomorkiDD(kolumny, wiersze);
     Znaki = {};

@@ -20,12 +20,6 @@ namespace {
 constexpr int domyslnaLewa = 20, domyslnaGora = 100, domyslnaSzerokosc = 337,
               domyslnaWysokosc = 437;
 
-int poleLubDomyslne(int n, const QString &liczby, int domyslna)
-{
-    const int wartosc = PoleLiczba(n, liczby);
-    return wartosc < 1 ? domyslna : wartosc;
-}
-
 QFont czcionkaPytan()
 {
     return platform::fontPt(QStringLiteral("Verdana"), 8);
@@ -78,10 +72,10 @@ void TC_MC_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
         btn_up->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaGora)));
         btn_dn->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaDol)));
     }
-    const int lewa = poleLubDomyslne(2, rekord.Liczby, domyslnaLewa);
-    const int gora = poleLubDomyslne(3, rekord.Liczby, domyslnaGora);
-    const int szerokosc = poleLubDomyslne(4, rekord.Liczby, domyslnaSzerokosc);
-    const int wysokosc = poleLubDomyslne(5, rekord.Liczby, domyslnaWysokosc);
+    const int lewa = LiczbaLubDomyslna(2, rekord.Liczby, domyslnaLewa);
+    const int gora = LiczbaLubDomyslna(3, rekord.Liczby, domyslnaGora);
+    const int szerokosc = LiczbaLubDomyslna(4, rekord.Liczby, domyslnaSzerokosc);
+    const int wysokosc = LiczbaLubDomyslna(5, rekord.Liczby, domyslnaWysokosc);
     pb_tresc->setGeometry(lewa, gora, szerokosc, wysokosc);
     btn_up->move(lewa + szerokosc + 10, gora);
     btn_dn->move(lewa + szerokosc + 10, gora + wysokosc - 20);

@@ -16,12 +16,6 @@ namespace {
 constexpr int domyslnaLewa = 20, domyslnaGora = 104, domyslnaSzerokosc = 369,
               domyslnaWysokosc = 429;
 
-int poleLubDomyslne(int n, const QString &liczby, int domyslna)
-{
-    const int wartosc = PoleLiczba(n, liczby);
-    return wartosc < 1 ? domyslna : wartosc;
-}
-
 QFont czcionkaStwierdzen()
 {
     return platform::fontPt(QStringLiteral("Verdana"), 8);
@@ -79,10 +73,10 @@ void TC_TF_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
         wyk_[size_t(i)]->hide();
         wyk_[size_t(i)]->setPicture(tmp_wykrzykniczek.toImage());
     }
-    pb_tresc->setGeometry(poleLubDomyslne(2, rekord.Liczby, domyslnaLewa),
-                          poleLubDomyslne(3, rekord.Liczby, domyslnaGora),
-                          poleLubDomyslne(4, rekord.Liczby, domyslnaSzerokosc),
-                          poleLubDomyslne(5, rekord.Liczby, domyslnaWysokosc));
+    pb_tresc->setGeometry(LiczbaLubDomyslna(2, rekord.Liczby, domyslnaLewa),
+                          LiczbaLubDomyslna(3, rekord.Liczby, domyslnaGora),
+                          LiczbaLubDomyslna(4, rekord.Liczby, domyslnaSzerokosc),
+                          LiczbaLubDomyslna(5, rekord.Liczby, domyslnaWysokosc));
     int pominiete = 0;
     Stwierdzenia = StwierdzeniaTF(IdElementow, Tresc().TFRozum, &pominiete);
     if (pominiete > 0)

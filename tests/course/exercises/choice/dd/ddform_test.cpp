@@ -1,22 +1,14 @@
-#include "course/app/ekrany.h"
-#include "course/app/typy_cwiczen.h"
-#include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
-#include "course/core/tresc.h"
 #include "course/exercises/choice/dd/ddform.h"
-#include "course/launcher/uruchamianie.h"
-#include "course/menus/scoreform.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
 #include "common/platform/random.h"
-#include "common/users/uzytkownicy.h"
 #include "common/widgets/etykieta_przeciagana.h"
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/course_install.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/window_input.h"
+#include "tests/support/exercise_screen.h"
 
 #include <QtTest>
 
@@ -48,8 +40,7 @@ void writeCourse(TempInstall &install)
 class DdFormTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TempInstall> install;
-    std::unique_ptr<ScriptedMessages> messages;
+    std::unique_ptr<KursTestowy> kurs;
 
     TC_DDForm &form() { return *Ekrany().C_DDForm; }
     int label(const QString &text)
@@ -74,33 +65,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        install = std::make_unique<TempInstall>();
-        writeCourse(*install);
-        messages = std::make_unique<ScriptedMessages>();
-        platform::registerFontSubstitutions();
         platform::seedRandom(5);
-        UtworzEkrany();
-        UstawTabliceTypow(SilnikTypu);
-        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
-        WczytajKonfiguracje();
-        WczytajTresciKursu();
-        QVERIFY(UstawKatalogUzytkownika(Ustawienia().KatalogProgramu, 1));
-        WczytajPostepy();
-        messages->clear();
-        Uruchamianie() = StanUruchamiania{};
-        Uruchamianie().ListaCwiczen.append(1);
-        UruchomCwiczenie(1);
+        kurs = std::make_unique<KursTestowy>();
+        kurs->uruchom(writeCourse);
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
     }
-    void cleanup()
-    {
-        ZwolnijEkrany();
-        UstawTabliceTypow(nullptr);
-        UstawEkranyCwiczen(nullptr);
-        Uzytkownicy() = {};
-        messages.reset();
-        install.reset();
-    }
+    void cleanup() { kurs.reset(); }
 
     void wordsFillTheFirstEmptyCellAFullColumnSendsHomeAndTheCheckSignsAndReveals()
     {
@@ -120,14 +90,8 @@ private Q_SLOTS:
         QCOMPARE(f.lbl_[size_t(label("chair") - 1)]->pos(), f.Domy[label("chair") - 1]);
         okno::przeciagnij(&f, centreOf("milk"), inColumn(2, 1));
 
-        QString score;
-        QTimer::singleShot(50, [&] {
-            TScoreForm *w = Ekrany().ScoreForm;
-            score = w->lbl_score->text();
-            w->reject();
-        });
-        okno::klikNa(f.btn_ok);
-        QCOMPARE(score, QStringLiteral("You scored 2 out of 5 marks in this exercise."));
+        QCOMPARE(SprawdzIOdczytajWynik(f.btn_ok),
+                 QStringLiteral("You scored 2 out of 5 marks in this exercise."));
         QCOMPARE(Postepy().Postepy[1].Wynik, 40);
         // "rice" left cell 2 of column 1, signed there; it and the pool words are revealed.
         QCOMPARE(f.Znaki.znaki[0][1], QStringLiteral("rice"));
@@ -140,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(f.PaintBox2->toolTip(), QStringLiteral("rice"));
         okno::ruch(&f, QPoint(700, 560));
         QCOMPARE(f.PaintBox2->toolTip(), QString());
-        QVERIFY(messages->texts().isEmpty());
+        QVERIFY(kurs->messages->texts().isEmpty());
     }
 };
 

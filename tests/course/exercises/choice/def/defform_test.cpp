@@ -1,22 +1,14 @@
-#include "course/app/ekrany.h"
-#include "course/app/typy_cwiczen.h"
-#include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
-#include "course/core/tresc.h"
 #include "course/exercises/choice/def/defform.h"
-#include "course/launcher/uruchamianie.h"
-#include "course/menus/scoreform.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
 #include "common/platform/random.h"
-#include "common/users/uzytkownicy.h"
 #include "common/widgets/etykieta_przeciagana.h"
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/course_install.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/window_input.h"
+#include "tests/support/exercise_screen.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -45,8 +37,7 @@ void writeCourse(TempInstall &install)
 class DefFormTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TempInstall> install;
-    std::unique_ptr<ScriptedMessages> messages;
+    std::unique_ptr<KursTestowy> kurs;
 
     TC_DefForm &form() { return *Ekrany().C_DefForm; }
 
@@ -70,48 +61,17 @@ private:
                           form().lbl_.begin());
         return form().SlotEtykiety[size_t(k)];
     }
-    QString checkAndRead()
-    {
-        QString score;
-        QTimer::singleShot(50, [&] {
-            TScoreForm *w = Ekrany().ScoreForm;
-            score = w->lbl_score->text();
-            w->reject();
-        });
-        okno::klikNa(form().btn_ok);
-        return score;
-    }
+    QString checkAndRead() { return SprawdzIOdczytajWynik(form().btn_ok); }
 
 private Q_SLOTS:
     void init()
     {
-        install = std::make_unique<TempInstall>();
-        writeCourse(*install);
-        messages = std::make_unique<ScriptedMessages>();
-        platform::registerFontSubstitutions();
         platform::seedRandom(3);
-        UtworzEkrany();
-        UstawTabliceTypow(SilnikTypu);
-        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
-        WczytajKonfiguracje();
-        WczytajTresciKursu();
-        QVERIFY(UstawKatalogUzytkownika(Ustawienia().KatalogProgramu, 1));
-        WczytajPostepy();
-        messages->clear();
-        Uruchamianie() = StanUruchamiania{};
-        Uruchamianie().ListaCwiczen.append(1);
-        UruchomCwiczenie(1);
+        kurs = std::make_unique<KursTestowy>();
+        kurs->uruchom(writeCourse);
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
     }
-    void cleanup()
-    {
-        ZwolnijEkrany();
-        UstawTabliceTypow(nullptr);
-        UstawEkranyCwiczen(nullptr);
-        Uzytkownicy() = {};
-        messages.reset();
-        install.reset();
-    }
+    void cleanup() { kurs.reset(); }
 
     void wordsAreDraggedIntoSlotsAnOccupiedSlotSendsAWordHomeAndTheCheckRevealsTheRest()
     {
@@ -151,7 +111,7 @@ private Q_SLOTS:
         const QPoint before = word("cat")->pos();
         okno::przeciagnij(&f, centre(word("cat")), centre(slots[2]));
         QCOMPARE(word("cat")->pos(), before);
-        QVERIFY(messages->texts().isEmpty());
+        QVERIFY(kurs->messages->texts().isEmpty());
     }
 
     void checkingWithNothingPlacedSignsEverySlotWithADash()

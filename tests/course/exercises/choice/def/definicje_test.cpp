@@ -39,9 +39,8 @@ TEST(UlozPuleDef, LabelsGoLeftToRightAndWrapBefore433)
 TEST(UlozDefinicje, MarkupSwitchesTheFaceAndLongDefinitionsWrap)
 {
     const QFont f = platform::fontPt(QStringLiteral("Verdana"), 8);
-    const std::vector<PozycjaDef> p{{"a", "<B> big </b> cat"},
-                                    {"b", "aaa aaa aaa aaa aaa aaa aaa aaa aaa aaa"},
-                                    {"c", "end"}};
+    const std::vector<PozycjaDef> p{
+        {"a", "<B> big </b> cat"}, {"b", "aaa aaa aaa aaa aaa aaa aaa aaa aaa aaa"}, {"c", "end"}};
     // The column counts the markup words as text.
     EXPECT_EQ(SzerokoscKolumnyDef(p, f), QFontMetrics(f).horizontalAdvance(p[1].Definicja) + 10);
     const UkladDef u = UlozDefinicje(p, f, 3 * QFontMetrics(f).horizontalAdvance("aaa "));

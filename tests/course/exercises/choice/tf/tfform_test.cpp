@@ -1,21 +1,13 @@
-#include "course/app/ekrany.h"
-#include "course/app/typy_cwiczen.h"
-#include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
-#include "course/core/tresc.h"
 #include "course/exercises/choice/tf/tfform.h"
-#include "course/launcher/uruchamianie.h"
-#include "course/menus/scoreform.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
-#include "common/users/uzytkownicy.h"
 #include "common/widgets/mimage.h"
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/course_install.h"
-#include "tests/support/scripted_messages.h"
-#include "tests/support/window_input.h"
+#include "tests/support/exercise_screen.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -60,41 +52,19 @@ QColor shown(QWidget *control)
 class TfFormTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<TempInstall> install;
-    std::unique_ptr<ScriptedMessages> messages;
+    std::unique_ptr<KursTestowy> kurs;
 
     TC_TF_Form &form() { return *Ekrany().C_TF_Form; }
 
 private Q_SLOTS:
     void init()
     {
-        install = std::make_unique<TempInstall>();
-        writeCourse(*install);
-        messages = std::make_unique<ScriptedMessages>();
-        platform::registerFontSubstitutions();
-        UtworzEkrany();
-        UstawTabliceTypow(SilnikTypu);
-        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
-        WczytajKonfiguracje();
-        WczytajTresciKursu();
-        QVERIFY(UstawKatalogUzytkownika(Ustawienia().KatalogProgramu, 1));
-        WczytajPostepy();
-        messages->clear();  // the content files this course leaves out
-        Uruchamianie() = StanUruchamiania{};
-        Uruchamianie().ListaCwiczen.append(1);
-        UruchomCwiczenie(1);
+        kurs = std::make_unique<KursTestowy>();
+        kurs->uruchom(writeCourse);
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().repaint();
+        form().repaint();  // the first paint places the marks
     }
-    void cleanup()
-    {
-        ZwolnijEkrany();
-        UstawTabliceTypow(nullptr);
-        UstawEkranyCwiczen(nullptr);
-        Uzytkownicy() = {};
-        messages.reset();
-        install.reset();
-    }
+    void cleanup() { kurs.reset(); }
 
     void theMarksStandAtTheirStatementsAndTheCheckScoresFlagsAndShowsTheAnswers()
     {
@@ -126,14 +96,8 @@ private Q_SLOTS:
         QCOMPARE(shown(f.R_[1]), checkedMark);
         QCOMPARE(f.Wybory, (std::vector<WyborTF>{WyborTF::Prawda, WyborTF::Falsz, WyborTF::Brak}));
 
-        QString score;
-        QTimer::singleShot(50, [&] {
-            TScoreForm *w = Ekrany().ScoreForm;
-            score = w->lbl_score->text();
-            w->reject();
-        });
-        okno::klikNa(f.btn_ok);
-        QCOMPARE(score, QStringLiteral("You scored 2 out of 3 marks in this exercise."));
+        QCOMPARE(SprawdzIOdczytajWynik(f.btn_ok),
+                 QStringLiteral("You scored 2 out of 3 marks in this exercise."));
         const _Postep &record = Postepy().Postepy[1];
         QCOMPARE(record.Cwiczenie, QStringLiteral("neig16"));
         QCOMPARE(record.Wynik, 67);
@@ -151,7 +115,7 @@ private Q_SLOTS:
         okno::klikNa(f.L_[1]);
         QCOMPARE(shown(f.L_[1]), normalMark);
         QCOMPARE(shown(f.R_[1]), checkedMark);
-        QVERIFY(messages->texts().isEmpty());
+        QVERIFY(kurs->messages->texts().isEmpty());
     }
 };
 

@@ -1,0 +1,73 @@
+#pragma once
+
+// One exercise of a small course written by the test, launched on its engine's screen with
+// learner 1 logged in, and the score window read after a check. Header-only: the tests that use
+// it link the course player's composition root.
+
+#include "course/app/ekrany.h"
+#include "course/app/typy_cwiczen.h"
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/postepy.h"
+#include "course/core/tresc.h"
+#include "course/launcher/uruchamianie.h"
+#include "course/menus/scoreform.h"
+
+#include "common/platform/fonts.h"
+#include "common/users/uzytkownicy.h"
+
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_install.h"
+#include "tests/support/window_input.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+struct KursTestowy {
+    std::unique_ptr<TempInstall> install = std::make_unique<TempInstall>();
+    std::unique_ptr<ScriptedMessages> messages;
+
+    // Writes the course, makes the screens, logs learner 1 in and launches exercise 1; the
+    // messages of loading (content files the course leaves out) are forgotten.
+    void uruchom(const std::function<void(TempInstall &)> &napisz)
+    {
+        napisz(*install);
+        messages = std::make_unique<ScriptedMessages>();
+        platform::registerFontSubstitutions();
+        UtworzEkrany();
+        UstawTabliceTypow(SilnikTypu);
+        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
+        WczytajKonfiguracje();
+        WczytajTresciKursu();
+        UstawKatalogUzytkownika(Ustawienia().KatalogProgramu, 1);
+        WczytajPostepy();
+        messages->clear();
+        Uruchamianie() = StanUruchamiania{};
+        Uruchamianie().ListaCwiczen.append(1);
+        UruchomCwiczenie(1);
+    }
+
+    ~KursTestowy()
+    {
+        ZwolnijEkrany();
+        UstawTabliceTypow(nullptr);
+        UstawEkranyCwiczen(nullptr);
+        Uzytkownicy() = {};
+    }
+};
+
+// Clicks the check button as the learner does and gives the sentence of the score window.
+inline QString SprawdzIOdczytajWynik(QWidget *przycisk)
+{
+    QString wynik;
+    QTimer::singleShot(50, [&] {
+        TScoreForm *okno = Ekrany().ScoreForm;
+        wynik = okno->lbl_score->text();
+        okno->reject();
+    });
+    okno::klikNa(przycisk);
+    return wynik;
+}
