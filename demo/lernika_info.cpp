@@ -216,10 +216,11 @@ constexpr int sideTextField = 4;  // Teksty 4 of the catalogue
 struct EngineScreen {
     const char *file;  // below Gfx/tla
     const char *title;
+    bool sidePanel = true;  // the screen shows a side text beside its exercise
 };
 const EngineScreen engineScreens[] = {
     {"mc_tlo.bmp", "Multiple choice"},
-    {"roz_tf.bmp", "True or false"},
+    {"roz_tf.bmp", "True or false", false},
     {"dial_tlo.bmp", "Exercise"},  // shared by the definitions, dialogue and sentence screens
     {"Rozum_tlo.bmp", "Picture comprehension"},
     {"dialodp_tlo.bmp", "Dialogue answers"},
@@ -267,7 +268,7 @@ struct Theme {
 // instruction, the white question and side-text panels and the bar of the buttons and the
 // navigation strip. An exercise's picture adds its title, the level and the symbol of its topic
 // to the banner, and the symbol, faint, to an empty side panel.
-QImage exerciseScreen(const QString &engine, const Theme *theme)
+QImage exerciseScreen(const QString &engine, const Theme *theme, bool sidePanel = true)
 {
     QImage image = page(screen);
     QPainter p(&image);
@@ -314,7 +315,8 @@ QImage exerciseScreen(const QString &engine, const Theme *theme)
         return image;
     }
     panel(p, questionPanel);
-    panel(p, r::tekstBoczny);
+    if (sidePanel)
+        panel(p, r::tekstBoczny);
     if (theme && !theme->sideText) {
         // Light enough for the black text of a side text to stay readable over it.
         const QRect side = r::tekstBoczny;
@@ -394,9 +396,9 @@ void writeSortingPicture(DemoFolder &out, const lernika::Exercise &exercise)
 void writeExerciseScreens(DemoFolder &out)
 {
     for (const EngineScreen &s : engineScreens)
-        out.writeImage(
-            QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
-            exerciseScreen(QLatin1String(s.title), nullptr).convertToFormat(QImage::Format_RGB888));
+        out.writeImage(QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
+                       exerciseScreen(QLatin1String(s.title), nullptr, s.sidePanel)
+                           .convertToFormat(QImage::Format_RGB888));
     // The symbols of obrazki.txt: "exercise id=symbol of its topic=".
     QHash<QString, QString> symbols;
     const QString file = QStringLiteral("lernika/obrazki.txt");
