@@ -19,38 +19,10 @@ namespace {
 
 using namespace demo::lernika;
 
-// Where each item and word file goes and which table fills it.
-struct ItemFileName {
-    Source source;
-    const char *name;
-    bool idFile;  // 5-character id + separator + payload; otherwise the id is field 1
-};
-
-const ItemFileName itemFileNames[] = {
-    {Source::Rmc, "cw/kurs.rmc", true},    {Source::Rtf, "cw/kurs.rtf", true},
-    {Source::Rdf, "cw/kurs.rdf", true},    {Source::Rdd, "cw/kurs.rdd", true},
-    {Source::Ust, "cw/kurs.ust", true},    {Source::Wpt, "cw/kurs.wpt", true},
-    {Source::Zdn, "cw/kurs.zdn", true},    {Source::Pod, "cw/kurs.pod", true},
-    {Source::Bad, "cw/kurs.bad", true},    {Source::Krz, "cw/kurs.krz", false},
-    {Source::Zd1, "cw/kurs.zd1", false},   {Source::Zd2, "cw/kurs.zd2", false},
-    {Source::Add, "cw/kurs.add", false},   {Source::Dia, "cw/kurs.dia", false},
-    {Source::Roz, "cw/kurs.roz", false},   {Source::Pre, "cw/kurs.pre", false},
-    {Source::Slowka, "slowka.txt", false},
-};
-
 constexpr int sectionCount = 20;
 constexpr int maxMemoryPairs = 15;
 constexpr int maxChoiceQuestions = 11;
 const QString crosswordGap = QStringLiteral("999999");
-
-const ItemFileName *itemFileOf(Source source)
-{
-    for (const ItemFileName &file : itemFileNames) {
-        if (file.source == source)
-            return &file;
-    }
-    return nullptr;
-}
 
 int typeCodeOf(const QString &exerciseId)
 {
@@ -60,11 +32,11 @@ int typeCodeOf(const QString &exerciseId)
 }
 
 // The item ids a file offers.
-QSet<QString> idsOf(const ItemFileName &file)
+QSet<QString> idsOf(Source source)
 {
     QSet<QString> ids;
-    for (const QString &line : itemLines(file.source))
-        ids.insert(file.idFile ? line.left(5) : line.section(u'=', 0, 0));
+    for (const QString &line : itemLines(source))
+        ids.insert(isIdFile(source) ? line.left(5) : line.section(u'=', 0, 0));
     return ids;
 }
 
@@ -129,12 +101,12 @@ void checkContent(DemoFolder &out)
             break;
         }
         default: {
-            const ItemFileName *file = itemFileOf(*source);
-            const QSet<QString> ids = idsOf(*file);
+            const ContentFile *file = contentFileOf(*source);
+            const QSet<QString> ids = idsOf(*source);
             for (const QString &item : exercise.elements) {
                 if (*source == Source::Krz && item == crosswordGap)
                     continue;
-                if (!ids.contains(item) || (file->idFile && item.size() != 5))
+                if (!ids.contains(item) || (isIdFile(*source) && item.size() != 5))
                     out.fail(exercise.place + QStringLiteral(": exercise %1: item %2 is not in %3")
                                                   .arg(id, item, QLatin1String(file->name)));
             }

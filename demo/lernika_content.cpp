@@ -43,24 +43,6 @@ Course &course()
     return c;
 }
 
-bool isIdFile(Source source)
-{
-    switch (source) {
-    case Source::Rmc:
-    case Source::Rtf:
-    case Source::Rdf:
-    case Source::Rdd:
-    case Source::Ust:
-    case Source::Wpt:
-    case Source::Zdn:
-    case Source::Pod:
-    case Source::Bad:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString lineError(const QString &file, const ContentLine &line, const QString &what)
 {
     return contentPlace(QStringLiteral("lernika/") + file, line.number) + QStringLiteral(": ") +
@@ -208,6 +190,34 @@ bool readBlocks(DemoFolder &out, const QString &file, Source source,
 }
 
 }  // namespace
+
+bool isIdFile(Source source)
+{
+    switch (source) {
+    case Source::Rmc:
+    case Source::Rtf:
+    case Source::Rdf:
+    case Source::Rdd:
+    case Source::Ust:
+    case Source::Wpt:
+    case Source::Zdn:
+    case Source::Pod:
+    case Source::Bad:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const ContentFile *contentFileOf(Source source)
+{
+    if (source == Source::None || source == Source::Inline)
+        return nullptr;
+    for (const ContentFile &file : contentFiles())
+        if (file.source == source)
+            return &file;
+    return nullptr;
+}
 
 const QList<ContentFile> &contentFiles()
 {

@@ -77,6 +77,11 @@ struct ContentFile {
 };
 const QList<ContentFile> &contentFiles();
 
+// The content file of an item or block source; nothing for Source::None and Source::Inline.
+const ContentFile *contentFileOf(Source source);
+// Item files whose lines begin with a 5-character id and a blank (otherwise the id is field 1).
+bool isIdFile(Source source);
+
 // Reads every content file; an error is reported with its file and line, and false returned.
 bool loadCourse(DemoFolder &out);
 

@@ -78,7 +78,6 @@ TC_DefForm::TC_DefForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
         slowo->setObjectName(QStringLiteral("lbl_%1").arg(i + 1));
         slowo->setFont(czcionkaSlow());
         slowo->hide();
-        connect(slowo, &TEtykietaPrzeciagana::OnStartDrag, this, &TC_DefForm::lbl_1StartDrag);
         connect(slowo, &TEtykietaPrzeciagana::OnEndDrag, this, &TC_DefForm::lbl_1EndDrag);
         lbl_[size_t(i)] = slowo;
         auto *znak = new platform::Picture(this);
@@ -127,23 +126,18 @@ void TC_DefForm::ZbudujCwiczenie(const _Cwiczenia &)
     Domy = UlozPuleDef(rozmiary);
     const int szerokosc = SzerokoscKolumnyDef(Pozycje, czcionkaDefinicji());
     DxRamka->setGeometry(kolumna.x(), kolumna.y(), szerokosc, height() - kolumna.y() - 60);
-    for (int k = 1; k <= ile; ++k) {
-        QLabel *podkladka = podkl_[size_t(k - 1)];
-        podkladka->setGeometry(szerokosc + 70, kolumna.y(), najszersza + 6, slot.height());
-        podkladka->show();
-        mys_[size_t(k - 1)]->move(szerokosc + 40, kolumna.y());
-        mys_[size_t(k - 1)]->show();
-        lbl_[size_t(k - 1)]->move(Domy[k - 1]);
-        lbl_[size_t(k - 1)]->show();
-        lbl_[size_t(k - 1)]->raise();
-    }
     // The slots take their tops and heights from the definitions' lines.
     const UkladDef uklad = UlozDefinicje(Pozycje, czcionkaDefinicji(), szerokosc);
     for (int k = 1; k <= ile; ++k) {
         QLabel *podkladka = podkl_[size_t(k - 1)];
-        podkladka->setGeometry(podkladka->x(), kolumna.y() + uklad.gory[k - 1], podkladka->width(),
+        podkladka->setGeometry(szerokosc + 70, kolumna.y() + uklad.gory[k - 1], najszersza + 6,
                                17 * uklad.linie[k - 1]);
-        mys_[size_t(k - 1)]->move(mys_[size_t(k - 1)]->x(), podkladka->geometry().center().y());
+        podkladka->show();
+        mys_[size_t(k - 1)]->move(szerokosc + 40, podkladka->geometry().center().y());
+        mys_[size_t(k - 1)]->show();
+        lbl_[size_t(k - 1)]->move(Domy[k - 1]);
+        lbl_[size_t(k - 1)]->show();
+        lbl_[size_t(k - 1)]->raise();
     }
     DxRamka->update();
 }
@@ -160,11 +154,6 @@ void TC_DefForm::DxRamkaPaint(QPainter &painter)
         painter.setFont(f);
         painter.drawText(s.pozycja + QPoint(0, QFontMetrics(f).ascent()), s.tekst);
     }
-}
-
-void TC_DefForm::lbl_1StartDrag(TEtykietaPrzeciagana *etykieta)
-{
-    etykieta->raise();
 }
 
 void TC_DefForm::polozWSlocie(int etykieta, int s)

@@ -34,7 +34,6 @@ public:
     QList<QPoint> Domy;             // the labels' places in the pool
 
     void DxRamkaPaint(QPainter &painter);
-    void lbl_1StartDrag(TEtykietaPrzeciagana *etykieta);
     void lbl_1EndDrag(TEtykietaPrzeciagana *etykieta, QPoint punkt);
 
 protected:
