@@ -7,6 +7,8 @@
 
 #include "course/core/konfiguracja.h"
 #include "course/exercises/choice/dd/kolumny.h"
+#include "course/exercises/typing/wpis/tekst_wpisu.h"
+#include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
 
 #include "common/platform/fonts.h"
 #include "course/exercises/frame/uklad_ramki.h"
@@ -262,6 +264,8 @@ struct Theme {
     const Level *level;
     bool sideText;       // the exercise fills the side panel itself
     bool panels = true;  // the question and side panels; a sorting table stands on the page
+    QRect textPanel = {};    // where the exercise's text stands, when not in the question panel
+    bool sidePanel = true;   // the side panel beside it
 };
 
 // The screen of an exercise: the banner with the engine's title, the plain strip of the
@@ -314,10 +318,10 @@ QImage exerciseScreen(const QString &engine, const Theme *theme, bool sidePanel 
         p.fillRect(QRect(0, bottomBar, screen.width(), 1), rule);
         return image;
     }
-    panel(p, questionPanel);
-    if (sidePanel)
+    panel(p, theme && !theme->textPanel.isNull() ? theme->textPanel : questionPanel);
+    if (sidePanel && (!theme || theme->sidePanel))
         panel(p, r::tekstBoczny);
-    if (theme && !theme->sideText) {
+    if (theme && !theme->sideText && theme->sidePanel) {
         // Light enough for the black text of a side text to stay readable over it.
         const QRect side = r::tekstBoczny;
         text(p, side.adjusted(0, 0, 0, -80), Qt::AlignCenter, theme->symbol, font(170, false),
@@ -393,6 +397,26 @@ void writeSortingPicture(DemoFolder &out, const lernika::Exercise &exercise)
     out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg", jpeg(image));
 }
 
+// A gap text's picture: its panel where the screen lays the text out, over the full width or
+// beside the side panel.
+void writeGapPicture(DemoFolder &out, const lernika::Exercise &exercise)
+{
+    const bool dictation = exercise.id.mid(4, 2) == u"17";
+    const bool full = exercise.numbers.value(9) == 1;
+    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id),
+                exercise.texts.contains(sideTextField)};
+    if (dictation)
+        theme.textPanel = full ? uklad_dyktanda::tekstPelny : uklad_dyktanda::tekstWaski;
+    else
+        theme.textPanel = full ? uklad_wpisu::tekstPelny : uklad_wpisu::tekstWaski;
+    theme.sidePanel = !full;
+    const QString engine = dictation                      ? QStringLiteral("Dictation")
+                           : exercise.id.mid(4, 2) == u"50" ? QStringLiteral("Choose the word")
+                                                            : QStringLiteral("Fill the gaps");
+    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
+                   jpeg(exerciseScreen(engine, &theme)));
+}
+
 void writeExerciseScreens(DemoFolder &out)
 {
     for (const EngineScreen &s : engineScreens)
@@ -425,6 +449,11 @@ void writeExerciseScreens(DemoFolder &out)
     for (const lernika::Exercise &exercise : lernika::exercises()) {
         if (exercise.id.mid(4, 2) == u"19") {
             writeSortingPicture(out, exercise);
+            continue;
+        }
+        if (const QString type = exercise.id.mid(4, 2);
+            type == u"06" || type == u"50" || type == u"17") {
+            writeGapPicture(out, exercise);
             continue;
         }
         if (exercise.id.mid(4, 2) != u"15")

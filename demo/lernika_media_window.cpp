@@ -147,6 +147,8 @@ QImage translationWindow()
     p.setPen(QPen(rule, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(u::tlumaczenieTekst).adjusted(-8, 2, 8, 14), 6, 6);
+    // The frame only: the page inside keeps its caption and its white text box.
+    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(slate, 1));
     p.drawRect(image.rect().adjusted(0, 0, -1, -1));
     return image;

@@ -6,6 +6,8 @@
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/exercises/typing/wpis/wpisform.h"
+#include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
 #include "course/hub/hub.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/aboutform.h"
@@ -57,8 +59,10 @@ void UtworzEkrany()
     e.MainForm = new TMainForm;
     e.PodkladForm = new TPodkladForm(QStringLiteral("ORL & UMB Course"));
     e.Form5 = new TForm5;
+    e.CW_WpisForm = new TCW_WpisForm;
     e.C_MC_Form = new TC_MC_Form;
     e.C_TF_Form = new TC_TF_Form;
+    e.CW_Wpisywanie1Form = new TCW_Wpisywanie1Form;
     e.C_DefForm = new TC_DefForm;
     e.C_DDForm = new TC_DDForm;
     e.MultimediaForm = new TMultimediaForm;
@@ -113,8 +117,10 @@ void ZwolnijEkrany()
     UstawOtwieranieNagrania({});
     zwolnij(e.C_DDForm);
     zwolnij(e.C_DefForm);
+    zwolnij(e.CW_Wpisywanie1Form);
     zwolnij(e.C_TF_Form);
     zwolnij(e.C_MC_Form);
+    zwolnij(e.CW_WpisForm);
     zwolnij(e.Form5);
     zwolnij(e.PodkladForm);
     zwolnij(e.MainForm);

@@ -5,6 +5,8 @@
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/exercises/typing/wpis/wpisform.h"
+#include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
 #include "course/launcher/uruchamianie.h"
 
 #include <vector>
@@ -20,8 +22,10 @@ struct TypCwiczenia {
 const std::vector<TypCwiczenia> &typy()
 {
     static const std::vector<TypCwiczenia> tablica{
+        {{6, 50}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisForm; }},
         {{15}, []() -> EkranCwiczenia * { return Ekrany().C_MC_Form; }},
         {{16}, []() -> EkranCwiczenia * { return Ekrany().C_TF_Form; }},
+        {{17}, []() -> EkranCwiczenia * { return Ekrany().CW_Wpisywanie1Form; }},
         {{18}, []() -> EkranCwiczenia * { return Ekrany().C_DefForm; }},
         {{19}, []() -> EkranCwiczenia * { return Ekrany().C_DDForm; }},
     };

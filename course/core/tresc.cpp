@@ -442,3 +442,26 @@ QStringList CzytajBlok(const QString &plik, QStringView Elementy)
     }
     return blok;
 }
+
+QString CzytajTlumaczenieBloku(const QString &plik, QStringView Elementy)
+{
+    QString tlumaczenie;
+    const std::optional<int> numer = platform::toInt(Elementy.chopped(Elementy.isEmpty() ? 0 : 1));
+    if (!numer)
+        return tlumaczenie;
+    const PlikTresci tresc = czytajPlik(plik, GdyBrak::Cicho);
+    if (!tresc.wiersze)
+        return tlumaczenie;
+    const QStringList &wiersze = *tresc.wiersze;
+    qsizetype i = wiersze.indexOf(QStringLiteral("***") + QString::number(*numer));
+    if (i < 0)
+        return tlumaczenie;
+    for (++i; i < wiersze.size() && !wiersze[i].startsWith(u"***"); ++i) {
+        if (!wiersze[i].startsWith(u"<TLUMACZENIE:>"))
+            continue;
+        for (++i; i < wiersze.size() && !wiersze[i].startsWith(u"***"); ++i)
+            tlumaczenie += wiersze[i];
+        break;
+    }
+    return tlumaczenie;
+}

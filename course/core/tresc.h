@@ -158,3 +158,6 @@ QString Polecenie2(int numer);
 // The lines of the block that Elementy names in a block file (cw\kurs.wyb, cw\kurs.rwp,
 // cw\kurs.fre; the name is relative to the program folder). Empty when there is no such block.
 QStringList CzytajBlok(const QString &plik, QStringView Elementy);
+// The translation a dictation block of cw\kurs.rwp carries: the lines after its "<TLUMACZENIE:>"
+// up to the next block, joined without a separator. Empty when the block has none.
+QString CzytajTlumaczenieBloku(const QString &plik, QStringView Elementy);

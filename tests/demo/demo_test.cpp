@@ -2,8 +2,11 @@
 #include "course/core/tresc.h"
 #include "course/exercises/choice/mc/pytania.h"
 #include "course/exercises/frame/uklad_ramki.h"
+#include "course/exercises/typing/wpis/tekst_wpisu.h"
+#include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
 #include "course/hub/hub.h"
 #include "course/menus/uklad_informacji.h"
+#include "course/menus/uklad_mediow.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/textfile.h"
@@ -118,6 +121,21 @@ bool isMultipleChoice(const QString &exerciseId)
     return exerciseId.mid(4, 2) == u"15";
 }
 
+bool isGapText(const QString &exerciseId)
+{
+    const QString type = exerciseId.mid(4, 2);
+    return type == u"06" || type == u"50" || type == u"17";
+}
+
+// Where a gap text's screen writes it: over the full width, or beside the side text.
+QRect gapTextArea(const _Cwiczenia &c)
+{
+    const bool full = PoleLiczba(9, c.Liczby) == 1;
+    if (c.Id.mid(4, 2) == u"17")
+        return full ? uklad_dyktanda::tekstPelny : uklad_dyktanda::tekstWaski;
+    return full ? uklad_wpisu::tekstPelny : uklad_wpisu::tekstWaski;
+}
+
 }  // namespace
 
 // The exercise screens draw the program's black text straight onto their backgrounds: the
@@ -131,10 +149,13 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     const QSize screen(800, 600);
     const QRect questions(20, 100, 337, 437);
     const QRect lightAreas[] = {uklad_ramki::polecenie, questions, uklad_ramki::tekstBoczny};
-    auto expectReadable = [&](const QString &path) {
+    auto expectReadable = [&](const QString &path, QRect textArea = {}) {
         const QImage image = platform::loadBitmap(path);
         ASSERT_EQ(image.size(), screen) << path.toStdString();
-        for (const QRect &area : lightAreas) {
+        QList<QRect> areas(std::begin(lightAreas), std::end(lightAreas));
+        if (!textArea.isNull())
+            areas.append(textArea);
+        for (const QRect &area : areas) {
             const std::optional<QPoint> dark = darkPixel(image, area);
             EXPECT_FALSE(dark) << path.toStdString() << ": dark at " << dark->x() << ","
                                << dark->y();
@@ -149,10 +170,10 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     const QStringList files = QDir(pictures).entryList({"*.jpg"}, QDir::Files);
     EXPECT_FALSE(files.isEmpty());
     const TresciKursu &t = Tresc();
-    // Every multiple-choice exercise shows its own picture, with its title in the banner, and
-    // every sorting exercise the table its words go into.
+    // Every multiple-choice exercise shows its own picture, with its title in the banner, every
+    // sorting exercise the table its words go into, and every gap text the panel it is written on.
     const auto hasPicture = [](const QString &id) {
-        return isMultipleChoice(id) || id.mid(4, 2) == u"19";
+        return isMultipleChoice(id) || id.mid(4, 2) == u"19" || isGapText(id);
     };
     for (const _Cwiczenia &c : t.Cwiczenia) {
         if (hasPicture(c.Id)) {
@@ -161,11 +182,19 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
         }
     }
     for (const QString &file : files) {
-        EXPECT_TRUE(std::any_of(t.Cwiczenia.begin(), t.Cwiczenia.end(), [&](const _Cwiczenia &c) {
+        const auto owner = std::find_if(t.Cwiczenia.begin(), t.Cwiczenia.end(), [&](const _Cwiczenia &c) {
             return hasPicture(c.Id) && c.Id.left(4).compare(file.left(4), Qt::CaseInsensitive) == 0;
-        })) << file.toStdString();
-        expectReadable(pictures + u'/' + file);
+        });
+        ASSERT_NE(owner, t.Cwiczenia.end()) << file.toStdString();
+        expectReadable(pictures + u'/' + file, isGapText(owner->Id) ? gapTextArea(*owner) : QRect());
     }
+
+    // The white close button of the translation window stands on its dark caption.
+    const QImage translation = platform::loadBitmap(SciezkaProgramu(pliki_mediow::tloTlumaczenia));
+    EXPECT_EQ(translation.size(), uklad_mediow::tlumaczenie);
+    EXPECT_LT(translation.pixelColor(uklad_mediow::tlumaczenieZamknij + QPoint(30, 10)).lightness(),
+              150);
+    EXPECT_FALSE(darkPixel(translation, uklad_mediow::tlumaczenieTekst));
 
     const QImage listening = platform::loadBitmap(SciezkaProgramu(pliki_ramki::oknoListening));
     EXPECT_EQ(listening.size(), uklad_informacji::listening);
@@ -247,9 +276,31 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
     }
     EXPECT_GE(spots, 2);
 
-    // The engine scores tab 2 of section 6 and tab 1 of section 9 of a mock test.
+    // Every loudspeaker of a dictation has its recording.
+    int loudspeakers = 0;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        if (c.Id.mid(4, 2) != u"17")
+            continue;
+        for (const QString &line : CzytajBlok(QStringLiteral("cw\\kurs.rwp"), c.Elementy))
+            for (const QString &token : line.split(u' '))
+                if (const std::optional<_HS_Glosniki> spot = GlosnikZTokenu(token)) {
+                    ++loudspeakers;
+                    expectRecording(spot->nagranie + ".wav", c.Id);
+                }
+    }
+    EXPECT_GE(loudspeakers, 5);
+
+    // The engines score these tabs of a mock test: multiple choice tab 2 of section 6 and tab 1
+    // of section 9; the gap-fill text tabs 1 and 3 of section 6, 1 of section 8 and 3 of section
+    // 9; the dictation tabs 2 and 3 of section 8 and 2 of section 9.
+    const auto type = [&](int section, int tab) { return t.Units[section].Pozycje[tab].mid(4, 2); };
     EXPECT_TRUE(isMultipleChoice(t.Units[6].Pozycje[2]));
     EXPECT_TRUE(isMultipleChoice(t.Units[9].Pozycje[1]));
+    for (auto [section, tab] : {std::pair{6, 1}, {6, 3}, {8, 1}, {9, 3}})
+        EXPECT_TRUE(type(section, tab) == u"06" || type(section, tab) == u"50")
+            << section << "/" << tab;
+    for (auto [section, tab] : {std::pair{8, 2}, {8, 3}, {9, 2}})
+        EXPECT_EQ(type(section, tab), u"17") << section << "/" << tab;
     EXPECT_EQ(messages.texts(), QStringList());
 }
 

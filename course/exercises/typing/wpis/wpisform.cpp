@@ -1,0 +1,188 @@
+#include "course/exercises/typing/wpis/wpisform.h"
+
+#include "course/core/tresc.h"
+#include "course/exercises/typing/wpis/tekst_wpisu.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/fonts.h"
+#include "common/platform/text.h"
+#include "common/widgets/mlabel.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int wierszListy = 18;
+
+}  // namespace
+
+const WartosciRamki &TCW_WpisForm::Ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TCW_WpisForm",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_sprawdz,
+        .rozszerzenieObrazka = QStringLiteral(".jpg"),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
+        // The text is one block, named by the exercise's single id.
+        .pojemnosc = 1,
+        .pojemnoscSprawdzana = false,
+        .panelBoczny = true,
+        .przyciskListening = true,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
+        .komentarz = false,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = true,
+    };
+    return wartosci;
+}
+
+TCW_WpisForm::TCW_WpisForm(QWidget *parent)
+    : TRamkaLuk(Ramka(), {QSize(104, 18), 50}, parent)
+{
+    Panel1 = new platform::PaintBox(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->hide();
+    connect(Panel1, &platform::PaintBox::OnPaint, this, [this](QPainter &p) {
+        // Shape1: the white list in its grey frame.
+        p.fillRect(Panel1->rect(), Qt::white);
+        p.setPen(QColor(204, 204, 204));
+        p.drawRect(Panel1->rect().adjusted(0, 0, -1, -1));
+    });
+    connect(Panel1, &platform::PaintBox::OnClick, this, &TCW_WpisForm::UkryjListe);
+
+    const QFont czcionka = platform::fontPt(QStringLiteral("Verdana"), 8);
+    panel_wybrana = new platform::Label(Panel1);
+    panel_wybrana->setObjectName(QStringLiteral("panel_wybrana"));
+    panel_wybrana->setFont(czcionka);
+    panel_wybrana->setStyleSheet(QStringLiteral("color: rgb(128,128,128);"));
+    connect(panel_wybrana, &platform::Label::OnClick, this, &TCW_WpisForm::UkryjListe);
+    for (int j = 1; j <= int(panel_.size()); ++j) {
+        auto *etykieta = new TMLabel(Panel1);
+        etykieta->setObjectName(QStringLiteral("panel_%1").arg(j));
+        etykieta->setFont(czcionka);
+        etykieta->setCursor(Qt::PointingHandCursor);
+        etykieta->hide();
+        connect(etykieta, &platform::Label::OnClick, this, [this, j] { panel_Click(j); });
+        connect(etykieta, &TMLabel::OnMouseEnter, this, [etykieta] {
+            etykieta->setStyleSheet(QStringLiteral("color: rgb(102,153,204);"));
+        });
+        connect(etykieta, &TMLabel::OnMouseLeave, this,
+                [etykieta] { etykieta->setStyleSheet(QStringLiteral("color: black;")); });
+        panel_[size_t(j - 1)] = etykieta;
+    }
+    connect(img_tlo, &platform::Picture::OnMouseMove, this, [this] {
+        if (Wybor)
+            UkryjListe();
+    });
+}
+
+void TCW_WpisForm::WyczyscStan()
+{
+    TRamkaLuk::WyczyscStan();
+    UkryjListe();
+}
+
+void TCW_WpisForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
+{
+    Wybor = rekord.Id.mid(4, 2) == u"50";
+    using namespace uklad_wpisu;
+    WczytajTekst(rekord, QStringLiteral("cw\\kurs.wyb"), ZapisWpisu(), tekstWaski, tekstPelny,
+                 strzalkiWaskie, strzalkiPelne, MaksWierszyWpisu);
+    if (Wybor)
+        UporzadkujAlternatywy(Tokeny, PoleLiczba(5, rekord.Liczby) == 1);
+    DXRamka->update();
+    if (pb_tekst)
+        pb_tekst->update();
+}
+
+UkladLuk TCW_WpisForm::Uloz()
+{
+    return UlozWpis(Tokeny, {Wybor, Sprawdzone, DXRamka->width(), Przewiniecie, KrokPrzewijania});
+}
+
+void TCW_WpisForm::KliknietoTekst(QPoint punkt)
+{
+    if (!Wybor) {
+        TRamkaLuk::KliknietoTekst(punkt);
+        return;
+    }
+    if (const int luka = LukaPod(punkt); luka >= 0)
+        PokazListe(luka);
+    else
+        UkryjListe();
+}
+
+void TCW_WpisForm::PokazListe(int luka)
+{
+    const TokenLuki &t = Tokeny[luka];
+    for (TMLabel *etykieta : panel_)
+        etykieta->hide();
+    panel_wybrana->setText(t.wybrana > 0 ? u' ' + t.tekst : QString());
+    const int szerokosc = t.pole.width() + 2;
+    const int ile = std::min(int(t.odpowiedzi.size()), int(panel_.size()));
+    const int wysokosc = ile * wierszListy + 24;
+    QPoint miejsce = DXRamka->pos() + t.pole.topLeft();
+    miejsce.setY(std::min(miejsce.y(), height() - 5 - wysokosc));
+    Panel1->setGeometry(QRect(miejsce, QSize(szerokosc, wysokosc)));
+    panel_wybrana->setGeometry(4, 2, szerokosc - 8, wierszListy);
+    for (int j = 1; j <= ile; ++j) {
+        TMLabel *etykieta = panel_[size_t(j - 1)];
+        etykieta->setText(platform::trimmed(t.odpowiedzi[j - 1]));
+        etykieta->setGeometry(4, 2 + j * wierszListy, szerokosc - 8, wierszListy);
+        etykieta->setStyleSheet(QStringLiteral("color: black;"));
+        etykieta->show();
+    }
+    LukaListy = luka;
+    Panel1->show();
+    Panel1->raise();
+}
+
+void TCW_WpisForm::panel_Click(int j)
+{
+    if (LukaListy < 0 || Sprawdzone)
+        return;
+    TokenLuki &t = Tokeny[LukaListy];
+    if (j < 1 || j > t.odpowiedzi.size())
+        return;
+    t.wybrana = j;
+    t.tekst = platform::trimmed(t.odpowiedzi[j - 1]);
+    UkryjListe();
+}
+
+void TCW_WpisForm::UkryjListe()
+{
+    LukaListy = -1;
+    if (Panel1->isVisible())
+        Panel1->hide();
+    DXRamka->update();
+}
+
+TRamkaCwiczenia::Ocena TCW_WpisForm::Sprawdz()
+{
+    UkryjListe();
+    return TRamkaLuk::Sprawdz();
+}
+
+PorownanieLuki TCW_WpisForm::Porownanie() const
+{
+    const bool wybor = Wybor;
+    return [wybor](const TokenLuki &luka, const QString &odpowiedz) {
+        return PoprawnaWpisu(luka, odpowiedz, wybor);
+    };
+}
+
+QString TCW_WpisForm::DrukLuki(const TokenLuki &luka) const
+{
+    return DrukLukiWpisu(luka);
+}
+
+std::optional<int> TCW_WpisForm::PunktyTestu(int dzial, int zakladka, int poprawne)
+{
+    return PunktyTestuWpisu(dzial, zakladka, poprawne);
+}
+
+void TCW_WpisForm::PrzedNawigacja()
+{
+    UkryjListe();
+    TRamkaLuk::PrzedNawigacja();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// The gap-fill text: a running text whose gaps the learner types into (type 6) or fills from a
+// drop-down list of alternatives (type 50); the side text beside it unless the text takes the
+// full width. Its marks count in a mock test.
+
+#include "course/exercises/frame/ramka_luk.h"
+
+#include <array>
+
+class TMLabel;
+
+class TCW_WpisForm : public TRamkaLuk {
+    Q_OBJECT
+public:
+    explicit TCW_WpisForm(QWidget *parent = nullptr);
+
+    static const WartosciRamki &Ramka();
+
+    // The drop-down list of a choice gap.
+    platform::PaintBox *Panel1;
+    platform::Label *panel_wybrana;
+    std::array<TMLabel *, 10> panel_{};  // panel_1 ... panel_10
+
+    bool Wybor = false;  // choice mode (type 50)
+    int LukaListy = -1;  // the gap token the open list belongs to
+
+    void panel_Click(int j);  // label j, from 1
+    void UkryjListe();
+
+protected:
+    void WyczyscStan() override;
+    void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
+    UkladLuk Uloz() override;
+    bool Wpisywanie() const override { return !Wybor; }
+    void KliknietoTekst(QPoint punkt) override;
+    PorownanieLuki Porownanie() const override;
+    Ocena Sprawdz() override;
+    QString DrukLuki(const TokenLuki &luka) const override;
+    std::optional<int> PunktyTestu(int dzial, int zakladka, int poprawne) override;
+    void PrzedNawigacja() override;
+
+private:
+    void PokazListe(int luka);
+};

@@ -1,0 +1,141 @@
+#include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/tresc.h"
+#include "course/hub/hub.h"
+#include "course/launcher/uruchamianie.h"
+#include "course/menus/filmtlumaczenieform.h"
+#include "course/menus/menu_wspolne.h"
+
+#include "common/platform/controls.h"
+#include "common/widgets/transparentbutton.h"
+
+namespace {
+
+constexpr int ikonaTlumaczenia = 60;
+
+}  // namespace
+
+const WartosciRamki &TCW_Wpisywanie1Form::Ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TCW_Wpisywanie1Form",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_sprawdz,
+        .rozszerzenieObrazka = QStringLiteral(".jpg"),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
+        // The text is one block, named by the exercise's single id.
+        .pojemnosc = 1,
+        .pojemnoscSprawdzana = false,
+        .panelBoczny = true,
+        .przyciskListening = true,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
+        .komentarz = false,
+        .altF4 = WartosciRamki::AltF4::Polyka,
+        .udzialWTescie = true,
+    };
+    return wartosci;
+}
+
+TCW_Wpisywanie1Form::TCW_Wpisywanie1Form(QWidget *parent)
+    : TRamkaLuk(Ramka(), {QSize(80, 18), 30}, parent)
+{
+    // Beside the print button; the navigation strip of a mock test takes this place, and the
+    // translation stays hidden there.
+    btn_translation = PrzyciskMenu(this, QPoint(366, 575), QStringLiteral("Tłumaczenie"));
+    btn_translation->setObjectName(QStringLiteral("btn_translation"));
+    btn_translation->hide();
+    connect(btn_translation, &TTransparentButton::OnClick, this,
+            &TCW_Wpisywanie1Form::btn_translationClick);
+}
+
+void TCW_Wpisywanie1Form::WyczyscStan()
+{
+    TRamkaLuk::WyczyscStan();
+    Glosniki.clear();
+    Tlumaczenie.clear();
+}
+
+void TCW_Wpisywanie1Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
+{
+    const QString plik = QStringLiteral("cw\\kurs.rwp");
+    using namespace uklad_dyktanda;
+    WczytajTekst(rekord, plik, ZapisDyktanda(), tekstWaski, tekstPelny, strzalkiWaskie,
+                 strzalkiPelne, MaksTokenowDyktanda);
+    for (const TokenLuki &t : Tokeny)
+        if (!t.luka)
+            if (const std::optional<_HS_Glosniki> glosnik = GlosnikZTokenu(t.tekst))
+                Glosniki.append(*glosnik);
+    Tlumaczenie = CzytajTlumaczenieBloku(plik, rekord.Elementy);
+    UstawIkone(*btn_translation, ikonaTlumaczenia);
+    btn_translation->setVisible(!Tlumaczenie.isEmpty() && !Uruchamianie().TrybTestu);
+    DXRamka->update();
+    if (pb_tekst)
+        pb_tekst->update();
+}
+
+void TCW_Wpisywanie1Form::PrzytnijTokeny(QStringList &braki)
+{
+    if (const int pominiete = PrzytnijGlosniki(Tokeny); pominiete > 0)
+        braki.append(QStringLiteral("%1 głośników ponad %2").arg(pominiete).arg(MaksGlosnikow));
+}
+
+UkladLuk TCW_Wpisywanie1Form::Uloz()
+{
+    const QPixmap &glosnik = Ekrany().Form5->img_glosnik;
+    return UlozDyktando(Tokeny, {Sprawdzone, DXRamka->width(), Przewiniecie,
+                                 glosnik.isNull() ? QSize(16, 16) : glosnik.size()});
+}
+
+void TCW_Wpisywanie1Form::KliknietoTekst(QPoint punkt)
+{
+    const UkladLuk uklad = PrzeliczUklad();
+    for (int k = 0; k < uklad.spoty.size() && k < Glosniki.size(); ++k) {
+        const _HotSpot &spot = uklad.spoty[k];
+        if (punkt.x() < spot.Left || punkt.x() > spot.Right || punkt.y() < spot.Top ||
+            punkt.y() > spot.Bottom)
+            continue;
+        if (!Sprawdzone)
+            ZamknijPole();
+        const int luka = IndeksLuki(k + 1);
+        if (GlosnikGra(Glosniki[k], luka >= 0 ? &Tokeny[luka] : nullptr, Sprawdzone))
+            GrajPlik(SciezkaCD(QString(u"Sample\\" + spot.Plik + u".wav")));
+        return;
+    }
+    if (!Sprawdzone)
+        TRamkaLuk::KliknietoTekst(punkt);
+}
+
+PorownanieLuki TCW_Wpisywanie1Form::Porownanie() const
+{
+    return PoprawnaDyktanda;
+}
+
+QString TCW_Wpisywanie1Form::DrukLuki(const TokenLuki &) const
+{
+    return QStringLiteral("_______________ ");
+}
+
+std::optional<int> TCW_Wpisywanie1Form::PunktyTestu(int dzial, int zakladka, int poprawne)
+{
+    return PunktyTestuDyktanda(dzial, zakladka, poprawne);
+}
+
+void TCW_Wpisywanie1Form::btn_translationClick()
+{
+    TFilm_tlumaczenieForm *okno = Ekrany().Film_tlumaczenieForm;
+    okno->Tekst = Tlumaczenie;
+    okno->show();
+    okno->raise();
+}
+
+void TCW_Wpisywanie1Form::PrzedNawigacja()
+{
+    Ekrany().Film_tlumaczenieForm->close();
+    TRamkaLuk::PrzedNawigacja();
+}
+
+void TCW_Wpisywanie1Form::PoZamknieciu()
+{
+    Ekrany().Film_tlumaczenieForm->close();
+}
