@@ -37,8 +37,6 @@ inline void klikNa(QWidget *control)
     klik(control->window(), wOknie(control, control->rect().center()));
 }
 
-// Moves the pointer over the point of the window: the window system reports the window entered
-// and the controls entered and left on the way.
 // A drag with the left button: pressed at one point of the window, moved in steps, released at
 // another.
 inline void przeciagnij(QWidget *window, QPoint od, QPoint do_)
@@ -50,14 +48,27 @@ inline void przeciagnij(QWidget *window, QPoint od, QPoint do_)
     QTest::mouseRelease(w, Qt::LeftButton, {}, do_);
 }
 
+// Moves the pointer over the point of the window: the window system reports the window entered
+// and the controls entered and left on the way.
 inline void ruch(QWidget *window, QPoint p)
 {
     QTest::mouseMove(window->window(), p);
 }
 
-inline void klawisz(QWidget *window, Qt::Key key)
+inline void klawisz(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
-    QTest::keyClick(uchwyt(window), key);
+    QTest::keyClick(uchwyt(window), key, modifiers);
+}
+
+// Text typed on the keyboard, a key per character, to the control that has the focus; letters
+// beyond ASCII (Polish ones) come as the text of an unnamed key, as a keyboard layout sends them.
+inline void pisz(QWidget *window, const QString &tekst)
+{
+    for (const QChar c : tekst) {
+        const bool ascii = c.unicode() < 128 && (c.isLetterOrNumber() || c == u' ');
+        const Qt::Key key = ascii ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, uchwyt(window), key, QString(c), Qt::NoModifier);
+    }
 }
 
 // The window system's close (Alt+F4, a close box) as it reaches the window; a close in code

@@ -106,6 +106,8 @@ void TCW_WpisForm::KliknietoTekst(QPoint punkt)
         TRamkaLuk::KliknietoTekst(punkt);
         return;
     }
+    if (Sprawdzone)
+        return;  // a checked text is read-only
     if (const int luka = LukaPod(punkt); luka >= 0)
         PokazListe(luka);
     else

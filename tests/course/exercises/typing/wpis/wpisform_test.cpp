@@ -1,0 +1,252 @@
+#include "course/core/postepy.h"
+#include "course/exercises/typing/wpis/wpisform.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/random.h"
+#include "common/widgets/fcsimage1.h"
+#include "common/widgets/mlabel.h"
+#include "common/widgets/transparentbutton.h"
+
+#include "tests/support/course_install.h"
+#include "tests/support/exercise_screen.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Id, Liczby (9 = 1: full width; 5 = 1: alternatives in alphabetical order) and the block.
+struct Exercise {
+    QString id;
+    QString liczby;
+    QStringList block;
+};
+
+std::function<void(TempInstall &)> course(const Exercise &e)
+{
+    return [e](TempInstall &install) {
+        install.writeLines("orl.ini", {"[program]", "CD=x", "Sound=1", "Umbinfo=0"});
+        writeHubPictures(install);
+        writeNaviPictures(install);
+        install.writeBytes("Gfx/tla/dial_tlo.bmp", testPicture({800, 600}, QColor(230, 230, 210)));
+        install.writeBytes("Gfx/znaczki/wykrzyknik.bmp",
+                           testPicture({15, 15}, QColor(220, 0, 0)));
+        install.writeBytes("Gfx/ikonki/strzalka_gora.bmp", testPicture({20, 20}, Qt::darkGray));
+        install.writeBytes("Gfx/ikonki/strzalka_dol.bmp", testPicture({20, 20}, Qt::darkGray));
+        install.writeLines("cw/kurs.pol", {"1=6=Fill in the gaps.=Uzupełnij luki.="});
+        install.writeLines("cw/kurs.kor", {e.id, e.liczby, "======Holiday=", "1=", ""});
+        install.writeLines("cw/kurs.uni", {"***", "Use ORL", e.id + "="});
+        install.writeLines("cw/kurs.wyb", QStringList{"***1"} + e.block + QStringList{"***2", "x"});
+    };
+}
+
+const QStringList holiday{"We $stayed\\lived in a hotel $near\\next+to the beach.",
+                          "Every day we $had breakfast."};
+
+}  // namespace
+
+class WpisFormTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<KursTestowy> kurs;
+
+    TCW_WpisForm &form() { return *Ekrany().CW_WpisForm; }
+
+    void start(const Exercise &e)
+    {
+        kurs = std::make_unique<KursTestowy>();
+        kurs->uruchom(course(e));
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        form().PrzeliczUklad();
+    }
+    // Gap n (from 1) as the canvas shows it, in window coordinates.
+    QPoint gap(int n)
+    {
+        TCW_WpisForm &f = form();
+        f.PrzeliczUklad();
+        return okno::wOknie(f.DXRamka, f.Tokeny[f.IndeksLuki(n)].pole.center());
+    }
+    TokenLuki &token(int n) { return form().Tokeny[form().IndeksLuki(n)]; }
+    // How many pixels of a colour the canvas shows inside a rectangle of it.
+    int pixels(QRect where, QColor colour, int tolerance = 40)
+    {
+        const QImage shot = form().DXRamka->grab().toImage();
+        int n = 0;
+        for (int y = where.top(); y <= where.bottom(); ++y)
+            for (int x = where.left(); x <= where.right(); ++x)
+                if (shot.rect().contains(x, y)) {
+                    const QColor c = shot.pixelColor(x, y);
+                    n += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                             qAbs(c.blue() - colour.blue()) <
+                         tolerance;
+                }
+        return n;
+    }
+
+private Q_SLOTS:
+    void cleanup() { kurs.reset(); }
+
+    void answersAreTypedGapByGapWithTabAndEnterAndTheCheckMarksTheWrongOnes()
+    {
+        start({"exer06", "1=0=0=0=0=0=0=0=1=", holiday});
+        TCW_WpisForm &f = form();
+        QCOMPARE(f.LiczbaLuk, 3);
+        QVERIFY(f.Edit1->isHidden());
+        QCOMPARE(f.DXRamka->geometry(), QRect(20, 100, 725, 437));
+        QVERIFY(!f.pb_tekst || f.pb_tekst->isHidden());
+
+        okno::klik(&f, gap(1));
+        QVERIFY(f.Edit1->isVisible());
+        QVERIFY(f.Edit1->hasFocus());
+        QVERIFY(token(1).pole.contains(f.Edit1->geometry().center()));
+        okno::pisz(&f, "lived");
+        okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(token(1).tekst, QStringLiteral("lived"));
+        QCOMPARE(f.Zwiazana, f.IndeksLuki(2));
+        okno::pisz(&f, "next to");
+        okno::klawisz(&f, Qt::Key_Return);
+        QCOMPARE(f.Zwiazana, f.IndeksLuki(3));
+        okno::pisz(&f, "Had");
+        // Shift+Tab goes back, with the answer there selected for typing over.
+        okno::klawisz(&f, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(f.Zwiazana, f.IndeksLuki(2));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("next to"));
+        QCOMPARE(f.Edit1->selectedText(), QStringLiteral("next to"));
+        QCOMPARE(token(3).tekst, QStringLiteral("Had"));
+        // The answers stand in the text in the gaps' colour once the box has left them.
+        const QRect first = token(1).pole;
+        QVERIFY(pixels(first, KolorLuki) > 10);
+
+        QCOMPARE(SprawdzIOdczytajWynik(f.btn_ok),
+                 QStringLiteral("You scored 2 out of 3 marks in this exercise."));
+        QCOMPARE(Postepy().Postepy[1].Wynik, 67);
+        QVERIFY(f.Edit1->isHidden());
+        QVERIFY(token(1).dobrze && token(2).dobrze);
+        QVERIFY(!token(3).dobrze);
+        QCOMPARE(token(3).tekst, QStringLiteral("had"));
+        // The wrong answer's sign is drawn, and the pointer over it shows what was typed.
+        f.PrzeliczUklad();
+        const QRect sign(token(3).pole.topLeft(), QSize(17, 17));
+        QVERIFY(pixels(sign.adjusted(-6, 0, 0, 0), QColor(220, 0, 0)) > 20);
+        okno::ruch(&f, okno::wOknie(f.DXRamka, sign.center()));
+        QTRY_COMPARE(f.DXRamka->toolTip(), QStringLiteral("Had"));
+        // A checked text takes no more typing.
+        okno::klik(&f, gap(1));
+        QVERIFY(f.Edit1->isHidden());
+        QVERIFY(kurs->messages->texts().isEmpty());
+    }
+
+    void theTypingBoxIsAnOrdinaryEditForPolishLetters()
+    {
+        start({"exer06", "1=", {"Miasto $Łódź\\Lodz leży w środku Polski."}});
+        TCW_WpisForm &f = form();
+        QVERIFY(f.pb_tekst && f.pb_tekst->isVisible());
+        QCOMPARE(f.DXRamka->geometry(), QRect(20, 100, 341, 437));
+        okno::klik(&f, gap(1));
+        okno::pisz(&f, "Łodź");
+        okno::klawisz(&f, Qt::Key_Left);
+        okno::klawisz(&f, Qt::Key_Left);
+        okno::klawisz(&f, Qt::Key_Backspace);
+        okno::pisz(&f, "ó");
+        QCOMPARE(f.Edit1->text(), QStringLiteral("Łódź"));
+        QCOMPARE(SprawdzIOdczytajWynik(f.btn_ok),
+                 QStringLiteral("You scored 1 out of 1 marks in this exercise."));
+    }
+
+    void choiceGapsArePickedFromTheirListInAlphabeticalOrder()
+    {
+        start({"exch50", "1=0=0=0=1=0=0=0=1=",
+               {"It $is\\are\\be\\am here and they $were\\was\\been there."}});
+        TCW_WpisForm &f = form();
+        QVERIFY(f.Wybor);
+        QCOMPARE(token(1).odpowiedzi, (QStringList{"am", "are", "be", "is"}));
+
+        okno::klik(&f, gap(1));
+        QVERIFY(f.Edit1->isHidden());  // nothing is typed in a choice gap
+        QVERIFY(f.Panel1->isVisible());
+        QCOMPARE(f.panel_[3]->text(), QStringLiteral("is"));
+        QVERIFY(f.panel_[4]->isHidden());
+        okno::klikNa(f.panel_[3]);
+        QVERIFY(f.Panel1->isHidden());
+        QCOMPARE(token(1).tekst, QStringLiteral("is"));
+
+        okno::klik(&f, gap(2));
+        QVERIFY(f.Panel1->isVisible());
+        // The list stays on the screen and shows the current choice on its top row.
+        QVERIFY(f.rect().contains(f.Panel1->geometry()));
+        okno::klikNa(f.panel_[0]);
+        okno::klik(&f, gap(2));
+        QCOMPARE(f.panel_wybrana->text().trimmed(), token(2).tekst);
+        okno::klikNa(f.panel_[2]);
+        QCOMPARE(token(2).tekst, QStringLiteral("were"));
+        okno::klik(&f, gap(1));
+        okno::klikNa(f.panel_[1]);  // "are"
+        // Tab and Enter open nothing in choice mode.
+        okno::klawisz(&f, Qt::Key_Tab);
+        QVERIFY(f.Edit1->isHidden());
+
+        QCOMPARE(SprawdzIOdczytajWynik(f.btn_ok),
+                 QStringLiteral("You scored 1 out of 2 marks in this exercise."));
+        QCOMPARE(token(1).tekst, QStringLiteral("is"));
+        QCOMPARE(token(1).zlaOdpowiedz, QStringLiteral("are"));
+        okno::klik(&f, gap(1));
+        QVERIFY(f.Panel1->isHidden());
+    }
+
+    void aLongTextScrollsToItsLastLineAndAGapOutOfSightIsBroughtBack()
+    {
+        QStringList lines{"First $gap of the text."};
+        for (int i = 0; i < 40; ++i)
+            lines << QString("Line %1 of a long text that runs on. <br>").arg(i);
+        lines << "The $end\\last";
+        start({"exer06", "1=", lines});
+        TCW_WpisForm &f = form();
+        QVERIFY(f.btn_dn->isVisible());
+        QVERIFY(f.btn_up->isHidden());
+        okno::klik(&f, gap(1));
+        okno::pisz(&f, "gap");
+        for (int i = 0; i < 200 && f.btn_dn->isVisible(); ++i)
+            okno::klikNa(f.btn_dn);
+        QVERIFY(f.btn_dn->isHidden());
+        QVERIFY(f.btn_up->isVisible());
+        QCOMPARE(f.Przewiniecie, f.MaksPrzewiniecie);
+        // Scrolling stored the answer and put the box away.
+        QVERIFY(f.Edit1->isHidden());
+        QCOMPARE(token(1).tekst, QStringLiteral("gap"));
+        // The last line is in sight, whole.
+        f.PrzeliczUklad();
+        QVERIFY(f.DXRamka->rect().contains(token(2).pole));
+
+        // The box still belongs to gap 1: Tab opens gap 2; Tab again wraps round to gap 1, off
+        // the top, which scrolls back into sight.
+        okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(f.Zwiazana, f.IndeksLuki(2));
+        okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(f.Zwiazana, f.IndeksLuki(1));
+        QVERIFY(f.Edit1->isVisible());
+        f.PrzeliczUklad();
+        QVERIFY(f.DXRamka->rect().contains(token(1).pole));
+        QVERIFY(f.DXRamka->rect().contains(f.Edit1->geometry()));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("gap"));
+    }
+
+    void whatTheScreenCannotHoldIsReportedOnceAndTheRestIsKept()
+    {
+        QStringList words;
+        for (int i = 0; i < 950; ++i)
+            words << "w";
+        start({"exer06", "1=", {"$a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\l " + words.join(' ')}});
+        TCW_WpisForm &f = form();
+        QCOMPARE(kurs->messages->texts(),
+                 (QStringList{"Za duza liczba wyrazow! Zwiekszyc limit!",
+                              "Ćwiczenie exer06 nie mieści się na ekranie; pominięto: 2 odpowiedzi "
+                              "ponad 10 w jednej luce."}));
+        QCOMPARE(f.Tokeny.size(), 900);
+        QCOMPARE(token(1).odpowiedzi.size(), 10);
+    }
+};
+
+QTEST_MAIN(WpisFormTest)
+#include "wpisform_test.moc"
