@@ -7,8 +7,10 @@
 
 #include "course/core/konfiguracja.h"
 #include "course/exercises/choice/dd/kolumny.h"
+#include "course/exercises/typing/dialogi/dialog.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
+#include "course/exercises/typing/zdania_nagrywanie/zdania.h"
 
 #include "common/platform/fonts.h"
 #include "course/exercises/frame/uklad_ramki.h"
@@ -417,6 +419,33 @@ void writeGapPicture(DemoFolder &out, const lernika::Exercise &exercise)
                    jpeg(exerciseScreen(engine, &theme)));
 }
 
+// A dialogue's picture: its panel where the screen lays the lines out, the play buttons left of
+// it and the record columns or the gap words right of it on the page.
+void writeDialoguePicture(DemoFolder &out, const lernika::Exercise &exercise)
+{
+    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
+    theme.textPanel = uklad_dialogu::dialog;
+    theme.sidePanel = false;
+    out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
+                   exerciseScreen(QStringLiteral("Dialogue"), &theme)
+                       .convertToFormat(QImage::Format_RGB888));
+}
+
+// Sentence recording: one panel holds the sentences and, beside them, the microphones and the
+// loudspeakers.
+void writeSentenceRecordingPicture(DemoFolder &out, const lernika::Exercise &exercise)
+{
+    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
+    const QRect z = uklad_zdan::zdania;
+    theme.textPanel =
+        QRect(z.left(), z.top() - 4,
+              uklad_zdan::kolumnaOdtwarzania + 24 - z.left() - arrowGap - arrowSide - 8,
+              z.height());
+    theme.sidePanel = false;
+    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
+                   jpeg(exerciseScreen(QStringLiteral("Record the sentences"), &theme)));
+}
+
 void writeExerciseScreens(DemoFolder &out)
 {
     for (const EngineScreen &s : engineScreens)
@@ -454,6 +483,14 @@ void writeExerciseScreens(DemoFolder &out)
         if (const QString type = exercise.id.mid(4, 2);
             type == u"06" || type == u"50" || type == u"17") {
             writeGapPicture(out, exercise);
+            continue;
+        }
+        if (const int type = exercise.id.mid(4, 2).toInt(); type >= 20 && type <= 24) {
+            writeDialoguePicture(out, exercise);
+            continue;
+        }
+        if (exercise.id.mid(4, 2) == u"53") {
+            writeSentenceRecordingPicture(out, exercise);
             continue;
         }
         if (exercise.id.mid(4, 2) != u"15")

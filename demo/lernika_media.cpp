@@ -2,6 +2,7 @@
 
 #include "demo/content.h"
 #include "demo/demofolder.h"
+#include "demo/lernika_content.h"
 #include "demo/lernika_icons.h"
 #include "demo/lernika_info.h"
 #include "demo/lernika_login.h"
@@ -204,6 +205,38 @@ QList<qint16> startJingle(int rate)
 
 }  // namespace
 
+namespace {
+
+// The narrator's recordings of the dialogue lines, the first role in one voice and the others in
+// another, and the model recordings of the sentences the learner records, all from the items.
+QList<Recording> spokenItems()
+{
+    QList<Recording> recordings;
+    for (const QString &line : lernika::itemLines(lernika::Source::Dia)) {
+        const QStringList f = closedFields(line);
+        if (f.size() < 6)
+            continue;
+        QString text = f[4];
+        text.remove(u'<');
+        text.remove(u'>');
+        text.remove(QStringLiteral("[WYBIERZ]"));
+        text.truncate(text.indexOf(u'#') < 0 ? text.size() : text.indexOf(u'#'));
+        recordings.append({QStringLiteral("on_cd/Dialogi_wav/") + f[1] + QStringLiteral(".wav"),
+                           text, f[2] == u"1" ? QStringLiteral("en-gb") : QStringLiteral("en-us+f3")});
+    }
+    for (const QString &line : lernika::itemLines(lernika::Source::Zdn)) {
+        const QStringList f = closedFields(line);
+        if (f.size() < 2)
+            continue;
+        recordings.append({QStringLiteral("on_cd/Sample/") + f[0].section(u' ', 1) +
+                               QStringLiteral(".wav"),
+                           f[1]});
+    }
+    return recordings;
+}
+
+}  // namespace
+
 void writeLernikaMedia(DemoFolder &out)
 {
     out.writeImage(QStringLiteral("Gfx/ikonki/glosnik.bmp"), loudspeaker());
@@ -238,7 +271,8 @@ void writeLernikaMedia(DemoFolder &out)
     // Side texts, transcripts, the recordings the course names and the posters of its samples.
     writeSideTexts(out);
     if (const std::optional<Voices> voices = Voices::read(out, QStringLiteral("lernika/glosy.txt")))
-        speakAll(out, readRecordings(out, QStringLiteral("lernika/nagrania.txt"), *voices));
+        speakAll(out, readRecordings(out, QStringLiteral("lernika/nagrania.txt"), *voices) +
+                          spokenItems());
     writePosters(out);
 }
 

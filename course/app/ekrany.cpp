@@ -6,8 +6,10 @@
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/wpisform.h"
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
+#include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
 #include "course/hub/hub.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/aboutform.h"
@@ -59,6 +61,7 @@ void UtworzEkrany()
     e.MainForm = new TMainForm;
     e.PodkladForm = new TPodkladForm(QStringLiteral("ORL & UMB Course"));
     e.Form5 = new TForm5;
+    e.Dialogi_Form = new TDialogi_Form;
     e.CW_WpisForm = new TCW_WpisForm;
     e.C_MC_Form = new TC_MC_Form;
     e.C_TF_Form = new TC_TF_Form;
@@ -87,6 +90,7 @@ void UtworzEkrany()
     e.ScoreForm = new TScoreForm;
     e.ListeningForm = new TListeningForm;
     e.WybTestForm = new TWybTestForm;
+    e.ZdaniaNagrywanieForm = new TZdaniaNagrywanieForm;
     e.OEgzForm = new TOEgzForm;
     e.TimerForm = new TTimerForm;
     e.WybFilmForm = new TWybFilmForm;
@@ -102,6 +106,7 @@ void ZwolnijEkrany()
     zwolnij(e.WybFilmForm);
     zwolnij(e.TimerForm);
     zwolnij(e.OEgzForm);
+    zwolnij(e.ZdaniaNagrywanieForm);
     zwolnij(e.WybTestForm);
     zwolnij(e.ListeningForm);
     zwolnij(e.ScoreForm);
@@ -121,6 +126,7 @@ void ZwolnijEkrany()
     zwolnij(e.C_TF_Form);
     zwolnij(e.C_MC_Form);
     zwolnij(e.CW_WpisForm);
+    zwolnij(e.Dialogi_Form);
     zwolnij(e.Form5);
     zwolnij(e.PodkladForm);
     zwolnij(e.MainForm);

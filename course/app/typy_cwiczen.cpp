@@ -5,8 +5,10 @@
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/wpisform.h"
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
+#include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
 #include "course/launcher/uruchamianie.h"
 
 #include <vector>
@@ -28,6 +30,8 @@ const std::vector<TypCwiczenia> &typy()
         {{17}, []() -> EkranCwiczenia * { return Ekrany().CW_Wpisywanie1Form; }},
         {{18}, []() -> EkranCwiczenia * { return Ekrany().C_DefForm; }},
         {{19}, []() -> EkranCwiczenia * { return Ekrany().C_DDForm; }},
+        {{20, 21, 22, 23, 24}, []() -> EkranCwiczenia * { return Ekrany().Dialogi_Form; }},
+        {{53}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaNagrywanieForm; }},
     };
     return tablica;
 }

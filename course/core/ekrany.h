@@ -10,6 +10,7 @@ class TSecondForm;
 class TUmbInfoForm;
 class TPodkladForm;
 class TForm5;
+class TDialogi_Form;
 class TCW_WpisForm;
 class TCW_Wpisywanie1Form;
 class TC_MC_Form;
@@ -30,12 +31,14 @@ class TMultimediaForm;
 class TWybFilmForm;
 class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
+class TZdaniaNagrywanieForm;
 
 struct EkranyKursu {
     TStartForm *StartForm = nullptr;
     TMainForm *MainForm = nullptr;
     TPodkladForm *PodkladForm = nullptr;
     TForm5 *Form5 = nullptr;
+    TDialogi_Form *Dialogi_Form = nullptr;
     TCW_WpisForm *CW_WpisForm = nullptr;
     TC_MC_Form *C_MC_Form = nullptr;
     TC_TF_Form *C_TF_Form = nullptr;
@@ -53,6 +56,7 @@ struct EkranyKursu {
     TScoreForm *ScoreForm = nullptr;
     TListeningForm *ListeningForm = nullptr;
     TWybTestForm *WybTestForm = nullptr;
+    TZdaniaNagrywanieForm *ZdaniaNagrywanieForm = nullptr;
     TOEgzForm *OEgzForm = nullptr;
     TTimerForm *TimerForm = nullptr;
     TWybFilmForm *WybFilmForm = nullptr;

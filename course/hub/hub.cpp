@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -37,10 +38,26 @@ QHash<QString, std::function<void()>> &kontynuacje()
     return mapa;
 }
 
+// Every play started or stopped counts, so that a continuation posted for a recording that could
+// not play runs only while nothing else has started since.
+quint64 &numerGrania()
+{
+    static quint64 numer = 0;
+    return numer;
+}
+
+void kontynuuj(const QString &tryb)
+{
+    const auto kontynuacja = kontynuacje().constFind(tryb);
+    if (kontynuacja != kontynuacje().constEnd() && *kontynuacja)
+        (*kontynuacja)();
+}
+
 // Opens and plays a real path that exists.
 void graj(const QString &sciezka)
 {
     platform::MediaPlayer &player = hub().MediaPlayer1;
+    ++numerGrania();
     if (player.open(sciezka))
         player.play();
     else
@@ -121,11 +138,12 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 
 void TForm5::MediaPlayer1Notify(platform::MediaPlayer::PlaybackEnd how)
 {
-    if (how != platform::MediaPlayer::PlaybackEnd::Successful)
+    // A recording that breaks off in the middle ends its step as one that played to the end: the
+    // sequence goes on.
+    if (how != platform::MediaPlayer::PlaybackEnd::Successful &&
+        how != platform::MediaPlayer::PlaybackEnd::Failed)
         return;
-    const auto kontynuacja = kontynuacje().constFind(TrybOdtwarzania());
-    if (kontynuacja != kontynuacje().constEnd() && *kontynuacja)
-        (*kontynuacja)();
+    kontynuuj(TrybOdtwarzania());
 }
 
 void GrajPlik(const QString &sciezka)
@@ -157,8 +175,19 @@ void GrajDialog(const QString &nazwa)
     const QString sciezka = nazwa.startsWith(u"save_")
                                 ? SciezkaProgramu(nazwa)
                                 : SciezkaCD(QString(u"Dialogi_wav\\" + nazwa + u".wav"));
-    if (QFileInfo(sciezka).isFile())
-        graj(sciezka);
+    platform::MediaPlayer &player = hub().MediaPlayer1;
+    const quint64 numer = ++numerGrania();
+    if (QFileInfo(sciezka).isFile() && player.open(sciezka)) {
+        player.play();
+        return;
+    }
+    // Nothing to play: the sequence this line belongs to goes on at once, unless another play
+    // has started meanwhile.
+    const QString tryb = TrybOdtwarzania();
+    QTimer::singleShot(0, &hub(), [tryb, numer] {
+        if (numerGrania() == numer && TrybOdtwarzania() == tryb)
+            kontynuuj(tryb);
+    });
 }
 
 void PauzujOdtwarzanie()
@@ -171,6 +200,7 @@ void PauzujOdtwarzanie()
 void ZatrzymajOdtwarzanie()
 {
     platform::MediaPlayer &player = hub().MediaPlayer1;
+    ++numerGrania();
     if (player.isPlaying()) {
         player.stop();
         player.rewind();

@@ -42,7 +42,8 @@ void GrajPlikCzekaj(const QString &sciezka, bool czekaj);
 // An interface sound: Wav\ + name + ".wav".
 void GrajDzwiek(const QString &nazwa);
 // A dialogue line: "save_..." names a learner's own recording in the program folder, any other
-// name a recording in Dialogi_wav\ of the media root. A missing file plays nothing, silently.
+// name a recording in Dialogi_wav\ of the media root. A missing or unplayable file plays nothing,
+// silently, and the sequence of the playback mode goes on at once.
 void GrajDialog(const QString &nazwa);
 void PauzujOdtwarzanie();
 // Stops and rewinds a play, or closes a file that is not playing; forgets the playback mode.

@@ -2,8 +2,10 @@
 #include "course/core/tresc.h"
 #include "course/exercises/choice/mc/pytania.h"
 #include "course/exercises/frame/uklad_ramki.h"
+#include "course/exercises/typing/dialogi/dialog.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
+#include "course/exercises/typing/zdania_nagrywanie/zdania.h"
 #include "course/hub/hub.h"
 #include "course/menus/uklad_informacji.h"
 #include "course/menus/uklad_mediow.h"
@@ -173,7 +175,8 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     // Every multiple-choice exercise shows its own picture, with its title in the banner, every
     // sorting exercise the table its words go into, and every gap text the panel it is written on.
     const auto hasPicture = [](const QString &id) {
-        return isMultipleChoice(id) || id.mid(4, 2) == u"19" || isGapText(id);
+        return isMultipleChoice(id) || id.mid(4, 2) == u"19" || isGapText(id) ||
+               id.mid(4, 2) == u"53";
     };
     for (const _Cwiczenia &c : t.Cwiczenia) {
         if (hasPicture(c.Id)) {
@@ -186,8 +189,20 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
             return hasPicture(c.Id) && c.Id.left(4).compare(file.left(4), Qt::CaseInsensitive) == 0;
         });
         ASSERT_NE(owner, t.Cwiczenia.end()) << file.toStdString();
-        expectReadable(pictures + u'/' + file, isGapText(owner->Id) ? gapTextArea(*owner) : QRect());
+        const QRect area = isGapText(owner->Id)        ? gapTextArea(*owner)
+                           : owner->Id.mid(4, 2) == u"53" ? uklad_zdan::zdania
+                                                          : QRect();
+        expectReadable(pictures + u'/' + file, area);
     }
+    // A dialogue's picture is a bitmap, light where its lines are written.
+    int dialogues = 0;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        if (const int type = c.Id.mid(4, 2).toInt(); type >= 20 && type <= 24) {
+            ++dialogues;
+            expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", uklad_dialogu::dialog);
+        }
+    }
+    EXPECT_GE(dialogues, 5);
 
     // The white close button of the translation window stands on its dark caption.
     const QImage translation = platform::loadBitmap(SciezkaProgramu(pliki_mediow::tloTlumaczenia));
@@ -289,6 +304,32 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
                 }
     }
     EXPECT_GE(loudspeakers, 5);
+
+    // Every line of a dialogue has the narrator's recording, and every sentence to record its
+    // model.
+    int lines = 0, sentences = 0;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        const int code = c.Id.mid(4, 2).toInt();
+        for (const QString &item : c.Elementy.split(u'=', Qt::SkipEmptyParts)) {
+            if (code >= 20 && code <= 24) {
+                const auto row = std::find_if(t.Dialogi.begin(), t.Dialogi.end(),
+                                              [&](const _Dialogi &d) { return d.Pole1 == item; });
+                ASSERT_NE(row, t.Dialogi.end()) << item.toStdString();
+                ++lines;
+                EXPECT_TRUE(QFile::exists(SciezkaCD(QString(u"Dialogi_wav\\" + row->Pole2 + ".wav"))))
+                    << row->Pole2.toStdString();
+            } else if (code == 53) {
+                const auto row =
+                    std::find_if(t.ZdaniaNagrywanie.begin(), t.ZdaniaNagrywanie.end(),
+                                 [&](const _ZdaniaNagrywanie &z) { return z.Id == item; });
+                ASSERT_NE(row, t.ZdaniaNagrywanie.end()) << item.toStdString();
+                ++sentences;
+                expectRecording(row->Pole1 + ".wav", c.Id);
+            }
+        }
+    }
+    EXPECT_GE(lines, 6 * 5);
+    EXPECT_GE(sentences, 4);
 
     // The engines score these tabs of a mock test: multiple choice tab 2 of section 6 and tab 1
     // of section 9; the gap-fill text tabs 1 and 3 of section 6, 1 of section 8 and 3 of section

@@ -162,6 +162,23 @@ private Q_SLOTS:
         QVERIFY(messages->texts().isEmpty());
     }
 
+    void aSequenceGoesOnPastARecordingThatIsMissing()
+    {
+        int continued = 0;
+        ZarejestrujKontynuacje("dialogi_All", [&] { ++continued; });
+        TrybOdtwarzania() = "dialogi_All";
+        GrajDialog("missing");
+        QTRY_COMPARE(continued, 1);
+        // A stop before the turn comes ends the sequence there.
+        GrajDialog("missing");
+        ZatrzymajOdtwarzanie();
+        TrybOdtwarzania() = "dialogi_All";
+        QTest::qWait(50);
+        QCOMPARE(continued, 1);
+        QVERIFY(messages->texts().isEmpty());
+        ZarejestrujKontynuacje("dialogi_All", {});
+    }
+
     void missingFilesAndStopping()
     {
         int continued = 0;

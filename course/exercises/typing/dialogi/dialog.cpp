@@ -1,0 +1,251 @@
+#include "course/exercises/typing/dialogi/dialog.h"
+
+#include "course/core/tresc.h"
+#include "course/core/wynik.h"
+
+#include "common/platform/fonts.h"
+#include "common/platform/random.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+std::optional<TrybDialogu> TrybZKodu(int kod)
+{
+    if (kod >= 20 && kod <= 24)
+        return TrybDialogu(kod);
+    return std::nullopt;
+}
+
+LiniaDialogu LiniaZWiersza(const QString &id, const _Dialogi *wiersz, bool trybLuk)
+{
+    LiniaDialogu linia;
+    linia.id = id;
+    if (!wiersz)
+        return linia;
+    linia.rola = wiersz->Liczba3;
+    linia.tlumaczenie = wiersz->Pole6;
+    linia.odtwarzanie = linia.lektor = wiersz->Pole2;
+    QString tekst = wiersz->Pole5;
+    if (!trybLuk) {
+        tekst.remove(u'<');
+        tekst.remove(u'>');
+    }
+    if (!wiersz->Pole4.isEmpty())
+        tekst = wiersz->Pole4 + QStringLiteral(": ") + tekst;
+    if (const qsizetype wybierz = tekst.indexOf(u"[WYBIERZ]"); wybierz >= 0)
+        tekst.remove(wybierz, 9);
+    if (const qsizetype hasz = tekst.indexOf(u'#'); hasz >= 0)
+        tekst.truncate(hasz);
+    // The speaker label goes with its colon; the blank after it goes too.
+    if (const qsizetype dwukropek = tekst.indexOf(u':'); dwukropek >= 0) {
+        linia.mowca = tekst.left(dwukropek + 1);
+        tekst.remove(0, dwukropek + 2);
+    }
+    linia.tekst = tekst;
+    return linia;
+}
+
+int ZaznaczLuki(QString &tekst)
+{
+    int luki = 0;
+    qsizetype i = 0;
+    while ((i = tekst.indexOf(u'<', i)) >= 0) {
+        tekst.replace(i, 1, ZnacznikLuki);
+        i += ZnacznikLuki.size();
+        if (const qsizetype koniec = tekst.indexOf(u'>', i); koniec >= 0)
+            tekst.remove(koniec, 1);
+        ++luki;
+    }
+    return luki;
+}
+
+namespace {
+
+bool konczyZdanie(QChar c)
+{
+    return QStringView(u".,?!;").contains(c);
+}
+
+}  // namespace
+
+QString SlowoLuki(QStringView token)
+{
+    QStringView slowo = token.sliced(std::min(token.size(), ZnacznikLuki.size()));
+    if (!slowo.isEmpty() && konczyZdanie(slowo.back()))
+        slowo.chop(1);
+    return slowo.toString();
+}
+
+bool UsunLuke(QString &tekst, const QString &slowo)
+{
+    // The word stands after its marker and ends where a blank or a punctuation mark follows.
+    const QString wzor = u' ' + ZnacznikLuki + slowo;
+    const QString obramowany = u' ' + tekst + u' ';
+    for (qsizetype i = obramowany.indexOf(wzor); i >= 0; i = obramowany.indexOf(wzor, i + 1)) {
+        const QChar po = obramowany[i + wzor.size()];
+        if (po == u' ' || konczyZdanie(po)) {
+            tekst.remove(i, ZnacznikLuki.size());  // one blank of padding before i
+            return true;
+        }
+    }
+    return false;
+}
+
+int WybierzLiniePodpowiedzi(int liczbaLinii)
+{
+    return liczbaLinii < 2 ? 0 : platform::randomInt(1, liczbaLinii - 1);
+}
+
+QList<int> WybierzDoRozpoznania(const QList<LiniaDialogu> &linie)
+{
+    const int ile = int(linie.size()) / 3;
+    QList<int> wybrane;
+    while (wybrane.size() < ile) {
+        QList<int> kandydaci;
+        for (int k = 1; k < linie.size(); ++k) {
+            const bool takieSamo =
+                std::any_of(wybrane.begin(), wybrane.end(), [&](int w) {
+                    return linie[w - 1].tlumaczenie == linie[k - 1].tlumaczenie;
+                });
+            if (!wybrane.contains(k) && !takieSamo)
+                kandydaci.append(k);
+        }
+        if (kandydaci.isEmpty())
+            break;
+        wybrane.append(kandydaci[platform::randomInt(0, int(kandydaci.size()) - 1)]);
+    }
+    return wybrane;
+}
+
+void PotasujLuki(QList<int> &gory)
+{
+    const int n = int(gory.size());
+    if (n < 2)
+        return;
+    for (int krok = 0; krok < 20; ++krok) {
+        const int a = platform::randomInt(0, n - 1);
+        int b = a;
+        while (b == a)
+            b = platform::randomInt(0, n - 1);
+        gory.swapItemsAt(a, b);
+    }
+}
+
+int ProcentLukDialogu(int dobre, int zle)
+{
+    return ProcentWyniku(dobre, dobre + zle);
+}
+
+UkladDialogu UlozDialog(QList<LiniaDialogu> &linie, const ParametryDialogu &p,
+                        const QList<QRect> &poprzednieLuki)
+{
+    UkladDialogu u;
+    u.luki = poprzednieLuki;
+    const QFontMetrics m(platform::fontPt(QStringLiteral("Arial"), 10));
+    const int szerokosc = p.obszar.width();
+    const int poczatek = p.ikona.width() + 10;
+    const int wciecie = p.kolumnaMowcy + 1;
+    int y = 1 - KrokDialogu * p.przewiniecie;
+    int numerLuki = 0;  // gaps in text order, filled ones passed over
+    auto nastepnaLuka = [&] {
+        while (numerLuki < p.uzyteLuki.size() && p.uzyteLuki[numerLuki])
+            ++numerLuki;
+        return numerLuki++;
+    };
+
+    for (int n = 1; n <= linie.size(); ++n) {
+        LiniaDialogu &linia = linie[n - 1];
+        if (!p.pierwszyUklad && y > p.obszar.height())
+            break;
+        u.gornaLinii.append(y);
+        u.elementy.append({ElementDialogu::Rodzaj::Ikona, QPoint(1, y - 2), {}, n, linia.rola});
+        u.elementy.append(
+            {ElementDialogu::Rodzaj::Dwukropek, QPoint(p.ikona.width() + 2, y), ":", n});
+        int x = poczatek;
+        const int gora = y;
+        if (p.tryb == TrybDialogu::Rozpoznawanie && linia.wybrana) {
+            u.elementy.append({ElementDialogu::Rodzaj::Pytajnik, QPoint(x, y), {}, n});
+            linia.prostokat = QRect(QPoint(x, y), p.pytajnik);
+            y += KrokDialogu;
+            continue;
+        }
+        const QString &tresc =
+            p.tryb == TrybDialogu::Podpowiedz && linia.wybrana ? linia.tlumaczenie : linia.tekst;
+        int prawa = x;
+        auto nowyWiersz = [&] {
+            x = wciecie;
+            y += KrokDialogu;
+        };
+        for (const QString &slowo : tresc.split(u' ', Qt::SkipEmptyParts)) {
+            if (slowo.compare(u"<BR>", Qt::CaseInsensitive) == 0) {
+                nowyWiersz();
+                continue;
+            }
+            if (p.tryb == TrybDialogu::Luki && slowo.startsWith(ZnacznikLuki)) {
+                if (x + p.pytajnik.width() + 5 > szerokosc)
+                    nowyWiersz();
+                const int nr = nastepnaLuka();
+                u.elementy.append({ElementDialogu::Rodzaj::Pytajnik, QPoint(x + 2, y), {}, n});
+                u.numeryLuk.append(nr);
+                if (u.luki.size() <= nr)
+                    u.luki.resize(nr + 1);
+                u.luki[nr] = QRect(QPoint(x, y), p.pytajnik);
+                if (p.pierwszyUklad) {
+                    u.podpisy.append(QStringLiteral("  ") + SlowoLuki(slowo) + QStringLiteral("  "));
+                    u.liniePodpisow.append(n);
+                }
+                x += p.pytajnik.width() + 7;
+                // A mark that closed the word stays in the line after its gap.
+                if (konczyZdanie(slowo.back()) && slowo.size() > ZnacznikLuki.size() + 1) {
+                    const QString znak = slowo.back() + QStringLiteral(" ");
+                    u.elementy.append({ElementDialogu::Rodzaj::Tekst, QPoint(x - 5, y), znak, n});
+                    x += m.horizontalAdvance(znak) - 5;
+                }
+                prawa = std::max(prawa, x);
+                continue;
+            }
+            if (x > wciecie && x + m.horizontalAdvance(slowo) >= szerokosc - 30)
+                nowyWiersz();
+            const QString zSpacja = slowo + u' ';
+            u.elementy.append({ElementDialogu::Rodzaj::Tekst, QPoint(x, y), zSpacja, n});
+            x += m.horizontalAdvance(zSpacja);
+            prawa = std::max(prawa, x);
+        }
+        linia.prostokat = QRect(QPoint(poczatek, gora), QPoint(prawa, y + 18));
+        y += KrokDialogu;
+    }
+    u.koncoweY = y;
+    if (p.pierwszyUklad && y > p.obszar.height())
+        u.maksPrzewiniecie = (y - p.obszar.height()) / KrokDialogu + 1;
+    return u;
+}
+
+int PauzaLinii(const LiniaDialogu &linia)
+{
+    return PauzaNaZnak * int(linia.tekst.size());
+}
+
+KrokSekwencji NastepnyKrok(const QList<LiniaDialogu> &linie, int rola, int biezaca)
+{
+    const int k = biezaca + 1;
+    if (k < 1 || k > linie.size())
+        return {};
+    if (rola == 0 || linie[k - 1].rola == rola)
+        return {KrokSekwencji::Rodzaj::Graj, k};
+    return {KrokSekwencji::Rodzaj::Pauza, k, PauzaLinii(linie[k - 1])};
+}
+
+KrokSekwencji PierwszyKrok(const QList<LiniaDialogu> &linie, int rola)
+{
+    if (linie.isEmpty())
+        return {};
+    if (rola == 0)
+        return {KrokSekwencji::Rodzaj::Graj, 1};
+    if (rola == 2)
+        return NastepnyKrok(linie, rola, 0);  // role A's opening line is the learner's
+    for (int k = 1; k <= linie.size(); ++k)
+        if (linie[k - 1].rola == rola)
+            return {KrokSekwencji::Rodzaj::Graj, k};
+    return {};
+}

@@ -1,0 +1,191 @@
+#include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/tresc.h"
+#include "course/exercises/typing/dialogi/obrazki_nagrywania.h"
+#include "course/hub/hub.h"
+#include "course/markup/narzedzia.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/fonts.h"
+#include "common/platform/messages.h"
+#include "common/widgets/mimage.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+constexpr int NajkrotszeNagranieZdania = 300;  // milliseconds the picture must be held
+constexpr int Dogrywanie = 300;                // milliseconds recorded after the release
+
+QFont czcionkaZdan()
+{
+    return platform::fontPt(QStringLiteral("Verdana"), 8);
+}
+
+// The learner's recording of sentence n, without its extension.
+QString nagranieZdania(int n)
+{
+    return SciezkaProgramu(QStringLiteral("save_%1").arg(n));
+}
+
+}  // namespace
+
+const WartosciRamki &TZdaniaNagrywanieForm::Ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TZdaniaNagrywanieForm",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
+        .rozszerzenieObrazka = QStringLiteral(".jpg"),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
+        .pojemnosc = MaksZdanNagrywania,
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
+        .komentarz = false,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+    };
+    return wartosci;
+}
+
+TZdaniaNagrywanieForm::TZdaniaNagrywanieForm(QWidget *parent)
+    : TRamkaCwiczenia(Ramka(), parent),
+      Rejestrator({}, [] { Ekrany().Form5->MediaPlayer1.close(); })
+{
+    using namespace uklad_zdan;
+    img_mikrofon = Mikrofon(false).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    img_mikrofon_on =
+        Mikrofon(true).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    PaintBox1 = new platform::PaintBox(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(zdania);
+    connect(PaintBox1, &platform::PaintBox::OnPaint, this, &TZdaniaNagrywanieForm::PaintBox1Paint);
+
+    for (int i = 0; i < MaksZdanNagrywania; ++i) {
+        const int n = i + 1;
+        const int gora = zdania.top() + WierszZdania * i;
+        auto *nagraj = new TMImage(this);
+        nagraj->setObjectName(QStringLiteral("nag_%1").arg(n));
+        nagraj->setAutoSize(true);
+        nagraj->setCursor(Qt::PointingHandCursor);
+        nagraj->setPicture(img_mikrofon.toImage());
+        nagraj->move(kolumnaNagrania, gora);
+        nagraj->hide();
+        connect(nagraj, &TMImage::OnMouseDown, this,
+                [this, n](Qt::MouseButton b) { nag_MouseDown(n, b); });
+        connect(nagraj, &TMImage::OnMouseUp, this, [this, n] { nag_MouseUp(n); });
+        nag_[size_t(i)] = nagraj;
+
+        auto *graj = new TMImage(this);
+        graj->setObjectName(QStringLiteral("play_%1").arg(n));
+        graj->setAutoSize(true);
+        graj->setTransparent(true);
+        graj->setCursor(Qt::PointingHandCursor);
+        graj->move(kolumnaOdtwarzania, gora + 4);
+        graj->hide();
+        connect(graj, &TMImage::OnClick, this, [this, n] { play_Click(n); });
+        play_[size_t(i)] = graj;
+    }
+}
+
+void TZdaniaNagrywanieForm::WyczyscStan()
+{
+    Zdania.clear();
+    Nagrywanie = false;
+    for (int i = 0; i < MaksZdanNagrywania; ++i) {
+        nag_[size_t(i)]->hide();
+        nag_[size_t(i)]->setPicture(img_mikrofon.toImage());
+        play_[size_t(i)]->hide();
+    }
+}
+
+void TZdaniaNagrywanieForm::ZbudujCwiczenie(const _Cwiczenia &)
+{
+    if (img_glosnik.isNull()) {
+        img_glosnik = Ekrany().Form5->img_glosnik;
+        for (TMImage *graj : play_)
+            graj->setPicture(img_glosnik.toImage());
+    }
+    const auto &tabela = Tresc().ZdaniaNagrywanie;
+    QList<_ZdaniaNagrywanie> wiersze;
+    for (int r = 1; r <= tabela.count(); ++r)
+        wiersze.append(tabela[r]);
+    Zdania = ZdaniaDoNagrania(IdElementow, wiersze);
+    for (int i = 0; i < Zdania.size(); ++i) {
+        nag_[size_t(i)]->show();
+        play_[size_t(i)]->show();
+    }
+    PaintBox1->update();
+}
+
+void TZdaniaNagrywanieForm::PaintBox1Paint(QPainter &painter)
+{
+    const QFont czcionka = czcionkaZdan();
+    const QFontMetrics m(czcionka);
+    painter.setFont(czcionka);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    for (const SlowoZdania &s : UlozZdania(Zdania, m))
+        painter.drawText(s.pozycja + QPoint(0, m.ascent()), s.tekst);
+}
+
+void TZdaniaNagrywanieForm::nag_MouseDown(int n, Qt::MouseButton przycisk)
+{
+    if (przycisk != Qt::LeftButton || n < 1 || n > Zdania.size())
+        return;
+    Nagrywanie = true;
+    Rejestrator.RozpocznijNagrywanie();
+    nag_[size_t(n - 1)]->setPicture(img_mikrofon_on.toImage());
+}
+
+void TZdaniaNagrywanieForm::nag_MouseUp(int n)
+{
+    if (!Nagrywanie || n < 1 || n > Zdania.size())
+        return;
+    // The last words are still on their way from the microphone.
+    Czekaj(Dogrywanie);
+    const QString nowe = nagranieZdania(n) + QStringLiteral("_nowe");
+    const RejestratorGlosu::Zapis zapis = Rejestrator.ZatrzymajIZapisz(nowe);
+    Nagrywanie = false;
+    nag_[size_t(n - 1)]->setPicture(img_mikrofon.toImage());
+    if (zapis == RejestratorGlosu::Zapis::Blad) {
+        platform::Komunikat(QStringLiteral("Nagrywanie nie powiodło się: ") +
+                            Rejestrator.OstatniBlad());
+        return;
+    }
+    platform::MediaPlayer &odtwarzacz = Ekrany().Form5->MediaPlayer1;
+    const QString plikNowy = nowe + QStringLiteral(".Wav");
+    const qint64 dlugosc = zapis == RejestratorGlosu::Zapis::Zapisano && odtwarzacz.open(plikNowy)
+                               ? odtwarzacz.length()
+                               : 0;
+    odtwarzacz.close();
+    // The time recorded after the release does not count as held.
+    if (dlugosc < NajkrotszeNagranieZdania + Dogrywanie) {
+        // The learner's earlier recording stays as it was.
+        QFile::remove(plikNowy);
+        PokazInformacje(QStringLiteral("Keep pressing the left mouse button while recording!"));
+        return;
+    }
+    const QString plik = nagranieZdania(n) + QStringLiteral(".Wav");
+    QFile::remove(plik);
+    if (!QFile::rename(plikNowy, plik)) {
+        platform::Komunikat(QStringLiteral("Nie można zapisać nagrania ") + plik);
+        return;
+    }
+    Zdania[n - 1].wlasne = plik;
+}
+
+void TZdaniaNagrywanieForm::play_Click(int n)
+{
+    if (n < 1 || n > Zdania.size())
+        return;
+    const ZdanieDoNagrania &zdanie = Zdania[n - 1];
+    if (!zdanie.wlasne.isEmpty())
+        GrajPlikCzekaj(zdanie.wlasne, true);
+    GrajPlikCzekaj(SciezkaCD(QString(u"sample\\" + zdanie.wzor + u".wav")), false);
+}
