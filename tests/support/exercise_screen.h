@@ -11,6 +11,7 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/infoform.h"
 #include "course/menus/scoreform.h"
 
 #include "common/platform/fonts.h"
@@ -20,6 +21,7 @@
 #include "tests/support/temp_install.h"
 #include "tests/support/window_input.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -71,3 +73,31 @@ inline QString SprawdzIOdczytajWynik(QWidget *przycisk)
     okno::klikNa(przycisk);
     return wynik;
 }
+
+// Answers the course's modal windows whenever one opens, keeping what each showed: the
+// information window ("info: " and its text) and the score window ("score: " with the percentage
+// and the sentence).
+class OdpowiedziOkien {
+public:
+    QStringList widziane;
+
+    OdpowiedziOkien()
+    {
+        QObject::connect(&m_zegar, &QTimer::timeout, [this] {
+            QWidget *okno = QApplication::activeModalWidget();
+            if (!okno || !okno->isVisible())
+                return;
+            if (auto *info = qobject_cast<TInfoForm *>(okno)) {
+                widziane << "info: " + info->Label1->text();
+                info->reject();
+            } else if (auto *wynik = qobject_cast<TScoreForm *>(okno)) {
+                widziane << "score: " + wynik->lbl_wynik->text() + " " + wynik->lbl_score->text();
+                wynik->reject();
+            }
+        });
+        m_zegar.start(10);
+    }
+
+private:
+    QTimer m_zegar;
+};
