@@ -329,7 +329,7 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
         }
     }
     EXPECT_GE(lines, 6 * 5);
-    EXPECT_GE(sentences, 4);
+    EXPECT_GE(sentences, 5);
 
     // The engines score these tabs of a mock test: multiple choice tab 2 of section 6 and tab 1
     // of section 9; the gap-fill text tabs 1 and 3 of section 6, 1 of section 8 and 3 of section

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QtTest>
 
 #include <memory>
@@ -247,6 +248,27 @@ private Q_SLOTS:
         // A line never recorded has nothing to switch.
         okno::klikNa(f.Lek_[2]);
         QCOMPARE(f.Linie[2].status, 1);
+    }
+
+    void promptModeShowsOneLineInPolishAndNextChoosesAnother()
+    {
+        start(22);
+        TDialogi_Form &f = form();
+        QVERIFY(f.btn_nastepne->isVisible());
+        QVERIFY(f.btn_playAll->isHidden());
+        QSet<int> chosen;
+        for (int round = 0; round < 12; ++round) {
+            QList<int> selected;
+            for (int n = 1; n <= f.Linie.size(); ++n)
+                if (f.Linie[n - 1].wybrana)
+                    selected << n;
+            QCOMPARE(selected.size(), 1);
+            QVERIFY(selected[0] != 6);  // never the last line
+            QVERIFY(f.Nag_[size_t(selected[0] - 1)]->isVisible());
+            chosen.insert(selected[0]);
+            okno::klikNa(f.btn_nastepne);
+        }
+        QVERIFY(chosen.size() > 1);
     }
 
     void recognitionRevealsALineOnlyWhereThePlayedLineBelongs()
