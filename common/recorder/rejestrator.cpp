@@ -96,6 +96,12 @@ void RejestratorGlosu::RozpocznijNagrywanie()
     }
 }
 
+void RejestratorGlosu::Przerwij()
+{
+    m_nagrywa = false;
+    zamknij();
+}
+
 RejestratorGlosu::Zapis RejestratorGlosu::ZatrzymajIZapisz(const QString &nazwa)
 {
     if (!m_nagrywa)

@@ -45,6 +45,8 @@ public:
     // Stops and saves the recording to nazwa + ".Wav" (a real path without the extension); only
     // while recording.
     Zapis ZatrzymajIZapisz(const QString &nazwa);
+    // Stops a running recording and throws it away (the screen closed while a button was held).
+    void Przerwij();
 
 private:
     void blad(const QString &tekst, const char *krok);

@@ -46,6 +46,20 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(install.path() + "again.Wav"));
     }
 
+    void anAbortedRecordingLeavesNothingToSave()
+    {
+        if (!soundServerRunning())
+            QSKIP("no sound server: run the tests through ./run test");
+        TempInstall install;
+        RejestratorGlosu recorder({}, {});
+        recorder.RozpocznijNagrywanie();
+        QTest::qWait(300);
+        recorder.Przerwij();
+        QVERIFY(!recorder.Nagrywa());
+        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "save_1"), RejestratorGlosu::Zapis::NieNagrywa);
+        QVERIFY(!QFile::exists(install.path() + "save_1.Wav"));
+    }
+
     void theTrainersRecorderIgnoresASecondStart()
     {
         if (!soundServerRunning())

@@ -46,25 +46,34 @@ LiniaDialogu LiniaZWiersza(const QString &id, const _Dialogi *wiersz, bool trybL
     return linia;
 }
 
-int ZaznaczLuki(QString &tekst)
+int ZaznaczLuki(QString &tekst, int maks, int *pominiete)
 {
     int luki = 0;
     qsizetype i = 0;
     while ((i = tekst.indexOf(u'<', i)) >= 0) {
-        tekst.replace(i, 1, ZnacznikLuki);
-        i += ZnacznikLuki.size();
+        const bool miesci = luki < maks;
+        const QString znacznik = miesci ? ZnacznikLuki : QString();
+        tekst.replace(i, 1, znacznik);
+        i += znacznik.size();
         if (const qsizetype koniec = tekst.indexOf(u'>', i); koniec >= 0)
             tekst.remove(koniec, 1);
-        ++luki;
+        if (miesci)
+            ++luki;
+        else if (pominiete)
+            ++*pominiete;
     }
     return luki;
 }
 
 namespace {
 
-bool konczyZdanie(QChar c)
+// The marks that close a gap's word: punctuation, a closing bracket or quote.
+qsizetype dlugoscZakonczenia(QStringView slowo)
 {
-    return QStringView(u".,?!;").contains(c);
+    qsizetype n = 0;
+    while (n < slowo.size() && !slowo[slowo.size() - 1 - n].isLetterOrNumber())
+        ++n;
+    return n;
 }
 
 }  // namespace
@@ -72,20 +81,19 @@ bool konczyZdanie(QChar c)
 QString SlowoLuki(QStringView token)
 {
     QStringView slowo = token.sliced(std::min(token.size(), ZnacznikLuki.size()));
-    if (!slowo.isEmpty() && konczyZdanie(slowo.back()))
-        slowo.chop(1);
+    slowo.chop(dlugoscZakonczenia(slowo));
     return slowo.toString();
 }
 
 bool UsunLuke(QString &tekst, const QString &slowo)
 {
     // The word stands after its marker and ends where a blank or a punctuation mark follows.
-    const QString wzor = u' ' + ZnacznikLuki + slowo;
-    const QString obramowany = u' ' + tekst + u' ';
+    const QString wzor = ZnacznikLuki + slowo;
+    const QString obramowany = tekst + u' ';
     for (qsizetype i = obramowany.indexOf(wzor); i >= 0; i = obramowany.indexOf(wzor, i + 1)) {
         const QChar po = obramowany[i + wzor.size()];
-        if (po == u' ' || konczyZdanie(po)) {
-            tekst.remove(i, ZnacznikLuki.size());  // one blank of padding before i
+        if (!po.isLetterOrNumber()) {
+            tekst.remove(i, ZnacznikLuki.size());
             return true;
         }
     }
@@ -118,9 +126,9 @@ QList<int> WybierzDoRozpoznania(const QList<LiniaDialogu> &linie)
     return wybrane;
 }
 
-void PotasujLuki(QList<int> &gory)
+void PotasujLuki(QList<QPoint> &miejsca)
 {
-    const int n = int(gory.size());
+    const int n = int(miejsca.size());
     if (n < 2)
         return;
     for (int krok = 0; krok < 20; ++krok) {
@@ -128,7 +136,7 @@ void PotasujLuki(QList<int> &gory)
         int b = a;
         while (b == a)
             b = platform::randomInt(0, n - 1);
-        gory.swapItemsAt(a, b);
+        miejsca.swapItemsAt(a, b);
     }
 }
 
@@ -154,6 +162,9 @@ UkladDialogu UlozDialog(QList<LiniaDialogu> &linie, const ParametryDialogu &p,
         return numerLuki++;
     };
 
+    // A line out of sight answers no pointer.
+    for (LiniaDialogu &linia : linie)
+        linia.prostokat = QRect();
     for (int n = 1; n <= linie.size(); ++n) {
         LiniaDialogu &linia = linie[n - 1];
         if (!p.pierwszyUklad && y > p.obszar.height())
@@ -177,10 +188,20 @@ UkladDialogu UlozDialog(QList<LiniaDialogu> &linie, const ParametryDialogu &p,
             x = wciecie;
             y += KrokDialogu;
         };
-        for (const QString &slowo : tresc.split(u' ', Qt::SkipEmptyParts)) {
+        for (QString slowo : tresc.split(u' ', Qt::SkipEmptyParts)) {
             if (slowo.compare(u"<BR>", Qt::CaseInsensitive) == 0) {
                 nowyWiersz();
                 continue;
+            }
+            // What stands before a gap in the same word ("(" or a quote) is drawn before it.
+            if (const qsizetype znacznik = slowo.indexOf(ZnacznikLuki);
+                p.tryb == TrybDialogu::Luki && znacznik > 0) {
+                const QString przed = slowo.left(znacznik);
+                if (x > wciecie && x + m.horizontalAdvance(przed) + p.pytajnik.width() + 5 > szerokosc)
+                    nowyWiersz();
+                u.elementy.append({ElementDialogu::Rodzaj::Tekst, QPoint(x, y), przed, n});
+                x += m.horizontalAdvance(przed);
+                slowo = slowo.mid(znacznik);
             }
             if (p.tryb == TrybDialogu::Luki && slowo.startsWith(ZnacznikLuki)) {
                 if (x + p.pytajnik.width() + 5 > szerokosc)
@@ -196,9 +217,10 @@ UkladDialogu UlozDialog(QList<LiniaDialogu> &linie, const ParametryDialogu &p,
                     u.liniePodpisow.append(n);
                 }
                 x += p.pytajnik.width() + 7;
-                // A mark that closed the word stays in the line after its gap.
-                if (konczyZdanie(slowo.back()) && slowo.size() > ZnacznikLuki.size() + 1) {
-                    const QString znak = slowo.back() + QStringLiteral(" ");
+                // The marks that closed the word stay in the line after its gap.
+                if (const qsizetype koniec = dlugoscZakonczenia(slowo.mid(ZnacznikLuki.size()));
+                    koniec > 0 && slowo.size() > ZnacznikLuki.size() + koniec) {
+                    const QString znak = slowo.right(koniec) + QStringLiteral(" ");
                     u.elementy.append({ElementDialogu::Rodzaj::Tekst, QPoint(x - 5, y), znak, n});
                     x += m.horizontalAdvance(znak) - 5;
                 }

@@ -68,9 +68,10 @@ struct LiniaDialogu {
 // is split off at the first ":".
 LiniaDialogu LiniaZWiersza(const QString &id, const _Dialogi *wiersz, bool trybLuk);
 
-// Gap-word mode: each "<word>" of the text becomes the gap marker before the word. Returns the
-// gaps made.
-int ZaznaczLuki(QString &tekst);
+// Gap-word mode: each "<word>" of the text becomes the gap marker before the word, up to `maks`
+// gaps; the brackets of any further one are dropped and counted in pominiete. Returns the gaps
+// made.
+int ZaznaczLuki(QString &tekst, int maks = MaksLiniiDialogu, int *pominiete = nullptr);
 
 // The word a gap marker stands before (the rest of its token, one closing punctuation mark off).
 QString SlowoLuki(QStringView token);
@@ -86,8 +87,8 @@ int WybierzLiniePodpowiedzi(int liczbaLinii);
 // before and with a translation unlike every chosen one; fewer when no further line qualifies.
 QList<int> WybierzDoRozpoznania(const QList<LiniaDialogu> &linie);
 
-// Gap-word mode: with two gaps or more, twenty swaps of two different labels' tops.
-void PotasujLuki(QList<int> &gory);
+// Gap-word mode: with two gaps or more, twenty swaps of two different labels' home places.
+void PotasujLuki(QList<QPoint> &miejsca);
 
 // The gap-word result: right drops ÷ all drops, as the course rounds percentages.
 int ProcentLukDialogu(int dobre, int zle);

@@ -240,6 +240,7 @@ TDialogi_Form::~TDialogi_Form()
 void TDialogi_Form::WyczyscStan()
 {
     ++m_sekwencja;
+    Rejestrator.Przerwij();
     Przewiniecie = MaksPrzewiniecie = 0;
     Linie.clear();
     Biezaca = 0;
@@ -249,7 +250,7 @@ void TDialogi_Form::WyczyscStan()
     Luki.clear();
     LinieLuk.clear();
     UzyteLuki.clear();
-    GoryLuk.clear();
+    MiejscaLuk.clear();
     for (TTransparentButton *b :
          {btn_playAll, btn_play_A, btn_play_B, btn_play_C, btn_odtworz, btn_nastepne})
         b->hide();
@@ -272,6 +273,7 @@ void TDialogi_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
     btn_dn->move(uklad_dialogu::strzalki.x(),
                  obszar.bottom() + 1 - std::max(btn_dn->height(), 20));
 
+    IdCwiczenia = rekord.Id;
     Tryb = TrybZKodu(KodTypu(rekord.Id)).value_or(TrybDialogu::Sluchanie);
     const TresciKursu &tresc = Tresc();
     for (const QString &id : IdElementow) {
@@ -333,7 +335,7 @@ void TDialogi_Form::UlozTryb()
         btn_playAll->show();
         btn_play_A->show();
         btn_play_B->show();
-        btn_play_C->setVisible(MaksRola > 2);
+        btn_play_C->setVisible(MaksRola != 2);
         if (Tryb == TrybDialogu::Nagrywanie) {
             img_mikrofon->show();
             img_glosnik->show();
@@ -359,20 +361,29 @@ void TDialogi_Form::UlozTryb()
         for (int n : Kolejka)
             Linie[n - 1].wybrana = true;
         PozycjaKolejki = 1;
+        // A dialogue of fewer than three lines hides nothing: there is nothing to play again.
+        btn_odtworz->setVisible(!Kolejka.isEmpty());
         break;
-    case TrybDialogu::Luki:
+    case TrybDialogu::Luki: {
         btn_nastepne->hide();
         LiczbaLuk = 0;
+        int pominiete = 0;
         for (LiniaDialogu &l : Linie)
-            LiczbaLuk += ZaznaczLuki(l.tekst);
-        LiczbaLuk = std::min(LiczbaLuk, MaksLiniiDialogu);
+            LiczbaLuk += ZaznaczLuki(l.tekst, MaksLiniiDialogu - LiczbaLuk, &pominiete);
+        if (pominiete > 0)
+            platform::Komunikat(
+                QStringLiteral("Ćwiczenie %1 nie mieści się na ekranie; pominięto: %2 luk ponad %3.")
+                    .arg(IdCwiczenia)
+                    .arg(pominiete)
+                    .arg(MaksLiniiDialogu));
         Umieszczone = 0;
         UzyteLuki = QList<bool>(LiczbaLuk, false);
-        GoryLuk.clear();
+        MiejscaLuk.clear();
         for (int i = 0; i < LiczbaLuk; ++i)
-            GoryLuk.append(Domy[size_t(i)].y());
-        PotasujLuki(GoryLuk);
+            MiejscaLuk.append(Domy[size_t(i)]);
+        PotasujLuki(MiejscaLuk);
         break;
+    }
     }
 
     // The first layout measures the dialogue and names the gap words.
@@ -385,7 +396,7 @@ void TDialogi_Form::UlozTryb()
             TEtykietaPrzeciagana *l = lbl_[size_t(i)];
             l->setText(uklad.podpisy[i]);
             l->adjustSize();
-            l->move(Domy[size_t(i)].x(), GoryLuk[i]);
+            l->move(MiejscaLuk[i]);
             l->setPrzeciaganie(true);
             l->show();
             l->raise();
@@ -394,6 +405,11 @@ void TDialogi_Form::UlozTryb()
     PokazStrzalki();
     PrzeliczUklad();
     PaintBox1->update();
+}
+
+void TDialogi_Form::PoUruchomieniu()
+{
+    // The line to find plays once the screen is in front, the screen before it closed.
     if (Tryb == TrybDialogu::Rozpoznawanie && !Kolejka.isEmpty())
         GrajKolejke();
 }
@@ -658,6 +674,7 @@ void TDialogi_Form::btn_nastepneClick()
 {
     Zatrzymaj();
     Wczytaj(Cwiczenie());
+    PoUruchomieniu();
 }
 
 void TDialogi_Form::btn_upClick()
@@ -758,11 +775,11 @@ void TDialogi_Form::lbl_EndDrag(int n, QPoint srodek)
     TEtykietaPrzeciagana *etykieta = lbl_[size_t(n - 1)];
     if (luka < 0) {
         // Let go away from every gap: the word goes home, and no answer was given.
-        etykieta->move(Domy[size_t(n - 1)].x(), GoryLuk[n - 1]);
+        etykieta->move(MiejscaLuk[n - 1]);
         return;
     }
     if (luka != n - 1) {
-        etykieta->move(Domy[size_t(n - 1)].x(), GoryLuk[n - 1]);
+        etykieta->move(MiejscaLuk[n - 1]);
         ++Zle;
         return;
     }
@@ -805,6 +822,7 @@ void TDialogi_Form::PrzedNawigacja()
 void TDialogi_Form::PoZamknieciu()
 {
     ++m_sekwencja;
+    Rejestrator.Przerwij();
     ZakonczPodswietlenie();
     Biezaca = 0;
     Image6->hide();

@@ -45,6 +45,7 @@ public:
 
     RejestratorGlosu Rejestrator;
 
+    QString IdCwiczenia;
     TrybDialogu Tryb = TrybDialogu::Sluchanie;
     QList<LiniaDialogu> Linie;
     int MaksRola = 0;
@@ -56,7 +57,7 @@ public:
     QList<QRect> Luki;
     QList<int> LinieLuk;  // the line of each gap
     QList<bool> UzyteLuki;
-    QList<int> GoryLuk;   // the gap words' tops, shuffled
+    QList<QPoint> MiejscaLuk;  // the gap words' home places, shuffled
     int Przewiniecie = 0, MaksPrzewiniecie = 0;
     int KolumnaMowcy = 0;
 
@@ -86,6 +87,7 @@ protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     void PrzedNawigacja() override;
     void PoZamknieciu() override;
+    void PoUruchomieniu() override;
 
 private:
     void UlozTryb();

@@ -97,6 +97,7 @@ void TZdaniaNagrywanieForm::WyczyscStan()
 {
     Zdania.clear();
     Nagrywanie = false;
+    Rejestrator.Przerwij();
     for (int i = 0; i < MaksZdanNagrywania; ++i) {
         nag_[size_t(i)]->hide();
         nag_[size_t(i)]->setPicture(img_mikrofon.toImage());
@@ -121,6 +122,15 @@ void TZdaniaNagrywanieForm::ZbudujCwiczenie(const _Cwiczenia &)
         play_[size_t(i)]->show();
     }
     PaintBox1->update();
+}
+
+void TZdaniaNagrywanieForm::PoZamknieciu()
+{
+    // A microphone held while the screen closes records no further.
+    Nagrywanie = false;
+    Rejestrator.Przerwij();
+    for (TMImage *nagraj : nag_)
+        nagraj->setPicture(img_mikrofon.toImage());
 }
 
 void TZdaniaNagrywanieForm::PaintBox1Paint(QPainter &painter)

@@ -39,4 +39,5 @@ public:
 protected:
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
+    void PoZamknieciu() override;
 };

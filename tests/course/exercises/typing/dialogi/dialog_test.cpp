@@ -76,9 +76,21 @@ TEST(Dialogue, BracketedWordsBecomeGapsAndComeOutWhenPlaced)
     EXPECT_EQ(text, QStringLiteral("Where [!!TU]were you and how [!!TU]are you?"));
     QString open = "a <b c";
     EXPECT_EQ(ZaznaczLuki(open), 1);
+    // Beyond the gaps the screen holds, the brackets go and the word stays.
+    QString many = "<a> <b> <c>";
+    int dropped = 0;
+    EXPECT_EQ(ZaznaczLuki(many, 2, &dropped), 2);
+    EXPECT_EQ(many, QStringLiteral("[!!TU]a [!!TU]b c"));
+    EXPECT_EQ(dropped, 1);
+    // A gap inside brackets or quotes is found when its word is placed.
+    QString quoted = "He said (<hello>) twice.";
+    ZaznaczLuki(quoted);
+    EXPECT_TRUE(UsunLuke(quoted, "hello"));
+    EXPECT_EQ(quoted, QStringLiteral("He said (hello) twice."));
 
     EXPECT_EQ(SlowoLuki(u"[!!TU]better,"), QStringLiteral("better"));
     EXPECT_EQ(SlowoLuki(u"[!!TU]ok"), QStringLiteral("ok"));
+    EXPECT_EQ(SlowoLuki(u"[!!TU]hello\")."), QStringLiteral("hello"));
 
     QString placed = "Yes, much [!!TU]better, thanks. [!!TU]well";
     EXPECT_TRUE(UsunLuke(placed, "better"));
@@ -114,15 +126,18 @@ TEST(Dialogue, PromptAndRecognitionNeverChooseTheLastLine)
 
 TEST(Dialogue, GapWordsAreShuffledOnlyWhenThereAreTwoOrMore)
 {
-    QList<int> one{104};
+    QList<QPoint> one{{646, 104}};
     PotasujLuki(one);
-    EXPECT_EQ(one, QList<int>{104});
-    QList<int> tops{1, 2, 3, 4, 5};
+    EXPECT_EQ(one, (QList<QPoint>{{646, 104}}));
+    // Every word keeps a place of its own.
+    QList<QPoint> places;
+    for (int i = 0; i < 20; ++i)
+        places << QPoint(i < 13 ? 646 : 724, 104 + 30 * (i % 13));
+    QList<QPoint> shuffled = places;
     platform::seedRandom(7);
-    PotasujLuki(tops);
-    QList<int> sorted = tops;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (QList<int>{1, 2, 3, 4, 5}));
+    PotasujLuki(shuffled);
+    EXPECT_NE(shuffled, places);
+    EXPECT_EQ(QSet<QPoint>(shuffled.begin(), shuffled.end()), QSet<QPoint>(places.begin(), places.end()));
 
     const std::tuple<int, int, int> results[] = {{3, 1, 75}, {0, 0, 0}, {1, 7, 12}, {6, 0, 100}};
     for (auto [right, wrong, percent] : results)
@@ -188,6 +203,15 @@ TEST(Dialogue, GapsAreLaidOutInTextOrderPassingOverTheFilledOnes)
     ASSERT_TRUE(comma);
     EXPECT_GT(comma->pozycja.x(), first.luki[1].right());
 
+    // A gap after an opening bracket is a gap too, the bracket drawn before it.
+    QList<LiniaDialogu> bracketed{line(1, "Say (<hello>) now.")};
+    ZaznaczLuki(bracketed[0].tekst);
+    const UkladDialogu b = UlozDialog(bracketed, p);
+    EXPECT_EQ(b.podpisy, QStringList{"  hello  "});
+    EXPECT_TRUE(drawn(b, ")"));
+    ASSERT_TRUE(drawn(b, "("));
+    EXPECT_LT(drawn(b, "(")->pozycja.x(), b.luki[0].left());
+
     // "better" placed: the next marker of line 2 is gap 3 still.
     ASSERT_TRUE(UsunLuke(lines[1].tekst, "better"));
     p.pierwszyUklad = false;
@@ -215,6 +239,9 @@ TEST(Dialogue, ALongDialogueScrollsAndOnlyItsVisibleLinesAreDrawn)
     EXPECT_EQ(scrolled.gornaLinii[3], 1);
     EXPECT_LT(scrolled.gornaLinii.size(), 25);
     EXPECT_LE(scrolled.gornaLinii.last(), 200);
+    // Lines out of sight answer no pointer.
+    EXPECT_TRUE(lines[24].prostokat.isNull());
+    EXPECT_FALSE(lines[3].prostokat.isNull());
 }
 
 TEST(Dialogue, ARolePlaysItsLinesAndPausesForTheOthers)

@@ -248,6 +248,12 @@ private Q_SLOTS:
         // A line never recorded has nothing to switch.
         okno::klikNa(f.Lek_[2]);
         QCOMPARE(f.Linie[2].status, 1);
+
+        // The screen closed while a Record button is held records no further.
+        QTest::mousePress(okno::uchwyt(&f), Qt::LeftButton, {}, centre(f.Nag_[3]));
+        QVERIFY(f.Rejestrator.Nagrywa());
+        f.close();
+        QVERIFY(!f.Rejestrator.Nagrywa());
     }
 
     void promptModeShowsOneLineInPolishAndNextChoosesAnother()
