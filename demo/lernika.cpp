@@ -4,6 +4,7 @@
 #include "demo/demofolder.h"
 #include "demo/lernika_content.h"
 #include "demo/lernika_media.h"
+#include "demo/lernika_vocabulary.h"
 
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
@@ -178,6 +179,7 @@ bool generateLernika(const QString &folder, QStringList *errors)
         for (const ContentFile &file : contentFiles())
             installContent(out, QStringLiteral("lernika"), QLatin1String(file.name));
         writeLernikaMedia(out);
+        writeVocabularyPictures(out);
         checkWithTheLoaders(out);
     }
     if (errors)

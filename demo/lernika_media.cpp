@@ -12,6 +12,8 @@
 #include "demo/style.h"
 #include "demo/voices.h"
 
+#include "course/markup/narzedzia.h"
+
 #include "common/platform/wave.h"
 
 #include <QDir>
@@ -223,6 +225,25 @@ QList<Recording> spokenItems()
         text.truncate(text.indexOf(u'#') < 0 ? text.size() : text.indexOf(u'#'));
         recordings.append({QStringLiteral("on_cd/Dialogi_wav/") + f[1] + QStringLiteral(".wav"),
                            text, f[2] == u"1" ? QStringLiteral("en-gb") : QStringLiteral("en-us+f3")});
+    }
+    // The words of the presentations and the word list, below Bsslow\ as the programs name them.
+    auto addWord = [&recordings](const QString &name, const QString &text) {
+        QString path = SciezkaNagraniaSlowa(name);
+        path.replace(u'\\', u'/');
+        Recording r;
+        r.relative = QStringLiteral("Bsslow/") + path;
+        r.text = text;
+        recordings.append(r);
+    };
+    for (const QString &line : lernika::itemLines(lernika::Source::Pre)) {
+        const QStringList f = closedFields(line);
+        if (f.size() >= 4 && !f[2].isEmpty())
+            addWord(f[2], f[3]);
+    }
+    for (const QString &line : lernika::itemLines(lernika::Source::Slowka)) {
+        const QStringList f = closedFields(line);
+        if (f.size() >= 7 && !f[6].isEmpty())
+            addWord(f[6], f[1]);
     }
     for (const QString &line : lernika::itemLines(lernika::Source::Zdn)) {
         const QStringList f = closedFields(line);

@@ -10,6 +10,8 @@
 #include "course/exercises/typing/wpis/wpisform.h"
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
+#include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
+#include "course/exercises/vocabulary/slowka/slowkaform.h"
 #include "course/hub/hub.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/aboutform.h"
@@ -61,8 +63,10 @@ void UtworzEkrany()
     e.MainForm = new TMainForm;
     e.PodkladForm = new TPodkladForm(QStringLiteral("ORL & UMB Course"));
     e.Form5 = new TForm5;
+    e.Prezentacje_Form = new TPrezentacje_Form;
     e.Dialogi_Form = new TDialogi_Form;
     e.CW_WpisForm = new TCW_WpisForm;
+    e.SlowkaForm = new TSlowkaForm;
     e.C_MC_Form = new TC_MC_Form;
     e.C_TF_Form = new TC_TF_Form;
     e.CW_Wpisywanie1Form = new TCW_Wpisywanie1Form;
@@ -125,8 +129,10 @@ void ZwolnijEkrany()
     zwolnij(e.CW_Wpisywanie1Form);
     zwolnij(e.C_TF_Form);
     zwolnij(e.C_MC_Form);
+    zwolnij(e.SlowkaForm);
     zwolnij(e.CW_WpisForm);
     zwolnij(e.Dialogi_Form);
+    zwolnij(e.Prezentacje_Form);
     zwolnij(e.Form5);
     zwolnij(e.PodkladForm);
     zwolnij(e.MainForm);

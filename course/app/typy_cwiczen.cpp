@@ -9,6 +9,8 @@
 #include "course/exercises/typing/wpis/wpisform.h"
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
+#include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
+#include "course/exercises/vocabulary/slowka/slowkaform.h"
 #include "course/launcher/uruchamianie.h"
 
 #include <vector>
@@ -24,6 +26,7 @@ struct TypCwiczenia {
 const std::vector<TypCwiczenia> &typy()
 {
     static const std::vector<TypCwiczenia> tablica{
+        {{1, 2, 3, 4}, []() -> EkranCwiczenia * { return Ekrany().Prezentacje_Form; }},
         {{6, 50}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisForm; }},
         {{15}, []() -> EkranCwiczenia * { return Ekrany().C_MC_Form; }},
         {{16}, []() -> EkranCwiczenia * { return Ekrany().C_TF_Form; }},
@@ -31,6 +34,7 @@ const std::vector<TypCwiczenia> &typy()
         {{18}, []() -> EkranCwiczenia * { return Ekrany().C_DefForm; }},
         {{19}, []() -> EkranCwiczenia * { return Ekrany().C_DDForm; }},
         {{20, 21, 22, 23, 24}, []() -> EkranCwiczenia * { return Ekrany().Dialogi_Form; }},
+        {{30}, []() -> EkranCwiczenia * { return Ekrany().SlowkaForm; }},
         {{53}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaNagrywanieForm; }},
     };
     return tablica;

@@ -59,6 +59,24 @@ QPixmap obrazek(QStringView nazwa)
     return platform::transparentPixmap(platform::loadBitmap(SciezkaProgramu(nazwa)));
 }
 
+// The sign of the instruction's translation: "PL" on a small rounded square.
+QImage znakTlumaczenia()
+{
+    QImage obraz(18, 14, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 40, 60));
+    p.drawRoundedRect(QRectF(0, 0, 18, 14), 3, 3);
+    QFont f = platform::fontPt(QStringLiteral("Arial"), 7);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 18, 14), Qt::AlignCenter, QStringLiteral("PL"));
+    return obraz;
+}
+
 void zamknijOknoMediow()
 {
     if (TMultimediaForm *media = Ekrany().MultimediaForm)
@@ -92,6 +110,16 @@ TRamkaCwiczenia::TRamkaCwiczenia(const WartosciRamki &wartosci, QWidget *parent)
     lbl_polecenie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(lbl_polecenie, &platform::Label::OnMouseDown, this,
             &TRamkaCwiczenia::lbl_polecenieMouseDown);
+
+    if (m_wartosci.tlumaczenie == WartosciRamki::Tlumaczenie::Podpowiedz) {
+        // A small sign before the instruction whose hint is the instruction in Polish.
+        Image1 = new platform::Picture(this);
+        Image1->setObjectName(QStringLiteral("Image1"));
+        Image1->setAutoSize(true);
+        Image1->setPicture(znakTlumaczenia());
+        Image1->move(polecenie.topLeft() + QPoint(0, 1));
+        lbl_polecenie->setGeometry(polecenie.adjusted(Image1->width() + 6, 0, 0, 0));
+    }
 
     lbl_komentarz = new platform::Label(this);
     lbl_komentarz->setObjectName(QStringLiteral("lbl_komentarz"));
@@ -250,6 +278,8 @@ void TRamkaCwiczenia::Wczytaj(int index)
     NumerPolecenia = PoleLiczba(1, rekord.Liczby);
     lbl_polecenie->setText(Polecenie(NumerPolecenia));
     TlumaczeniePolecenia = Polecenie2(NumerPolecenia);
+    if (Image1)
+        Image1->setToolTip(TlumaczeniePolecenia);
     lbl_komentarz->setText(QStringLiteral("Komentarz: ") + PoleTekst(6, rekord.Teksty));
 
     IdElementow = IdentyfikatoryElementow(rekord.Elementy);

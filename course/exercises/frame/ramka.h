@@ -69,6 +69,7 @@ public:
 
     platform::Picture *img_tlo;
     platform::Label *lbl_polecenie;
+    platform::Picture *Image1 = nullptr;  // before the instruction; its hint is the translation
     platform::Label *lbl_komentarz;
     TTransparentButton *btn_ok = nullptr;  // the check (btn_sprawdz on some screens); none without
     TTransparentButton *btn_exit;

@@ -1,0 +1,593 @@
+#include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/tresc.h"
+#include "course/exercises/frame/uklad_ramki.h"
+#include "course/hub/hub.h"
+#include "course/launcher/uruchamianie.h"
+#include "course/markup/narzedzia.h"
+#include "course/menus/menu_wspolne.h"
+
+#include "common/platform/bitmaps.h"
+#include "common/platform/controls.h"
+#include "common/platform/fonts.h"
+#include "common/widgets/etykieta_przeciagana.h"
+#include "common/widgets/mimage.h"
+#include "common/widgets/transparentbutton.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+const QString trybWyrazy = QStringLiteral("Wyrazy");
+constexpr int ikonaGraj = 0, ikonaNastepne = 1, ikonaStart = 2;
+
+const QString stylPrzezroczysty = QStringLiteral("color: %1; background: transparent;");
+const QString stylNieprzezroczysty = QStringLiteral(
+    "color: %1; background: rgb(255,255,225); border: 1px solid rgb(102,153,204);");
+
+QFont czcionkaSlow()
+{
+    QFont f = platform::fontPt(QStringLiteral("Arial"), 9);
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+const WartosciRamki &TPrezentacje_Form::Ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TPrezentacje_Form",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
+        .rozszerzenieObrazka = QString(),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\Prez_tlo.bmp"),
+        .pojemnosc = MaksSlowPrezentacji,
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
+        .komentarz = true,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+    };
+    return wartosci;
+}
+
+TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
+{
+    using namespace uklad_prezentacji;
+    img_cwicz = new platform::Picture(this);
+    img_cwicz->setObjectName(QStringLiteral("img_cwicz"));
+    img_cwicz->setGeometry(obraz);
+    img_cwicz->setStretch(true);
+    img_cwicz->setMouseTracking(true);
+    connect(img_cwicz, &platform::Picture::OnMouseDown, this,
+            [this](Qt::MouseButton, int x, int y) { img_cwiczMouseDown(x, y); });
+    connect(img_cwicz, &platform::Picture::OnMouseMove, this, [this] { UkryjTlumaczenie(); });
+    // The instruction and its hint lie on the picture's top band.
+    lbl_polecenie->raise();
+    if (Image1)
+        Image1->raise();
+    lbl_komentarz->setGeometry(komentarz);
+    lbl_komentarz->raise();
+    img_tlo->setMouseTracking(true);
+    connect(img_tlo, &platform::Picture::OnMouseMove, this, [this] { UkryjTlumaczenie(); });
+    connect(img_tlo, &platform::Picture::OnMouseDown, this, [this] { ZatrzymajWszystkie(); });
+
+    img_Panel = new platform::Picture(this);
+    img_Panel->setObjectName(QStringLiteral("img_Panel"));
+    img_Panel->hide();
+
+    const QImage znak = platform::loadBitmap(SciezkaProgramu(u"Gfx\\ikonki\\ZnakZap.bmp"));
+    for (int i = 0; i < MaksSlowPrezentacji; ++i) {
+        const int k = i + 1;
+        auto *pytajnik = new TMImage(this);
+        pytajnik->setObjectName(QStringLiteral("img_%1").arg(k));
+        pytajnik->setAutoSize(true);
+        pytajnik->setTransparent(true);
+        pytajnik->setPicture(znak);
+        pytajnik->hide();
+        connect(pytajnik, &TMImage::OnClick, this, [this, k] { img_Click(k); });
+        img_[size_t(i)] = pytajnik;
+
+        auto *slowo = new TEtykietaPrzeciagana(this);
+        slowo->setObjectName(QStringLiteral("wyr_%1").arg(k));
+        slowo->setFont(czcionkaSlow());
+        slowo->setStyleSheet(stylPrzezroczysty.arg(QStringLiteral("black")));
+        slowo->setPrzeciaganie(false);
+        slowo->setMouseTracking(true);
+        slowo->installEventFilter(this);
+        slowo->hide();
+        connect(slowo, &TEtykietaPrzeciagana::OnStartDrag, this, [this](TEtykietaPrzeciagana *l) {
+            l->setStyleSheet(stylNieprzezroczysty.arg(QStringLiteral("black")));
+            l->raise();
+        });
+        connect(slowo, &TEtykietaPrzeciagana::OnEndDrag, this,
+                [this, k](TEtykietaPrzeciagana *, QPoint punkt) { wyr_EndDrag(k, punkt); });
+        wyr_[size_t(i)] = slowo;
+    }
+
+    lbl_Tlumacz = new platform::Label(this);
+    lbl_Tlumacz->setObjectName(QStringLiteral("lbl_Tlumacz"));
+    QFont czerwona = platform::fontPt(QStringLiteral("Arial"), 10);
+    czerwona.setBold(true);
+    lbl_Tlumacz->setFont(czerwona);
+    lbl_Tlumacz->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    lbl_Tlumacz->hide();
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFont(platform::fontPt(QStringLiteral("Arial"), 10));
+    Edit1->resize(110, 22);
+    Edit1->setMaxLength(40);
+    Edit1->installEventFilter(this);
+    Edit1->hide();
+
+    struct Przycisk {
+        TTransparentButton **przycisk;
+        QPoint miejsce;
+        int ikona;
+        const char *nazwa;
+        void (TPrezentacje_Form::*klik)();
+    };
+    const Przycisk przyciski[] = {
+        {&btn_prez_All, wszystkie, ikonaGraj, "btn_prez_All", &TPrezentacje_Form::btn_prez_AllClick},
+        {&Sluch_start, start, ikonaStart, "Sluch_start", &TPrezentacje_Form::Sluch_startClick},
+        {&Sluch_powtorz, powtorz, ikonaGraj, "Sluch_powtorz",
+         &TPrezentacje_Form::Sluch_powtorzClick},
+        {&Sluch_Nast, nastepne, ikonaNastepne, "Sluch_Nast", &TPrezentacje_Form::Sluch_NastClick},
+    };
+    for (const Przycisk &p : przyciski) {
+        TTransparentButton *b = PrzyciskMenu(this, p.miejsce, QString());
+        b->setObjectName(QString::fromLatin1(p.nazwa));
+        UstawIkone(*b, p.ikona);
+        b->hide();
+        connect(b, &TTransparentButton::OnClick, this, p.klik);
+        *p.przycisk = b;
+    }
+
+    // "KONIEC" takes the place of the exit button.
+    btn_exit->hide();
+    lbl_Exit = new platform::Label(this);
+    lbl_Exit->setObjectName(QStringLiteral("lbl_Exit"));
+    lbl_Exit->setText(QStringLiteral("KONIEC"));
+    QFont koniec = platform::fontPt(QStringLiteral("Arial"), 10);
+    koniec.setBold(true);
+    lbl_Exit->setFont(koniec);
+    lbl_Exit->setStyleSheet(QStringLiteral("color: white; background: rgb(176,60,60); "
+                                           "border-radius: 4px; padding: 2px 8px;"));
+    lbl_Exit->adjustSize();
+    lbl_Exit->move(width() - lbl_Exit->width() - 10, uklad_ramki::wyjscie.y() + 2);
+    lbl_Exit->setCursor(Qt::PointingHandCursor);
+    connect(lbl_Exit, &platform::Label::OnClick, this, [this] { lbl_ExitClick(); });
+
+    ZarejestrujKontynuacje(trybWyrazy, [this] { DalejWszystkie(); });
+}
+
+TPrezentacje_Form::~TPrezentacje_Form()
+{
+    ZarejestrujKontynuacje(trybWyrazy, {});
+}
+
+void TPrezentacje_Form::showEvent(QShowEvent *event)
+{
+    TRamkaCwiczenia::showEvent(event);
+    // The background is the screen's own, whatever the exercise.
+    img_tlo->loadFromFile(SciezkaProgramu(Ramka().domyslneTlo));
+}
+
+QPoint TPrezentacje_Form::NaObrazie(QPoint p) const
+{
+    return img_cwicz->pos() + p;
+}
+
+QString TPrezentacje_Form::Nagranie(int k) const
+{
+    return SciezkaProgramu(QString(u"Bsslow\\" + SciezkaNagraniaSlowa(Slowa[k - 1].dzwiek)));
+}
+
+void TPrezentacje_Form::WyczyscStan()
+{
+    ZatrzymajWszystkie();
+    for (int i = 0; i < MaksSlowPrezentacji; ++i) {
+        TEtykietaPrzeciagana *l = wyr_[size_t(i)];
+        l->hide();
+        l->setPrzeciaganie(false);
+        l->setStyleSheet(stylPrzezroczysty.arg(QStringLiteral("black")));
+        img_[size_t(i)]->hide();
+        img_[size_t(i)]->setCursor(Qt::ArrowCursor);
+    }
+    lbl_Tlumacz->hide();
+    img_Panel->hide();
+    Edit1->hide();
+    for (TTransparentButton *b : {btn_prez_All, Sluch_start, Sluch_powtorz, Sluch_Nast})
+        b->hide();
+    Slowa.clear();
+    Umieszczone = Rozwiazane = Zwiazane = 0;
+    Kolejnosc.clear();
+    PozycjaSluchania = 0;
+    Zakonczone = false;
+}
+
+void TPrezentacje_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
+{
+    Wariant = WariantPrezentacji(std::clamp(KodTypu(rekord.Id), 1, 4));
+    Przelaczniki = {PoleLiczba(2, rekord.Liczby) == 1, PoleLiczba(3, rekord.Liczby) == 1,
+                    PoleLiczba(4, rekord.Liczby) == 1, PoleLiczba(5, rekord.Liczby) == 1};
+    NazwaObrazka = PoleTekst(1, rekord.Teksty);
+    const auto &tabela = Tresc().Prezentacje;
+    QList<_Prezentacje> wiersze;
+    for (int r = 1; r <= tabela.count(); ++r)
+        wiersze.append(tabela[r]);
+    Slowa = SlowaPrezentacji(IdElementow, wiersze);
+    if (!img_cwicz->loadFromFile(SciezkaProgramu(QString(u"gfx\\prezentacje\\" + NazwaObrazka))))
+        img_cwicz->clear();
+    Uloz();
+}
+
+void TPrezentacje_Form::Uloz()
+{
+    using namespace uklad_prezentacji;
+    Rozwiazane = 0;
+    PozycjaSluchania = 0;
+    const int n = int(Slowa.size());
+    for (int k = 1; k <= n; ++k) {
+        TEtykietaPrzeciagana *l = wyr_[size_t(k - 1)];
+        TMImage *znak = img_[size_t(k - 1)];
+        Slowa[k - 1].rozwiazane = false;
+        l->setText(Slowa[k - 1].slowo);
+        l->adjustSize();
+        l->move(NaObrazie(Slowa[k - 1].etykieta));
+        l->setStyleSheet(stylPrzezroczysty.arg(QStringLiteral("black")));
+        l->setPrzeciaganie(false);
+        l->hide();
+        znak->move(NaObrazie(Slowa[k - 1].etykieta));
+        znak->hide();
+    }
+    switch (Wariant) {
+    case WariantPrezentacji::Prezentacja:
+        for (int k = 1; k <= n && Przelaczniki.etykiety; ++k) {
+            wyr_[size_t(k - 1)]->setCursor(Qt::PointingHandCursor);
+            wyr_[size_t(k - 1)]->show();
+        }
+        btn_prez_All->show();
+        break;
+    case WariantPrezentacji::Ukladanie: {
+        PotasujSlowa(Slowa);
+        Szeroki = false;
+        for (int k = 1; k <= n; ++k) {
+            TEtykietaPrzeciagana *l = wyr_[size_t(k - 1)];
+            l->setText(Slowa[k - 1].slowo);
+            l->adjustSize();
+            Szeroki = Szeroki || l->width() > najszerszeWaskie;
+        }
+        img_Panel->setPicture(platform::loadBitmap(SciezkaProgramu(
+            Szeroki ? u"Gfx\\tla\\Prez_panel_big.bmp" : u"Gfx\\tla\\Prez_panel.bmp")));
+        img_Panel->setGeometry(QRect(QPoint(Szeroki ? panelLewaSzeroki : panelLewa, panelGora - 4),
+                                     Szeroki ? panelSzeroki : panel));
+        img_Panel->show();
+        for (int k = 1; k <= n; ++k) {
+            TEtykietaPrzeciagana *l = wyr_[size_t(k - 1)];
+            TMImage *znak = img_[size_t(k - 1)];
+            znak->move(NaObrazie(Slowa[k - 1].etykieta));
+            znak->setVisible(Przelaczniki.pytajniki);
+            l->move(MiejsceWPanelu(k, Szeroki));
+            l->setPrzeciaganie(true);
+            l->show();
+            l->raise();
+        }
+        Umieszczone = 0;
+        break;
+    }
+    case WariantPrezentacji::Wpisywanie:
+        for (int k = 1; k <= n; ++k) {
+            img_[size_t(k - 1)]->setCursor(Qt::PointingHandCursor);
+            img_[size_t(k - 1)]->show();
+        }
+        Zwiaz(0);
+        break;
+    case WariantPrezentacji::Sluchanie:
+        for (int k = 1; k <= n; ++k) {
+            img_[size_t(k - 1)]->setCursor(Qt::PointingHandCursor);
+            img_[size_t(k - 1)]->show();
+        }
+        Sluch_start->show();
+        break;
+    }
+    lbl_Exit->raise();
+}
+
+bool TPrezentacje_Form::eventFilter(QObject *obiekt, QEvent *event)
+{
+    if (obiekt == Edit1 && event->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent *>(event)->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+            const int k = Zwiazane;
+            if (k < 1 || k > Slowa.size())
+                return true;
+            if (!PoprawneSlowo(Slowa[k - 1], Edit1->text())) {
+                Edit1->clear();
+                return true;
+            }
+            Edit1->hide();
+            wyr_[size_t(k - 1)]->show();
+            img_[size_t(k - 1)]->hide();
+            Slowa[k - 1].rozwiazane = true;
+            ++Rozwiazane;
+            if (NastepneNierozwiazane(Slowa, k) == 0) {
+                Zakonczone = true;
+                for (TMImage *znak : img_)
+                    znak->setCursor(Qt::ArrowCursor);
+            } else {
+                Zwiaz(k);
+            }
+            return true;
+        }
+        if (klawisz == Qt::Key_Tab) {
+            if (NastepneNierozwiazane(Slowa, Zwiazane) != 0)
+                Zwiaz(Zwiazane);
+            return true;
+        }
+        return false;
+    }
+    for (int k = 1; k <= MaksSlowPrezentacji; ++k) {
+        if (obiekt != wyr_[size_t(k - 1)])
+            continue;
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+            if (!wyr_[size_t(k - 1)]->Przeciagana())
+                PokazTlumaczenie(k);
+        } else if (event->type() == QEvent::MouseButtonPress &&
+                   !wyr_[size_t(k - 1)]->Przeciaganie() &&
+                   static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            wyr_Click(k);
+            return true;
+        }
+        break;
+    }
+    return TRamkaCwiczenia::eventFilter(obiekt, event);
+}
+
+void TPrezentacje_Form::PokazTlumaczenie(int k)
+{
+    if (!Przelaczniki.tlumaczenie || k > Slowa.size())
+        return;
+    const TEtykietaPrzeciagana *l = wyr_[size_t(k - 1)];
+    lbl_Tlumacz->setText(Slowa[k - 1].tlumaczenie);
+    lbl_Tlumacz->adjustSize();
+    lbl_Tlumacz->move(l->x(), l->y() + 28);
+    lbl_Tlumacz->show();
+    lbl_Tlumacz->raise();
+}
+
+void TPrezentacje_Form::UkryjTlumaczenie()
+{
+    lbl_Tlumacz->hide();
+}
+
+void TPrezentacje_Form::Koloruj(int k, bool niebieski)
+{
+    if (k < 1 || k > Slowa.size())
+        return;
+    wyr_[size_t(k - 1)]->setStyleSheet(
+        stylPrzezroczysty.arg(niebieski ? QStringLiteral("blue") : QStringLiteral("black")));
+}
+
+bool TPrezentacje_Form::GrajSlowo(int k)
+{
+    const QString plik = Nagranie(k);
+    const bool jest = QFileInfo(plik).isFile();
+    GrajPlik(plik);  // a missing file is reported there
+    return jest;
+}
+
+void TPrezentacje_Form::wyr_Click(int k)
+{
+    if (Wariant != WariantPrezentacji::Prezentacja)
+        return;
+    ZatrzymajWszystkie();
+    GrajSlowo(k);
+}
+
+void TPrezentacje_Form::img_cwiczMouseDown(int x, int y)
+{
+    const int k = SlowoWSpocie(Slowa, QPoint(x, y));
+    if (Wariant == WariantPrezentacji::Prezentacja && Przelaczniki.spoty && k > 0) {
+        ZatrzymajWszystkie();
+        GrajSlowo(k);
+        return;
+    }
+    if (Wariant == WariantPrezentacji::Sluchanie && k > 0) {
+        Odpowiedz(k);
+        return;
+    }
+    ZatrzymajWszystkie();
+}
+
+void TPrezentacje_Form::btn_prez_AllClick()
+{
+    ZatrzymajWszystkie();
+    if (Slowa.isEmpty())
+        return;
+    const quint64 przebieg = ++m_przebieg;
+    PozycjaWszystkich = 1;
+    TrybOdtwarzania() = trybWyrazy;
+    Koloruj(1, true);
+    if (!GrajSlowo(1))
+        QTimer::singleShot(0, this, [this, przebieg] {
+            if (przebieg == m_przebieg)
+                DalejWszystkie();
+        });
+}
+
+void TPrezentacje_Form::DalejWszystkie()
+{
+    if (PozycjaWszystkich < 1 || TrybOdtwarzania() != trybWyrazy)
+        return;
+    Koloruj(PozycjaWszystkich, false);
+    ++PozycjaWszystkich;
+    if (PozycjaWszystkich > Slowa.size()) {
+        PozycjaWszystkich = 0;
+        TrybOdtwarzania().clear();
+        return;
+    }
+    Koloruj(PozycjaWszystkich, true);
+    // A word without its recording is passed over: the row goes on with the next one.
+    const quint64 przebieg = m_przebieg;
+    if (!GrajSlowo(PozycjaWszystkich))
+        QTimer::singleShot(0, this, [this, przebieg] {
+            if (przebieg == m_przebieg)
+                DalejWszystkie();
+        });
+}
+
+void TPrezentacje_Form::ZatrzymajWszystkie()
+{
+    ++m_przebieg;
+    for (int k = 1; k <= Slowa.size(); ++k)
+        Koloruj(k, false);
+    PozycjaWszystkich = 0;
+    if (TrybOdtwarzania() == trybWyrazy)
+        TrybOdtwarzania().clear();
+}
+
+void TPrezentacje_Form::wyr_EndDrag(int k, QPoint punkt)
+{
+    if (Wariant != WariantPrezentacji::Ukladanie || k > Slowa.size() || Zakonczone)
+        return;
+    const SlowoPrezentacji &s = Slowa[k - 1];
+    TEtykietaPrzeciagana *l = wyr_[size_t(k - 1)];
+    TMImage *znak = img_[size_t(k - 1)];
+    bool trafione = false;
+    if (Przelaczniki.spoty)
+        trafione = s.spot.translated(img_cwicz->pos()).contains(punkt);
+    if (!trafione && Przelaczniki.pytajniki)
+        trafione = QRect(NaObrazie(s.etykieta), znak->size()).contains(punkt);
+    if (!trafione) {
+        l->move(MiejsceWPanelu(k, Szeroki));
+        l->setStyleSheet(stylPrzezroczysty.arg(QStringLiteral("black")));
+        return;
+    }
+    l->move(NaObrazie(s.etykieta));
+    l->setPrzeciaganie(false);
+    znak->hide();
+    znak->move(-100, -100);
+    ++Umieszczone;
+    if (Umieszczone == Slowa.size()) {
+        Zakonczone = true;
+        for (TEtykietaPrzeciagana *e : wyr_) {
+            e->setPrzeciaganie(false);
+            e->setCursor(Qt::ArrowCursor);
+        }
+    }
+}
+
+void TPrezentacje_Form::Zwiaz(int po)
+{
+    const int k = NastepneNierozwiazane(Slowa, po);
+    if (k == 0)
+        return;
+    Zwiazane = k;
+    Edit1->move(NaObrazie(Slowa[k - 1].etykieta));
+    Edit1->clear();
+    Edit1->show();
+    Edit1->raise();
+    Edit1->setFocus();
+}
+
+void TPrezentacje_Form::img_Click(int k)
+{
+    if (k > Slowa.size())
+        return;
+    if (Wariant == WariantPrezentacji::Wpisywanie && !Slowa[k - 1].rozwiazane) {
+        Zwiazane = k;
+        Edit1->move(NaObrazie(Slowa[k - 1].etykieta));
+        Edit1->clear();
+        Edit1->show();
+        Edit1->raise();
+        Edit1->setFocus();
+    } else if (Wariant == WariantPrezentacji::Sluchanie) {
+        Odpowiedz(k);
+    }
+}
+
+void TPrezentacje_Form::GrajBiezace()
+{
+    if (PozycjaSluchania >= 1 && PozycjaSluchania <= Kolejnosc.size())
+        GrajSlowo(Kolejnosc[PozycjaSluchania - 1]);
+}
+
+void TPrezentacje_Form::Sluch_startClick()
+{
+    Zakonczone = false;
+    Uloz();
+    Sluch_start->hide();
+    Sluch_powtorz->show();
+    Sluch_Nast->show();
+    Kolejnosc = KolejnoscSluchania(int(Slowa.size()));
+    PozycjaSluchania = Kolejnosc.isEmpty() ? 0 : 1;
+    GrajBiezace();
+}
+
+void TPrezentacje_Form::Sluch_powtorzClick()
+{
+    GrajBiezace();
+}
+
+void TPrezentacje_Form::Sluch_NastClick()
+{
+    const int n = int(Kolejnosc.size());
+    for (int krok = 1; krok <= n && PozycjaSluchania > 0; ++krok) {
+        const int p = (PozycjaSluchania - 1 + krok) % n + 1;
+        if (!Slowa[Kolejnosc[p - 1] - 1].rozwiazane) {
+            PozycjaSluchania = p;
+            break;
+        }
+    }
+    GrajBiezace();
+}
+
+void TPrezentacje_Form::Odpowiedz(int k)
+{
+    if (Wariant != WariantPrezentacji::Sluchanie || PozycjaSluchania < 1 || Zakonczone)
+        return;
+    if (Kolejnosc[PozycjaSluchania - 1] != k)
+        return;
+    Slowa[k - 1].rozwiazane = true;
+    ++Rozwiazane;
+    img_[size_t(k - 1)]->hide();
+    wyr_[size_t(k - 1)]->show();
+    if (Rozwiazane == Slowa.size()) {
+        Zakonczone = true;
+        Sluch_start->show();
+        Sluch_powtorz->hide();
+        Sluch_Nast->hide();
+        return;
+    }
+    // A moment before the next word.
+    Czekaj(150);
+    Sluch_NastClick();
+}
+
+void TPrezentacje_Form::lbl_ExitClick()
+{
+    ZatrzymajWszystkie();
+    close();
+}
+
+void TPrezentacje_Form::PrzedNawigacja()
+{
+    ZatrzymajWszystkie();
+    TRamkaCwiczenia::PrzedNawigacja();
+}
+
+void TPrezentacje_Form::PoZamknieciu()
+{
+    ZatrzymajWszystkie();
+    UkryjTlumaczenie();
+}

@@ -1,0 +1,141 @@
+#include "course/exercises/vocabulary/slowka/slowkaform.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/tresc.h"
+#include "course/exercises/frame/uklad_ramki.h"
+#include "course/hub/hub.h"
+#include "course/markup/narzedzia.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/fonts.h"
+#include "common/widgets/transparentbutton.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QSet>
+
+namespace {
+
+QFont czcionkaListy()
+{
+    QFont f = platform::fontPt(QStringLiteral("Arial"), 12);
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+const WartosciRamki &TSlowkaForm::Ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TSlowkaForm",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
+        .rozszerzenieObrazka = QString(),
+        .domyslneTlo = QStringLiteral("gfx\\tla\\Slowka_tlo.bmp"),
+        .pojemnosc = MaksSlowListy,
+        .komunikatPojemnosci = QStringLiteral("Za duzo slowek w cwiczeniu!!!"),
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
+        .komentarz = true,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+    };
+    return wartosci;
+}
+
+TSlowkaForm::TSlowkaForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
+{
+    Pbox = new platform::PaintBox(this);
+    Pbox->setObjectName(QStringLiteral("Pbox"));
+    Pbox->setGeometry(uklad_listy::lista);
+    Pbox->setMouseTracking(true);
+    connect(Pbox, &platform::PaintBox::OnPaint, this, &TSlowkaForm::PboxPaint);
+    connect(Pbox, &platform::PaintBox::OnMouseMove, this,
+            [this](Qt::MouseButtons, int x, int y) { PboxMouseMove(x, y); });
+    connect(Pbox, &platform::PaintBox::OnMouseDown, this,
+            [this](Qt::MouseButton, int x, int y) { PboxMouseDown(x, y); });
+
+    lbl_polecenie->setStyleSheet(QStringLiteral("color: white;"));
+    lbl_polecenie->setFont(platform::fontPt(QStringLiteral("Arial"), 10));
+    lbl_komentarz->setGeometry(uklad_listy::komentarz);
+
+    // "KONIEC" takes the place of the exit button.
+    btn_exit->hide();
+    lbl_exit = new platform::Label(this);
+    lbl_exit->setObjectName(QStringLiteral("btn_exit"));
+    lbl_exit->setText(QStringLiteral("KONIEC"));
+    QFont koniec = platform::fontPt(QStringLiteral("Arial"), 10);
+    koniec.setBold(true);
+    lbl_exit->setFont(koniec);
+    lbl_exit->setStyleSheet(QStringLiteral("color: white; background: rgb(176,60,60); "
+                                           "border-radius: 4px; padding: 2px 8px;"));
+    lbl_exit->adjustSize();
+    lbl_exit->move(width() - lbl_exit->width() - 10, uklad_ramki::wyjscie.y() + 2);
+    lbl_exit->setCursor(Qt::PointingHandCursor);
+    connect(lbl_exit, &platform::Label::OnClick, this, [this] { close(); });
+}
+
+void TSlowkaForm::showEvent(QShowEvent *event)
+{
+    TRamkaCwiczenia::showEvent(event);
+    img_tlo->loadFromFile(SciezkaProgramu(Ramka().domyslneTlo));
+}
+
+QString TSlowkaForm::Nagranie(int i) const
+{
+    return SciezkaProgramu(QString(u"Bsslow\\" + SciezkaNagraniaSlowa(Slowa[i].nagranie)));
+}
+
+void TSlowkaForm::WyczyscStan()
+{
+    Slowa.clear();
+}
+
+void TSlowkaForm::ZbudujCwiczenie(const _Cwiczenia &)
+{
+    if (img_glosnik.isNull())
+        img_glosnik = Ekrany().Form5->img_glosnik;
+    // Only the rows of the exercise's words are looked at further.
+    const QSet<QString> ids(IdElementow.begin(), IdElementow.end());
+    const auto &tabela = Tresc().Slowka;
+    QList<_Slowka> wiersze;
+    for (int r = 1; r <= tabela.count(); ++r)
+        if (ids.contains(tabela[r].Pole1))
+            wiersze.append(tabela[r]);
+    Slowa = SlowaListy(IdElementow, wiersze);
+    for (int i = 0; i < Slowa.size(); ++i)
+        Slowa[i].maNagranie = !Slowa[i].nagranie.isEmpty() && QFileInfo(Nagranie(i)).isFile();
+    UlozListe(Slowa, QFontMetrics(czcionkaListy()));
+    Pbox->update();
+}
+
+void TSlowkaForm::PboxPaint(QPainter &painter)
+{
+    const QFont czcionka = czcionkaListy();
+    UlozListe(Slowa, QFontMetrics(czcionka));
+    painter.setFont(czcionka);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    const int ascent = QFontMetrics(czcionka).ascent();
+    for (int i = 0; i < Slowa.size(); ++i) {
+        const int y = GoraWiersza(i);
+        if (Slowa[i].maNagranie)
+            painter.drawPixmap(QRect(1, y, 20, 20), img_glosnik);
+        painter.drawText(QPoint(uklad_listy::tekst, y + ascent), Slowa[i].tekst());
+    }
+}
+
+void TSlowkaForm::PboxMouseMove(int x, int y)
+{
+    Pbox->setCursor(SlowoPod(Slowa, QPoint(x, y)) >= 0 ? Qt::PointingHandCursor
+                                                        : Qt::ArrowCursor);
+}
+
+void TSlowkaForm::PboxMouseDown(int x, int y)
+{
+    if (const int i = SlowoPod(Slowa, QPoint(x, y)); i >= 0)
+        GrajPlik(Nagranie(i));
+}

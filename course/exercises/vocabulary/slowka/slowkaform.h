@@ -1,0 +1,33 @@
+#pragma once
+
+// The word list (type 30): up to twenty words, each a line of two texts with a loudspeaker
+// before the words that have a recording; a click on a word plays it.
+
+#include "course/exercises/frame/ramka.h"
+#include "course/exercises/vocabulary/slowka/lista_slow.h"
+
+#include <QPixmap>
+
+class TSlowkaForm : public TRamkaCwiczenia {
+    Q_OBJECT
+public:
+    explicit TSlowkaForm(QWidget *parent = nullptr);
+
+    static const WartosciRamki &Ramka();
+
+    platform::PaintBox *Pbox;
+    platform::Label *lbl_exit;  // "KONIEC"
+    QPixmap img_glosnik;
+    QList<SlowoListy> Slowa;
+
+    void PboxPaint(QPainter &painter);
+    void PboxMouseMove(int x, int y);
+    void PboxMouseDown(int x, int y);
+    // The recording of word i (from 0), a real path.
+    QString Nagranie(int i) const;
+
+protected:
+    void WyczyscStan() override;
+    void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
+    void showEvent(QShowEvent *event) override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// The pictures of the vocabulary screens: the presentation's background, side panels and
+// question mark, the drawn scenes its words stand on, and the word list's background.
+
+namespace demo {
+
+class DemoFolder;
+
+void writeVocabularyPictures(DemoFolder &out);
+
+}  // namespace demo
