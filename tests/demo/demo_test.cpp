@@ -7,6 +7,7 @@
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdania.h"
 #include "course/hub/hub.h"
+#include "course/markup/narzedzia.h"
 #include "course/menus/uklad_informacji.h"
 #include "course/menus/uklad_mediow.h"
 
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +332,46 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
     }
     EXPECT_GE(lines, 6 * 5);
     EXPECT_GE(sentences, 5);
+
+    // Every presentation has its picture and every word its recording; the word lists have
+    // recordings for most of their words.
+    const auto wordRecording = [](const QString &name) {
+        return QFile::exists(SciezkaProgramu(QString(u"Bsslow\\" + SciezkaNagraniaSlowa(name))));
+    };
+    QSet<int> presentationTypes;
+    int listWords = 0, listRecordings = 0;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        const int code = c.Id.mid(4, 2).toInt();
+        const QStringList items = c.Elementy.split(u'=', Qt::SkipEmptyParts);
+        if (code >= 1 && code <= 4) {
+            presentationTypes.insert(code);
+            EXPECT_TRUE(QFile::exists(
+                SciezkaProgramu(QString(u"gfx\\prezentacje\\" + PoleTekst(1, c.Teksty)))))
+                << c.Id.toStdString();
+            for (const QString &item : items) {
+                const auto row = std::find_if(t.Prezentacje.begin(), t.Prezentacje.end(),
+                                              [&](const _Prezentacje &p) { return p.Pole1 == item; });
+                ASSERT_NE(row, t.Prezentacje.end()) << item.toStdString();
+                EXPECT_TRUE(wordRecording(row->Pole3)) << row->Pole3.toStdString();
+            }
+        } else if (code == 30) {
+            for (const QString &item : items) {
+                const auto row = std::find_if(t.Slowka.begin(), t.Slowka.end(),
+                                              [&](const _Slowka &w) { return w.Pole1 == item; });
+                ASSERT_NE(row, t.Slowka.end()) << item.toStdString();
+                ++listWords;
+                listRecordings += wordRecording(row->Pole7) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(presentationTypes, (QSet<int>{1, 2, 3, 4}));
+    EXPECT_GT(listRecordings, listWords / 2);
+    EXPECT_LT(listRecordings, listWords);  // one word is shown without its loudspeaker
+    for (const char16_t *picture : {u"Gfx\\tla\\Prez_tlo.bmp", u"Gfx\\tla\\Prez_panel.bmp",
+                                    u"Gfx\\tla\\Prez_panel_big.bmp", u"Gfx\\ikonki\\ZnakZap.bmp",
+                                    u"gfx\\tla\\Slowka_tlo.bmp"})
+        EXPECT_FALSE(platform::loadBitmap(SciezkaProgramu(picture)).isNull())
+            << QString::fromUtf16(picture).toStdString();
 
     // The engines score these tabs of a mock test: multiple choice tab 2 of section 6 and tab 1
     // of section 9; the gap-fill text tabs 1 and 3 of section 6, 1 of section 8 and 3 of section

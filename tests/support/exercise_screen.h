@@ -10,6 +10,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
+#include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/menus/infoform.h"
 #include "course/menus/scoreform.h"
@@ -100,4 +101,26 @@ public:
 
 private:
     QTimer m_zegar;
+};
+
+// The files the course's player plays, by name, in order, while a test watches.
+class OdtwarzanePliki {
+public:
+    QStringList pliki;
+
+    OdtwarzanePliki()
+    {
+        QObject::connect(&m_zegar, &QTimer::timeout, [this] {
+            const platform::MediaPlayer &p = Ekrany().Form5->MediaPlayer1;
+            const QString nazwa = p.fileName().section('/', -1);
+            if (p.isPlaying() && nazwa != m_ostatni)
+                pliki << nazwa;
+            m_ostatni = p.isPlaying() ? nazwa : QString();
+        });
+        m_zegar.start(5);
+    }
+
+private:
+    QTimer m_zegar;
+    QString m_ostatni;
 };

@@ -53,27 +53,6 @@ std::function<void(TempInstall &)> course(int type)
     };
 }
 
-// The files the player opens, in order, while a test watches.
-class PlayedFiles {
-public:
-    QStringList files;
-    PlayedFiles()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const platform::MediaPlayer &p = Ekrany().Form5->MediaPlayer1;
-            const QString name = p.fileName().section('/', -1);
-            if (p.isPlaying() && name != m_last)
-                files << name;
-            m_last = p.isPlaying() ? name : QString();
-        });
-        m_timer.start(5);
-    }
-
-private:
-    QTimer m_timer;
-    QString m_last;
-};
-
 }  // namespace
 
 class DialogiFormTest : public QObject {
@@ -127,24 +106,24 @@ private Q_SLOTS:
         QCOMPARE(f.Linie[0].tekst, QStringLiteral("Hi Mark! Where were you?"));
 
         {
-            PlayedFiles played;
+            OdtwarzanePliki played;
             okno::klikNa(f.btn_playAll);
             QTRY_VERIFY_WITH_TIMEOUT(sequenceEnded(), 30000);
-            QCOMPARE(played.files,
+            QCOMPARE(played.pliki,
                      (QStringList{"d1.wav", "d2.wav", "d3.wav", "d4.wav", "d5.wav", "d6.wav"}));
         }
         for (const LiniaDialogu &l : f.Linie)
             QVERIFY(!l.niebieska);
 
         // Role A: Kate's lines play; Mark's stay blue, silent, for 75 ms a character.
-        PlayedFiles played;
+        OdtwarzanePliki played;
         QElapsedTimer clock;
         clock.start();
         okno::klikNa(f.btn_play_A);
         QTRY_VERIFY_WITH_TIMEOUT(f.Linie[1].niebieska, 3000);
         QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
         QTRY_VERIFY_WITH_TIMEOUT(sequenceEnded(), 30000);
-        QCOMPARE(played.files, (QStringList{"d1.wav", "d3.wav", "d5.wav"}));
+        QCOMPARE(played.pliki, (QStringList{"d1.wav", "d3.wav", "d5.wav"}));
         const int pauses = 75 * int(QString("I had a cold.").size() + QString("Yes, thanks.").size() +
                                     QString("Bye.").size());
         QVERIFY2(clock.elapsed() >= pauses, qPrintable(QString::number(clock.elapsed())));
@@ -156,13 +135,13 @@ private Q_SLOTS:
         TDialogi_Form &f = form();
         okno::klikNa(f.btn_play_B);  // line 1 is the learner's: a pause first
         QVERIFY(f.Linie[0].niebieska);
-        PlayedFiles played;
+        OdtwarzanePliki played;
         okno::klikNa(f.btn_playAll);
         QVERIFY(!f.Linie[1].niebieska);
         QTRY_VERIFY_WITH_TIMEOUT(sequenceEnded(), 30000);
         // Role B's sequence did not go on when its pause ran out.
         QTest::qWait(75 * int(f.Linie[0].tekst.size()));
-        QCOMPARE(played.files,
+        QCOMPARE(played.pliki,
                  (QStringList{"d1.wav", "d2.wav", "d3.wav", "d4.wav", "d5.wav", "d6.wav"}));
     }
 
@@ -177,11 +156,11 @@ private Q_SLOTS:
         okno::ruch(&f, okno::wOknie(f.img_tlo, {5, 300}));
         QTRY_VERIFY(f.lbl_tlumacz->isHidden());
 
-        PlayedFiles played;
+        OdtwarzanePliki played;
         okno::klik(&f, linePoint(3));
         QVERIFY(f.Linie[2].niebieska);
         QTRY_VERIFY(!f.Linie[2].niebieska);
-        QCOMPARE(played.files, QStringList{"d3.wav"});
+        QCOMPARE(played.pliki, QStringList{"d3.wav"});
 
         QTest::mouseClick(okno::uchwyt(&f), Qt::RightButton, {}, linePoint(4));
         QVERIFY(Ekrany().TlumaczenieForm->isVisible());
@@ -193,10 +172,10 @@ private Q_SLOTS:
     {
         start(20);
         QFile::remove(kurs->install->path() + "on_cd/Dialogi_wav/d3.wav");
-        PlayedFiles played;
+        OdtwarzanePliki played;
         okno::klikNa(form().btn_playAll);
         QTRY_VERIFY_WITH_TIMEOUT(sequenceEnded(), 30000);
-        QCOMPARE(played.files, (QStringList{"d1.wav", "d2.wav", "d4.wav", "d5.wav", "d6.wav"}));
+        QCOMPARE(played.pliki, (QStringList{"d1.wav", "d2.wav", "d4.wav", "d5.wav", "d6.wav"}));
         QVERIFY(kurs->messages->texts().isEmpty());
     }
 
@@ -223,11 +202,11 @@ private Q_SLOTS:
         QVERIFY(windows.widziane.isEmpty());
 
         {
-            PlayedFiles played;
+            OdtwarzanePliki played;
             okno::klikNa(f.btn_playAll);
             QTRY_VERIFY_WITH_TIMEOUT(sequenceEnded(), 30000);
-            QCOMPARE(played.files.value(0), QStringLiteral("save_1.Wav"));
-            QCOMPARE(played.files.mid(1),
+            QCOMPARE(played.pliki.value(0), QStringLiteral("save_1.Wav"));
+            QCOMPARE(played.pliki.mid(1),
                      (QStringList{"d2.wav", "d3.wav", "d4.wav", "d5.wav", "d6.wav"}));
         }
         // A short press is refused: the message, no file, the line as it was.
@@ -241,10 +220,10 @@ private Q_SLOTS:
         // Switched off, the narrator speaks line 1 again.
         okno::klikNa(f.Lek_[0]);
         QCOMPARE(f.Linie[0].status, 1);
-        PlayedFiles played;
+        OdtwarzanePliki played;
         okno::klikNa(f.btn_playAll);
         QTRY_VERIFY_WITH_TIMEOUT(sequenceEnded(), 30000);
-        QCOMPARE(played.files.value(0), QStringLiteral("d1.wav"));
+        QCOMPARE(played.pliki.value(0), QStringLiteral("d1.wav"));
         // A line never recorded has nothing to switch.
         okno::klikNa(f.Lek_[2]);
         QCOMPARE(f.Linie[2].status, 1);
