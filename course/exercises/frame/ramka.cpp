@@ -425,6 +425,8 @@ void TRamkaCwiczenia::btn_dn2Click()
 void TRamkaCwiczenia::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The screen in front takes the keyboard: a typing box bound at load gets the keys at once.
+    activateWindow();
     // A window shown later lies above the others when no window manager keeps the countdown on
     // top: the timer of a mock test is raised again once this screen is up.
     if (TTimerForm *zegar = Ekrany().TimerForm; zegar && zegar->isVisible())

@@ -84,14 +84,12 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(),
     img_Panel->setObjectName(QStringLiteral("img_Panel"));
     img_Panel->hide();
 
-    const QImage znak = platform::loadBitmap(SciezkaProgramu(u"Gfx\\ikonki\\ZnakZap.bmp"));
     for (int i = 0; i < MaksSlowPrezentacji; ++i) {
         const int k = i + 1;
         auto *pytajnik = new TMImage(this);
         pytajnik->setObjectName(QStringLiteral("img_%1").arg(k));
         pytajnik->setAutoSize(true);
         pytajnik->setTransparent(true);
-        pytajnik->setPicture(znak);
         pytajnik->hide();
         connect(pytajnik, &TMImage::OnClick, this, [this, k] { img_Click(k); });
         img_[size_t(i)] = pytajnik;
@@ -105,7 +103,9 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(),
         slowo->installEventFilter(this);
         slowo->hide();
         connect(slowo, &TEtykietaPrzeciagana::OnStartDrag, this, [this](TEtykietaPrzeciagana *l) {
+            UkryjTlumaczenie();
             l->setStyleSheet(stylNieprzezroczysty.arg(QStringLiteral("black")));
+            l->adjustSize();
             l->raise();
         });
         connect(slowo, &TEtykietaPrzeciagana::OnEndDrag, this,
@@ -217,6 +217,12 @@ void TPrezentacje_Form::WyczyscStan()
 
 void TPrezentacje_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
 {
+    // The question mark comes from the program folder, known once the configuration is read.
+    if (img_[0]->picture().isNull()) {
+        const QImage znak = platform::loadBitmap(SciezkaProgramu(u"Gfx\\ikonki\\ZnakZap.bmp"));
+        for (TMImage *pytajnik : img_)
+            pytajnik->setPicture(znak);
+    }
     Wariant = WariantPrezentacji(std::clamp(KodTypu(rekord.Id), 1, 4));
     Przelaczniki = {PoleLiczba(2, rekord.Liczby) == 1, PoleLiczba(3, rekord.Liczby) == 1,
                     PoleLiczba(4, rekord.Liczby) == 1, PoleLiczba(5, rekord.Liczby) == 1};
@@ -471,6 +477,7 @@ void TPrezentacje_Form::wyr_EndDrag(int k, QPoint punkt)
     if (!trafione) {
         l->move(MiejsceWPanelu(k, Szeroki));
         l->setStyleSheet(stylPrzezroczysty.arg(QStringLiteral("black")));
+        l->adjustSize();
         return;
     }
     l->move(NaObrazie(s.etykieta));

@@ -149,6 +149,8 @@ private Q_SLOTS:
         QVERIFY(f.img_Panel->isVisible());
         QVERIFY(!f.Szeroki);
         QCOMPARE(f.img_Panel->x(), 680);
+        QVERIFY(mark("car")->isVisible());
+        QCOMPARE(mark("car")->size(), QSize(24, 22));  // the question mark's picture
         TEtykietaPrzeciagana *car = label("car");
         const QPoint home = car->pos();
         QCOMPARE(home, MiejsceWPanelu(word("car"), false));
@@ -161,6 +163,9 @@ private Q_SLOTS:
         okno::przeciagnij(&f, centre(car), onPicture({100, 380}));
         QCOMPARE(car->pos(), f.img_cwicz->pos() + QPoint(40, 300));
         QVERIFY(!car->Przeciaganie());
+        // Opaque on the picture, and the whole word shows.
+        QVERIFY(car->width() >= car->fontMetrics().horizontalAdvance("car"));
+        QCOMPARE(car->sizeHint().width(), car->width());
         QVERIFY(mark("car")->isHidden());
         // Onto its question mark.
         okno::przeciagnij(&f, centre(label("tree")), centre(mark("tree")));
