@@ -489,6 +489,16 @@ void writeExerciseScreens(DemoFolder &out)
             writeDialoguePicture(out, exercise);
             continue;
         }
+        if (exercise.id.mid(4, 2) == u"47") {
+            // The table is drawn by the screen over one large panel.
+            Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
+            theme.textPanel = QRect(20, 100, 725, 437);
+            theme.sidePanel = false;
+            out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
+                           exerciseScreen(QStringLiteral("Fill in the table"), &theme)
+                               .convertToFormat(QImage::Format_RGB888));
+            continue;
+        }
         if (exercise.id.mid(4, 2) == u"53") {
             writeSentenceRecordingPicture(out, exercise);
             continue;

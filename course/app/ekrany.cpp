@@ -8,6 +8,7 @@
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/wpisform.h"
+#include "course/exercises/typing/wpis_tab/wpistabform.h"
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
 #include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
@@ -92,6 +93,7 @@ void UtworzEkrany()
     // The short messages of the course come in the information window from now on.
     UstawOknoInformacji([](const QString &tekst) { Ekrany().InfoForm->Pokaz(tekst); });
     e.ScoreForm = new TScoreForm;
+    e.CW_WpisTabForm = new TCW_WpisTabForm;
     e.ListeningForm = new TListeningForm;
     e.WybTestForm = new TWybTestForm;
     e.ZdaniaNagrywanieForm = new TZdaniaNagrywanieForm;
@@ -113,6 +115,7 @@ void ZwolnijEkrany()
     zwolnij(e.ZdaniaNagrywanieForm);
     zwolnij(e.WybTestForm);
     zwolnij(e.ListeningForm);
+    zwolnij(e.CW_WpisTabForm);
     zwolnij(e.ScoreForm);
     zwolnij(e.Film_tlumaczenieForm);
     UstawOknoInformacji({});

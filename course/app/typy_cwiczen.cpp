@@ -7,6 +7,7 @@
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/wpisform.h"
+#include "course/exercises/typing/wpis_tab/wpistabform.h"
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
 #include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
@@ -35,6 +36,7 @@ const std::vector<TypCwiczenia> &typy()
         {{19}, []() -> EkranCwiczenia * { return Ekrany().C_DDForm; }},
         {{20, 21, 22, 23, 24}, []() -> EkranCwiczenia * { return Ekrany().Dialogi_Form; }},
         {{30}, []() -> EkranCwiczenia * { return Ekrany().SlowkaForm; }},
+        {{47}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisTabForm; }},
         {{53}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaNagrywanieForm; }},
     };
     return tablica;

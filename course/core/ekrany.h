@@ -34,6 +34,7 @@ class TWybFilmForm;
 class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
 class TZdaniaNagrywanieForm;
+class TCW_WpisTabForm;
 
 struct EkranyKursu {
     TStartForm *StartForm = nullptr;
@@ -58,6 +59,7 @@ struct EkranyKursu {
     TInfoForm *InfoForm = nullptr;
     TFilm_tlumaczenieForm *Film_tlumaczenieForm = nullptr;
     TScoreForm *ScoreForm = nullptr;
+    TCW_WpisTabForm *CW_WpisTabForm = nullptr;
     TListeningForm *ListeningForm = nullptr;
     TWybTestForm *WybTestForm = nullptr;
     TZdaniaNagrywanieForm *ZdaniaNagrywanieForm = nullptr;

@@ -202,6 +202,9 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
         if (const int type = c.Id.mid(4, 2).toInt(); type >= 20 && type <= 24) {
             ++dialogues;
             expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", uklad_dialogu::dialog);
+        } else if (type == 47) {
+            // A table is drawn over one panel, its lines dark on light.
+            expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", QRect(20, 100, 725, 437));
         }
     }
     EXPECT_GE(dialogues, 5);
