@@ -489,6 +489,18 @@ void writeExerciseScreens(DemoFolder &out)
             writeDialoguePicture(out, exercise);
             continue;
         }
+        if (const QString type = exercise.id.mid(4, 2); type == u"12" || type == u"13") {
+            // The sentence, its words and the bin stand on one panel.
+            Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
+            theme.textPanel = QRect(20, 100, 725, 437);
+            theme.sidePanel = false;
+            out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
+                           exerciseScreen(type == u"12" ? QStringLiteral("Dictation")
+                                                        : QStringLiteral("Word order"),
+                                          &theme)
+                               .convertToFormat(QImage::Format_RGB888));
+            continue;
+        }
         if (exercise.id.mid(4, 2) == u"47") {
             // The table is drawn by the screen over one large panel.
             Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};

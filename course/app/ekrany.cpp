@@ -9,6 +9,7 @@
 #include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/wpisform.h"
 #include "course/exercises/typing/wpis_tab/wpistabform.h"
+#include "course/exercises/typing/zdania/zdaniaform.h"
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
 #include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
@@ -68,6 +69,7 @@ void UtworzEkrany()
     e.Dialogi_Form = new TDialogi_Form;
     e.CW_WpisForm = new TCW_WpisForm;
     e.SlowkaForm = new TSlowkaForm;
+    e.ZdaniaForm = new TZdaniaForm;
     e.C_MC_Form = new TC_MC_Form;
     e.C_TF_Form = new TC_TF_Form;
     e.CW_Wpisywanie1Form = new TCW_Wpisywanie1Form;
@@ -132,6 +134,7 @@ void ZwolnijEkrany()
     zwolnij(e.CW_Wpisywanie1Form);
     zwolnij(e.C_TF_Form);
     zwolnij(e.C_MC_Form);
+    zwolnij(e.ZdaniaForm);
     zwolnij(e.SlowkaForm);
     zwolnij(e.CW_WpisForm);
     zwolnij(e.Dialogi_Form);

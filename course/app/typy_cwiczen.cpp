@@ -8,6 +8,7 @@
 #include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/wpisform.h"
 #include "course/exercises/typing/wpis_tab/wpistabform.h"
+#include "course/exercises/typing/zdania/zdaniaform.h"
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
 #include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
@@ -29,6 +30,7 @@ const std::vector<TypCwiczenia> &typy()
     static const std::vector<TypCwiczenia> tablica{
         {{1, 2, 3, 4}, []() -> EkranCwiczenia * { return Ekrany().Prezentacje_Form; }},
         {{6, 50}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisForm; }},
+        {{12, 13}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaForm; }},
         {{15}, []() -> EkranCwiczenia * { return Ekrany().C_MC_Form; }},
         {{16}, []() -> EkranCwiczenia * { return Ekrany().C_TF_Form; }},
         {{17}, []() -> EkranCwiczenia * { return Ekrany().CW_Wpisywanie1Form; }},

@@ -13,6 +13,7 @@ class TForm5;
 class TPrezentacje_Form;
 class TDialogi_Form;
 class TSlowkaForm;
+class TZdaniaForm;
 class TCW_WpisForm;
 class TCW_Wpisywanie1Form;
 class TC_MC_Form;
@@ -45,6 +46,7 @@ struct EkranyKursu {
     TDialogi_Form *Dialogi_Form = nullptr;
     TCW_WpisForm *CW_WpisForm = nullptr;
     TSlowkaForm *SlowkaForm = nullptr;
+    TZdaniaForm *ZdaniaForm = nullptr;
     TC_MC_Form *C_MC_Form = nullptr;
     TC_TF_Form *C_TF_Form = nullptr;
     TCW_Wpisywanie1Form *CW_Wpisywanie1Form = nullptr;
