@@ -350,9 +350,11 @@ void TZdaniaForm::Nacisniecie(QWidget *plotno, Qt::MouseButton przycisk, QPoint 
 {
     if (Dyktando || SprawdzoneZdanie || przycisk == Qt::RightButton)
         return;
-    // The press starts a drag of the highlighted word.
-    RuchNadPlotnem(plotno, punkt);
-    if (m_podswietlony == 0 || m_podswietlone != plotno)
+    // The press starts a drag of the word under it (the highlighted one).
+    m_pominRuch = false;
+    Podswietl(plotno, plotno == pb_tresc ? KafelekPod(KafelkiWiersza(), Wiersz, punkt)
+                                         : KafelekPod(KafelkiKosza(), Kosz, punkt));
+    if (m_podswietlony == 0)
         return;
     const bool zWiersza = plotno == pb_tresc;
     (zWiersza ? PrzeciaganyZWiersza : PrzeciaganyZKosza) = m_podswietlony;

@@ -1,0 +1,185 @@
+#include "course/exercises/typing/zdania/zdaniaform.h"
+#include "course/hub/hub.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/random.h"
+#include "common/widgets/transparentbutton.h"
+
+#include "tests/support/course_install.h"
+#include "tests/support/exercise_screen.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::function<void(TempInstall &)> course(int type, const QString &ids)
+{
+    return [=](TempInstall &install) {
+        install.writeLines("orl.ini", {"[program]", "CD=x", "Sound=1", "Umbinfo=0"});
+        writeHubPictures(install);
+        writeNaviPictures(install);
+        install.writeBytes("Gfx/tla/dial_tlo.bmp", testPicture({800, 600}, QColor(230, 230, 210)));
+        install.writeLines("cw/kurs.pol", {"1=12=Listen and write.=Posłuchaj i napisz.="});
+        const QString id = QString("zdan%1").arg(type);
+        install.writeLines("cw/kurs.kor", {id, "1=0=0=0=0=4=", "=====Note.=Sentences=", ids, ""});
+        install.writeLines("cw/kurs.uni", {"***", "Writing ORL", id + "="});
+        QStringList long27;
+        for (int i = 1; i <= 27; ++i)
+            long27 << QString("w%1").arg(i);
+        install.writeLines("cw/kurs.zd1", {"Z1=z1=Can I open the window?=Czy mogę otworzyć okno?=",
+                                           "Z2=z2=We have dinner at six.=Jemy obiad o szóstej.=",
+                                           "Z3=z3=" + long27.join(' ') + "=Długie.="});
+        for (const char *name : {"z1", "z2", "z3"})
+            install.writeBytes(QString("Zdania_wav/%1.wav").arg(name), testTone(200));
+    };
+}
+
+}  // namespace
+
+class ZdaniaFormTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<KursTestowy> kurs;
+
+    TZdaniaForm &form() { return *Ekrany().ZdaniaForm; }
+    platform::MediaPlayer &player() { return Ekrany().Form5->MediaPlayer1; }
+
+    void start(int type, const QString &ids)
+    {
+        platform::seedRandom(4);
+        kurs = std::make_unique<KursTestowy>();
+        kurs->uruchom(course(type, ids));
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+    QList<QRect> rowTiles()
+    {
+        return UlozKafelki(form().Wiersz, QFontMetrics(platform::fontPt("Arial", 14)),
+                           form().pb_tresc->width());
+    }
+    QList<QRect> binTiles()
+    {
+        return UlozKafelki(form().Kosz, QFontMetrics(platform::fontPt("Arial", 12)),
+                           form().pb_kosz->width());
+    }
+    QPoint onRow(int k) { return okno::wOknie(form().pb_tresc, rowTiles()[k - 1].center()); }
+    QPoint onBin(int k) { return okno::wOknie(form().pb_kosz, binTiles()[k - 1].center()); }
+    QPoint inBin() { return okno::wOknie(form().pb_kosz, {form().pb_kosz->width() - 20, 60}); }
+    // Puts the row in the sentence's order with drags of the mouse: each right word onto the tile
+    // standing in its place.
+    void orderTheRow(const QString &sentence)
+    {
+        const QStringList words = sentence.split(' ');
+        for (int i = 1; i <= words.size(); ++i) {
+            const int d = int(form().Wiersz.indexOf(words[i - 1], i - 1)) + 1;
+            QVERIFY(d >= i);
+            if (d != i)
+                okno::przeciagnij(&form(), onRow(d), onRow(i));
+        }
+    }
+    QString current() { return form().Zdania[form().Biezace - 1].zdanie; }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        ZatrzymajOdtwarzanie();
+        kurs.reset();
+    }
+
+    void wordsDraggedIntoOrderAndAWrongSentenceComingBackUntilRight()
+    {
+        start(13, "Z1=Z2=");
+        TZdaniaForm &f = form();
+        QCOMPARE(f.lbl_info->text(), QStringLiteral("Z podanych wyrazów ułóż zdanie."));
+        QVERIFY(f.pb_tresc->isVisible() && f.pb_kosz->isVisible());
+        QVERIFY(f.rect().contains(f.pb_kosz->geometry()));  // the bin is on the screen
+        QVERIFY(f.Memo2->isHidden());
+        QTRY_VERIFY(player().fileName().endsWith(QString("Zdania_wav/%1.wav")
+                                                     .arg(f.Zdania[f.Biezace - 1].nagranie)));
+        const QString first = current();
+
+        orderTheRow(first);
+        QCOMPARE(OdpowiedzZWiersza(f.Wiersz), first);
+        okno::klikNa(f.btn_sprawdz);
+        QCOMPARE(f.lbl_info->text(), QStringLiteral("Bardzo dobrze!!!"));
+        QCOMPARE(f.lbl_odp->text(), first);
+        QVERIFY(f.lbl_odp_pl->isVisible());
+        QVERIFY(f.btn_sprawdz->isHidden());
+        QVERIFY(f.btn_next->isVisible());
+
+        // The second one checked as shuffled: wrong, and it comes back.
+        okno::klikNa(f.btn_next);
+        const QString second = current();
+        QVERIFY(second != first);
+        okno::klikNa(f.btn_sprawdz);
+        QCOMPARE(f.lbl_info->text(), QStringLiteral("Poprawna odpowiedź:"));
+        QCOMPARE(f.lbl_info->styleSheet(), QStringLiteral("color: red;"));
+        QCOMPARE(f.lbl_odp->text(), second);
+        okno::klikNa(f.btn_next);
+        QCOMPARE(current(), second);
+        orderTheRow(second);
+        okno::klawisz(&f, Qt::Key_Return);  // Enter checks too
+        QCOMPARE(f.lbl_info->text(), QStringLiteral("Bardzo dobrze!!!"));
+        QCOMPARE(f.Dobre, 2);
+        QVERIFY(f.btn_next->isHidden());
+    }
+
+    void theBinHoldsTwentyFiveWords()
+    {
+        start(13, "Z3=");
+        TZdaniaForm &f = form();
+        for (int i = 0; i < MaksKosza; ++i)
+            okno::przeciagnij(&f, onRow(1), inBin());
+        QCOMPARE(f.Kosz.size(), 25);
+        QVERIFY(kurs->messages->texts().isEmpty());
+        okno::przeciagnij(&f, onRow(1), inBin());
+        QCOMPARE(kurs->messages->texts(), QStringList{"Max. pojemnosc kosza, to 25 wyrazów."});
+        QCOMPARE(f.Kosz.size(), 25);
+        QCOMPARE(f.Wiersz.size(), 3);  // two words and the filler
+        // A word from the bin goes back into the row where it is dropped.
+        const QString parked = f.Kosz[4];
+        okno::przeciagnij(&f, onBin(5), onRow(1));
+        QCOMPARE(f.Wiersz.first(), parked);
+        QCOMPARE(f.Kosz.size(), 24);
+    }
+
+    void dictationAcceptsTheSentenceWithItsBlanksTrimmedButNotItsCase()
+    {
+        start(12, "Z1=Z2=");
+        TZdaniaForm &f = form();
+        QCOMPARE(f.lbl_info->text(), QStringLiteral("Wpisz usłyszane zdanie."));
+        QVERIFY(f.Memo2->isVisible());
+        QVERIFY(f.Memo2->hasFocus());
+        const QString first = current();
+        okno::pisz(&f, "  " + first.toLower() + " ");
+        // Ctrl+W plays the recording again and types nothing.
+        ZatrzymajOdtwarzanie();
+        const QString typed = f.Memo2->text();
+        okno::klawisz(&f, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(f.Memo2->text(), typed);
+        QTRY_VERIFY(player().isPlaying());
+        okno::klawisz(&f, Qt::Key_Return);
+        QCOMPARE(f.lbl_info->text(), QStringLiteral("Poprawna odpowiedź:"));
+        QCOMPARE(f.lbl_odp->text(), first);
+        QVERIFY(f.Memo2->isHidden());
+
+        okno::klikNa(f.btn_next);
+        const QString second = current();
+        QVERIFY(f.Memo2->isVisible());
+        QCOMPARE(f.Memo2->text(), QString());
+        okno::pisz(&f, "  " + second + "  ");
+        okno::klawisz(&f, Qt::Key_Return);
+        QCOMPARE(f.lbl_info->text(), QStringLiteral("Bardzo dobrze!!!"));
+        QVERIFY(!f.Memo2->text().contains('\n'));
+        // The wrong one comes back.
+        okno::klikNa(f.btn_next);
+        QCOMPARE(current(), first);
+    }
+};
+
+QTEST_MAIN(ZdaniaFormTest)
+#include "zdaniaform_test.moc"
