@@ -224,6 +224,8 @@ private Q_SLOTS:
         QVERIFY(p.Odpowiedziano);
         TForm6 &answer = *EkranyTrenera().Form6;
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            // The learner presses F5 once the drill is in front again.
+            QVERIFY(QTest::qWaitForWindowActive(&drill()));
             okno::klawisz(&drill(), Qt::Key_F5);
             QVERIFY(answer.isVisible());
             QCOMPARE(answer.L_Odp->text(), p.OdpowiedzUcznia);
@@ -456,12 +458,12 @@ private Q_SLOTS:
 
         // Held past the limit: the timer ends the recording, the release does nothing more.
         QTest::mousePress(d.K_Nagraj, Qt::LeftButton, {}, centre);
-        QTest::qWait(300);
+        QTest::qWait(600);  // well over the 200 ms kept, even on a busy machine
         d.Timer1Timer();  // the 15 seconds are over
         QVERIFY(!d.Rejestrator.Nagrywa());
         QVERIFY(!d.Timer1->isActive());
         QTest::mouseRelease(d.K_Nagraj, Qt::LeftButton, {}, centre);
-        QCOMPARE(boxes.size(), 1);  // 300 ms are kept and played back
+        QCOMPARE(boxes.size(), 1);  // what was recorded is kept and played back
         d.reject();
         QVERIFY(messages->texts().isEmpty());
     }
