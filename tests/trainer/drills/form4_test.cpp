@@ -219,9 +219,14 @@ private Q_SLOTS:
         drill().setWindowModality(Qt::ApplicationModal);
         startDrill(RozumienieTekstu);
         QVERIFY(QTest::qWaitForWindowActive(&drill()));
-        okno::klawisz(&drill(), Qt::Key_2);
         const PrzebiegCwiczenia &p = Przebieg();
+        // A wrong row: a right answer keeps nothing to show.
+        int wrong = 1;
+        while (drill().OpcjaWiersza(wrong) == p.NumerPoprawnej)
+            ++wrong;
+        okno::klawisz(&drill(), Qt::Key(Qt::Key_1 + wrong - 1));
         QVERIFY(p.Odpowiedziano);
+        QVERIFY(!p.OdpowiedzUcznia.isEmpty());
         TForm6 &answer = *EkranyTrenera().Form6;
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
             // The learner presses F5 once the drill is in front again.
