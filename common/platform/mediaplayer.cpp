@@ -126,6 +126,7 @@ void MediaPlayer::play()
     m_playing = true;
     ++m_playNumber;
     m_player->play();
+    Q_EMIT playbackStarted(m_fileName);
     if (!m_wait)
         return;
     QEventLoop loop;

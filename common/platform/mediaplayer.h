@@ -50,6 +50,8 @@ public:
     void setVideoOutput(QVideoWidget *widget);
 
 Q_SIGNALS:
+    // A play of the open file has begun.
+    void playbackStarted(const QString &path);
     // Every play ends with exactly one report; a successful end arrives as an event of its own,
     // after the player has settled.
     void playbackEnded(platform::MediaPlayer::PlaybackEnd how);

@@ -110,17 +110,14 @@ public:
 
     OdtwarzanePliki()
     {
-        QObject::connect(&m_zegar, &QTimer::timeout, [this] {
-            const platform::MediaPlayer &p = Ekrany().Form5->MediaPlayer1;
-            const QString nazwa = p.fileName().section('/', -1);
-            if (p.isPlaying() && nazwa != m_ostatni)
-                pliki << nazwa;
-            m_ostatni = p.isPlaying() ? nazwa : QString();
-        });
-        m_zegar.start(5);
+        m_polaczenie = QObject::connect(&Ekrany().Form5->MediaPlayer1,
+                                        &platform::MediaPlayer::playbackStarted,
+                                        [this](const QString &sciezka) {
+                                            pliki << sciezka.section('/', -1);
+                                        });
     }
+    ~OdtwarzanePliki() { QObject::disconnect(m_polaczenie); }
 
 private:
-    QTimer m_zegar;
-    QString m_ostatni;
+    QMetaObject::Connection m_polaczenie;
 };
