@@ -7,6 +7,7 @@
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/display.h"
+#include "common/platform/fonts.h"
 #include "common/platform/messages.h"
 #include "common/widgets/transparentbutton.h"
 
@@ -35,6 +36,21 @@ void UstawIkone(TTransparentButton &przycisk, int ikona)
         przycisk.setImageList(&Ekrany().Form5->MyImageList1);
         przycisk.setBitmapNormal(ikona);
     }
+}
+
+platform::Label *EtykietaKoniec(QWidget *ekran, int gora)
+{
+    auto *koniec = new platform::Label(ekran);
+    koniec->setText(QStringLiteral("KONIEC"));
+    QFont f = platform::fontPt(QStringLiteral("Arial"), 10);
+    f.setBold(true);
+    koniec->setFont(f);
+    koniec->setStyleSheet(QStringLiteral("color: white; background: rgb(176,60,60); "
+                                         "border-radius: 4px; padding: 2px 8px;"));
+    koniec->adjustSize();
+    koniec->move(ekran->width() - koniec->width() - 10, gora);
+    koniec->setCursor(Qt::PointingHandCursor);
+    return koniec;
 }
 
 void ZaladujObraz(platform::Picture &obraz, QStringView nazwa)

@@ -17,6 +17,10 @@ platform::Label *ObszarKlikalny(QWidget *rodzic, const QRect &miejsce);
 TTransparentButton *PrzyciskMenu(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz);
 void UstawIkone(TTransparentButton &przycisk, int ikona);
 
+// The label "KONIEC" (white on red, hand cursor) that some exercise screens close with, at the
+// bottom right of the screen, its top at gora.
+platform::Label *EtykietaKoniec(QWidget *ekran, int gora);
+
 // Loads a picture below the program folder (Windows-style name) into a picture control; a
 // missing picture leaves the control empty.
 void ZaladujObraz(platform::Picture &obraz, QStringView nazwa);

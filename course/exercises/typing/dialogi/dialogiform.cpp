@@ -5,6 +5,7 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/core/wynik.h"
+#include "course/exercises/typing/dialogi/nagranie_ucznia.h"
 #include "course/exercises/typing/dialogi/obrazki_nagrywania.h"
 #include "course/hub/hub.h"
 #include "course/menus/menu_wspolne.h"
@@ -709,32 +710,10 @@ void TDialogi_Form::Nag_MouseUp(int n)
 {
     if (!Rejestrator.Nagrywa() || n < 1 || n > Linie.size())
         return;
-    // The new recording replaces the line's own one only once it is long enough.
-    const QString nowe = nagranieLinii(n) + QStringLiteral("_nowe");
-    const RejestratorGlosu::Zapis zapis = Rejestrator.ZatrzymajIZapisz(nowe);
+    const bool zachowane = ZachowajNagranie(Rejestrator, nagranieLinii(n), NajkrotszeNagranie);
     Nag_[size_t(n - 1)]->setPicture(img_0.toImage());
-    if (zapis == RejestratorGlosu::Zapis::Blad) {
-        platform::Komunikat(QStringLiteral("Nagrywanie nie powiodło się: ") +
-                            Rejestrator.OstatniBlad());
+    if (!zachowane)
         return;
-    }
-    platform::MediaPlayer &odtwarzacz = Ekrany().Form5->MediaPlayer1;
-    const QString plikNowy = nowe + QStringLiteral(".Wav");
-    const qint64 dlugosc = zapis == RejestratorGlosu::Zapis::Zapisano && odtwarzacz.open(plikNowy)
-                               ? odtwarzacz.length()
-                               : 0;
-    odtwarzacz.close();
-    if (dlugosc < NajkrotszeNagranie) {
-        QFile::remove(plikNowy);
-        PokazInformacje(QStringLiteral("Keep pressing the left mouse button while recording!"));
-        return;
-    }
-    const QString plik = nagranieLinii(n) + QStringLiteral(".Wav");
-    QFile::remove(plik);
-    if (!QFile::rename(plikNowy, plik)) {
-        platform::Komunikat(QStringLiteral("Nie można zapisać nagrania ") + plik);
-        return;
-    }
     LiniaDialogu &linia = Linie[n - 1];
     linia.wlasne = nagranieLinii(n);
     linia.odtwarzanie = QStringLiteral("save_%1.wav").arg(n);

@@ -183,15 +183,8 @@ TZdaniaForm::TZdaniaForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
 
     // "KONIEC" takes the place of the exit button.
     btn_exit->hide();
-    lbl_exit = new platform::Label(this);
+    lbl_exit = EtykietaKoniec(this, uklad_ramki::wyjscie.y() + 2);
     lbl_exit->setObjectName(QStringLiteral("btn_exit"));
-    lbl_exit->setText(QStringLiteral("KONIEC"));
-    lbl_exit->setFont(arialPx(13, true));
-    lbl_exit->setStyleSheet(QStringLiteral("color: white; background: rgb(176,60,60); "
-                                           "border-radius: 4px; padding: 2px 8px;"));
-    lbl_exit->adjustSize();
-    lbl_exit->move(width() - lbl_exit->width() - 10, uklad_ramki::wyjscie.y() + 2);
-    lbl_exit->setCursor(Qt::PointingHandCursor);
     connect(lbl_exit, &platform::Label::OnClick, this, [this] { close(); });
 
     img_tlo->setMouseTracking(true);

@@ -3,6 +3,7 @@
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/exercises/typing/dialogi/nagranie_ucznia.h"
 #include "course/exercises/typing/dialogi/obrazki_nagrywania.h"
 #include "course/hub/hub.h"
 #include "course/markup/narzedzia.h"
@@ -159,35 +160,12 @@ void TZdaniaNagrywanieForm::nag_MouseUp(int n)
         return;
     // The last words are still on their way from the microphone.
     Czekaj(Dogrywanie);
-    const QString nowe = nagranieZdania(n) + QStringLiteral("_nowe");
-    const RejestratorGlosu::Zapis zapis = Rejestrator.ZatrzymajIZapisz(nowe);
+    const bool zachowane = ZachowajNagranie(Rejestrator, nagranieZdania(n),
+                                            NajkrotszeNagranieZdania + Dogrywanie);
     Nagrywanie = false;
     nag_[size_t(n - 1)]->setPicture(img_mikrofon.toImage());
-    if (zapis == RejestratorGlosu::Zapis::Blad) {
-        platform::Komunikat(QStringLiteral("Nagrywanie nie powiodło się: ") +
-                            Rejestrator.OstatniBlad());
-        return;
-    }
-    platform::MediaPlayer &odtwarzacz = Ekrany().Form5->MediaPlayer1;
-    const QString plikNowy = nowe + QStringLiteral(".Wav");
-    const qint64 dlugosc = zapis == RejestratorGlosu::Zapis::Zapisano && odtwarzacz.open(plikNowy)
-                               ? odtwarzacz.length()
-                               : 0;
-    odtwarzacz.close();
-    // The time recorded after the release does not count as held.
-    if (dlugosc < NajkrotszeNagranieZdania + Dogrywanie) {
-        // The learner's earlier recording stays as it was.
-        QFile::remove(plikNowy);
-        PokazInformacje(QStringLiteral("Keep pressing the left mouse button while recording!"));
-        return;
-    }
-    const QString plik = nagranieZdania(n) + QStringLiteral(".Wav");
-    QFile::remove(plik);
-    if (!QFile::rename(plikNowy, plik)) {
-        platform::Komunikat(QStringLiteral("Nie można zapisać nagrania ") + plik);
-        return;
-    }
-    Zdania[n - 1].wlasne = plik;
+    if (zachowane)
+        Zdania[n - 1].wlasne = nagranieZdania(n) + QStringLiteral(".Wav");
 }
 
 void TZdaniaNagrywanieForm::play_Click(int n)

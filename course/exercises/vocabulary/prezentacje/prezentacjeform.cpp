@@ -154,17 +154,8 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(),
 
     // "KONIEC" takes the place of the exit button.
     btn_exit->hide();
-    lbl_Exit = new platform::Label(this);
+    lbl_Exit = EtykietaKoniec(this, uklad_ramki::wyjscie.y() + 2);
     lbl_Exit->setObjectName(QStringLiteral("lbl_Exit"));
-    lbl_Exit->setText(QStringLiteral("KONIEC"));
-    QFont koniec = platform::fontPt(QStringLiteral("Arial"), 10);
-    koniec.setBold(true);
-    lbl_Exit->setFont(koniec);
-    lbl_Exit->setStyleSheet(QStringLiteral("color: white; background: rgb(176,60,60); "
-                                           "border-radius: 4px; padding: 2px 8px;"));
-    lbl_Exit->adjustSize();
-    lbl_Exit->move(width() - lbl_Exit->width() - 10, uklad_ramki::wyjscie.y() + 2);
-    lbl_Exit->setCursor(Qt::PointingHandCursor);
     connect(lbl_Exit, &platform::Label::OnClick, this, [this] { lbl_ExitClick(); });
 
     ZarejestrujKontynuacje(trybWyrazy, [this] { DalejWszystkie(); });

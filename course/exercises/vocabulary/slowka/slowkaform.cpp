@@ -6,6 +6,7 @@
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/hub/hub.h"
 #include "course/markup/narzedzia.h"
+#include "course/menus/menu_wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -64,17 +65,8 @@ TSlowkaForm::TSlowkaForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
 
     // "KONIEC" takes the place of the exit button.
     btn_exit->hide();
-    lbl_exit = new platform::Label(this);
+    lbl_exit = EtykietaKoniec(this, uklad_ramki::wyjscie.y() + 2);
     lbl_exit->setObjectName(QStringLiteral("btn_exit"));
-    lbl_exit->setText(QStringLiteral("KONIEC"));
-    QFont koniec = platform::fontPt(QStringLiteral("Arial"), 10);
-    koniec.setBold(true);
-    lbl_exit->setFont(koniec);
-    lbl_exit->setStyleSheet(QStringLiteral("color: white; background: rgb(176,60,60); "
-                                           "border-radius: 4px; padding: 2px 8px;"));
-    lbl_exit->adjustSize();
-    lbl_exit->move(width() - lbl_exit->width() - 10, uklad_ramki::wyjscie.y() + 2);
-    lbl_exit->setCursor(Qt::PointingHandCursor);
     connect(lbl_exit, &platform::Label::OnClick, this, [this] { close(); });
 }
 
