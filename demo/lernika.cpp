@@ -180,6 +180,7 @@ bool generateLernika(const QString &folder, QStringList *errors)
             installContent(out, QStringLiteral("lernika"), QLatin1String(file.name));
         writeLernikaMedia(out);
         writeVocabularyPictures(out);
+        writeComprehensionPictures(out);
         checkWithTheLoaders(out);
     }
     if (errors)

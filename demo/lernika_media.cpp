@@ -245,6 +245,16 @@ QList<Recording> spokenItems()
         if (f.size() >= 7 && !f[6].isEmpty())
             addWord(f[6], f[1]);
     }
+    // The sentences of picture comprehension, below rozumienia_wav\.
+    for (const QString &line : lernika::itemLines(lernika::Source::Roz)) {
+        const QStringList f = closedFields(line);
+        if (f.size() < 4 || f[1].isEmpty())
+            continue;
+        Recording r;
+        r.relative = QStringLiteral("rozumienia_wav/") + f[1] + QStringLiteral(".wav");
+        r.text = f[3];
+        recordings.append(r);
+    }
     // The sentences to write or to put in order, below Zdania_wav\.
     for (const QString &line : lernika::itemLines(lernika::Source::Zd1)) {
         const QStringList f = closedFields(line);

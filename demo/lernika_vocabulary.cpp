@@ -13,6 +13,8 @@
 #include <QPainterPath>
 #include <QSet>
 
+#include <algorithm>
+
 namespace demo {
 
 namespace {
@@ -254,7 +256,172 @@ QImage scene(const QString &name, const QList<QStringList> &rows)
     return image;
 }
 
+// ---- the pictures of picture comprehension ------------------------------------------------------
+
+void figure(QPainter &p, QPointF feet, const QColor &clothes, bool dress, bool hood)
+{
+    p.setPen(QPen(QColor(60, 40, 30), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(feet + QPointF(-8, 0), feet + QPointF(-4, -30));
+    p.drawLine(feet + QPointF(8, 0), feet + QPointF(4, -30));
+    p.setPen(Qt::NoPen);
+    p.setBrush(clothes);
+    if (dress) {
+        QPainterPath d;
+        d.moveTo(feet + QPointF(-16, -28));
+        d.lineTo(feet + QPointF(16, -28));
+        d.lineTo(feet + QPointF(8, -70));
+        d.lineTo(feet + QPointF(-8, -70));
+        d.closeSubpath();
+        p.drawPath(d);
+    } else {
+        p.drawRoundedRect(QRectF(feet + QPointF(-12, -72), QSizeF(24, 44)), 6, 6);
+    }
+    p.setBrush(QColor(240, 200, 160));
+    p.drawEllipse(feet + QPointF(0, -84), 12, 12);
+    if (hood) {
+        p.setBrush(clothes.darker(120));
+        p.drawChord(QRectF(feet + QPointF(-15, -99), QSizeF(30, 30)), 0, 180 * 16);
+    }
+}
+
+void fruit(QPainter &p, QPointF centre, bool pear)
+{
+    p.setPen(QPen(QColor(60, 60, 20), 1));
+    p.setBrush(pear ? QColor(170, 200, 60) : QColor(210, 40, 40));
+    if (pear) {
+        p.drawEllipse(centre + QPointF(0, 6), 13, 14);
+        p.drawEllipse(centre + QPointF(0, -8), 8, 9);
+    } else {
+        p.drawEllipse(centre, 14, 14);
+    }
+}
+
+// A picture of what its name says, part by part ("kot_kanapa": a cat on a sofa).
+QImage comprehensionPicture(const QString &name)
+{
+    const QSize size(175, 200);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    prepare(p);
+    QStringList parts = name.split(u'_');
+    // What stands behind is drawn first: the furniture and the garden, then who is on them.
+    std::stable_sort(parts.begin(), parts.end(), [](const QString &a, const QString &b) {
+        const auto behind = [](const QString &part) {
+            return part == u"kanapa" || part == u"drzewo" || part == u"ogrod";
+        };
+        return behind(a) && !behind(b);
+    });
+    const bool rain = parts.contains(u"deszcz"), sun = parts.contains(u"slonce");
+    const bool outside = rain || sun || parts.contains(u"ogrod") || parts.contains(u"drzewo") ||
+                         parts.contains(u"pilka") || parts.contains(u"rower");
+    p.fillRect(image.rect(), outside ? (rain ? QColor(170, 180, 195) : QColor(190, 225, 250))
+                                     : QColor(245, 235, 215));
+    p.fillRect(QRect(0, 150, 175, 50), outside ? QColor(110, 180, 90) : QColor(200, 170, 130));
+    if (sun) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 210, 40));
+        p.drawEllipse(QPointF(140, 35), 20, 20);
+    }
+    if (rain) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(120, 125, 140));
+        p.drawEllipse(QRectF(20, 10, 80, 35));
+        p.drawEllipse(QRectF(70, 5, 80, 40));
+        p.setPen(QPen(QColor(40, 90, 200), 2));
+        for (int i = 0; i < 8; ++i)
+            p.drawLine(QPointF(30 + 15 * i, 55 + 10 * (i % 2)), QPointF(26 + 15 * i, 68 + 10 * (i % 2)));
+    }
+    for (const QString &part : parts) {
+        if (part == u"kanapa") {
+            box(p, QRectF(20, 110, 135, 45), QColor(190, 60, 60), 10);
+            box(p, QRectF(20, 90, 135, 30), QColor(170, 50, 50), 10);
+        } else if (part == u"kot" || part == u"pies") {
+            const bool cat = part == u"kot";
+            const QPointF c(parts.contains(u"drzewo") ? QPointF(120, 70) : QPointF(85, 100));
+            p.setPen(Qt::NoPen);
+            p.setBrush(cat ? QColor(130, 130, 140) : QColor(150, 100, 50));
+            p.drawEllipse(QRectF(c + QPointF(-30, 0), QSizeF(60, 30)));
+            p.drawEllipse(c + QPointF(-28, -5), 15, 14);
+            if (cat) {
+                QPainterPath ears;
+                ears.moveTo(c + QPointF(-40, -12));
+                ears.lineTo(c + QPointF(-36, -26));
+                ears.lineTo(c + QPointF(-30, -16));
+                ears.moveTo(c + QPointF(-24, -16));
+                ears.lineTo(c + QPointF(-18, -26));
+                ears.lineTo(c + QPointF(-15, -12));
+                p.drawPath(ears);
+            } else {
+                p.drawEllipse(c + QPointF(-42, -2), 6, 12);
+            }
+        } else if (part == u"drzewo") {
+            drawThing(p, QStringLiteral("tree"), QRectF(80, 20, 90, 140));
+        } else if (part == u"ogrod") {
+            for (int i = 0; i < 5; ++i) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(230, 80 + 30 * i, 120));
+                p.drawEllipse(QPointF(20 + 32 * i, 170), 7, 7);
+            }
+        } else if (part == u"chlopiec" || part == u"dziewczynka") {
+            const bool girl = part == u"dziewczynka";
+            figure(p, QPointF(60, 175), girl ? QColor(230, 90, 150) : QColor(50, 110, 200), girl,
+                   parts.contains(u"kaptur"));
+        } else if (part == u"pilka") {
+            p.setPen(QPen(Qt::black, 2));
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(115, 165), 14, 14);
+            p.setBrush(Qt::black);
+            p.drawEllipse(QPointF(115, 165), 5, 5);
+        } else if (part == u"rower") {
+            wheel(p, QPointF(100, 165), 16);
+            wheel(p, QPointF(150, 165), 16);
+            p.setPen(QPen(QColor(200, 40, 40), 3));
+            p.drawLine(QPointF(100, 165), QPointF(125, 140));
+            p.drawLine(QPointF(125, 140), QPointF(150, 165));
+        } else if (part == u"jablka" || part == u"gruszki") {
+            box(p, QRectF(15, 130, 145, 14), QColor(160, 110, 60), 2);
+            const int count = parts.contains(u"trzy") ? 3 : 2;
+            for (int i = 0; i < count; ++i)
+                fruit(p, QPointF(50 + 38 * i, 112), part == u"gruszki");
+        } else if (part == u"parasol") {
+            figure(p, QPointF(85, 180), QColor(80, 80, 90), false, false);
+            p.setPen(QPen(QColor(40, 40, 40), 2));
+            p.drawLine(QPointF(85, 60), QPointF(85, 120));
+            p.setBrush(QColor(230, 60, 60));
+            p.drawChord(QRectF(35, 40, 100, 50), 0, 180 * 16);
+        } else if (part == u"kaptur" && !parts.contains(u"chlopiec") &&
+                   !parts.contains(u"dziewczynka")) {
+            figure(p, QPointF(85, 180), QColor(60, 140, 90), false, true);
+        }
+    }
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// What a picture that is missing shows: a card with its number.
+QImage placeholderPicture(int n)
+{
+    QImage image(175, 200, QImage::Format_RGB32);
+    image.fill(QColor(235, 238, 244));
+    QPainter p(&image);
+    prepare(p);
+    text(p, image.rect(), Qt::AlignCenter, QString::number(n), font(60, true), rule);
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
 }  // namespace
+
+void writeComprehensionPictures(DemoFolder &out)
+{
+    for (const QString &line : lernika::itemLines(lernika::Source::Roz)) {
+        const QStringList f = closedFields(line);
+        for (int n = 4; n < f.size() && n < 7; ++n)
+            if (!f[n].isEmpty())
+                out.writeImage(QStringLiteral("Rozumienia_gfx/") + f[n] + QStringLiteral(".bmp"),
+                               comprehensionPicture(f[n]));
+    }
+    for (int n = 1; n <= 3; ++n)
+        out.writeImage(QStringLiteral("Rozumienia_gfx/tmp_%1.bmp").arg(n), placeholderPicture(n));
+}
 
 void writeVocabularyPictures(DemoFolder &out)
 {

@@ -8,5 +8,7 @@ namespace demo {
 class DemoFolder;
 
 void writeVocabularyPictures(DemoFolder &out);
+// The three pictures of every picture-comprehension item, and the ones shown for a missing one.
+void writeComprehensionPictures(DemoFolder &out);
 
 }  // namespace demo

@@ -368,6 +368,19 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
         }
     }
     EXPECT_EQ(presentationTypes, (QSet<int>{1, 2, 3, 4}));
+
+    // Picture comprehension: every item's sentence and its three pictures.
+    int comprehension = 0;
+    for (const _Rozumienia &r : t.Rozumienia) {
+        ++comprehension;
+        EXPECT_TRUE(QFile::exists(SciezkaProgramu(QString(u"rozumienia_wav\\" + r.Pole2 + ".wav"))))
+            << r.Pole1.toStdString();
+        for (int n = 0; n < 3; ++n)
+            EXPECT_TRUE(QFile::exists(
+                SciezkaProgramu(QString(u"Rozumienia_gfx\\" + r.Odpowiedzi[n] + ".bmp"))))
+                << r.Odpowiedzi[n].toStdString();
+    }
+    EXPECT_GE(comprehension, 4);
     EXPECT_GT(listRecordings, listWords / 2);
     EXPECT_LT(listRecordings, listWords);  // one word is shown without its loudspeaker
     for (const char16_t *picture : {u"Gfx\\tla\\Prez_tlo.bmp", u"Gfx\\tla\\Prez_panel.bmp",

@@ -1,0 +1,232 @@
+#include "course/exercises/choice/rozumienie/rozumienieform.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/tresc.h"
+#include "course/exercises/frame/uklad_ramki.h"
+#include "course/hub/hub.h"
+#include "course/markup/narzedzia.h"
+#include "course/menus/menu_wspolne.h"
+
+#include "common/platform/bitmaps.h"
+#include "common/platform/controls.h"
+#include "common/platform/fonts.h"
+#include "common/widgets/transparentbutton.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QPainter>
+
+namespace {
+
+constexpr int ikonaOdtworz = 50;
+
+QFont czcionkaZdan()
+{
+    QFont f = platform::fontPt(QStringLiteral("Arial"), 12);
+    f.setBold(true);
+    return f;
+}
+
+QFrame *ramka(QWidget *rodzic, const QColor &kolor)
+{
+    auto *r = new QFrame(rodzic);
+    r->setAttribute(Qt::WA_TransparentForMouseEvents);
+    r->setStyleSheet(QStringLiteral("border: 3px solid %1; background: transparent;")
+                         .arg(kolor.name()));
+    r->resize(uklad_rozumienia::obrazek + QSize(6, 6));
+    r->hide();
+    return r;
+}
+
+}  // namespace
+
+const WartosciRamki &TRozumienieForm::Ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TRozumienieForm",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
+        .rozszerzenieObrazka = QString(),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\Rozum_tlo.bmp"),
+        .pojemnosc = MaksRozumien,
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
+        .komentarz = true,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+    };
+    return wartosci;
+}
+
+TRozumienieForm::TRozumienieForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
+{
+    using namespace uklad_rozumienia;
+    for (int i = 0; i < 3; ++i) {
+        auto *obraz = new platform::Picture(this);
+        obraz->setObjectName(QStringLiteral("img_%1").arg(i + 1));
+        obraz->setGeometry(QRect(obrazki[i], obrazek));
+        connect(obraz, &platform::Picture::OnClick, this, [this, i] { img_1Click(i + 1); });
+        img_[size_t(i)] = obraz;
+    }
+    Shape1 = ramka(this, QColor(0, 255, 0));
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape2 = ramka(this, QColor(255, 0, 0));
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+
+    for (platform::Label **l : {&lbl_angielskie2, &lbl_polskie}) {
+        *l = new platform::Label(this);
+        (*l)->setFont(czcionkaZdan());
+        (*l)->setWordWrap(true);
+        (*l)->resize(szerokoscZdan, 56);
+        (*l)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        (*l)->hide();
+    }
+    lbl_angielskie2->setObjectName(QStringLiteral("lbl_angielskie2"));
+    lbl_angielskie2->move(angielskie);
+    lbl_polskie->setObjectName(QStringLiteral("lbl_polskie"));
+    lbl_polskie->move(polskie);
+
+    btn_next = new platform::Label(this);
+    btn_next->setObjectName(QStringLiteral("btn_next"));
+    btn_next->setText(QStringLiteral("Następne"));
+    btn_next->setFont(czcionkaZdan());
+    btn_next->setStyleSheet(QStringLiteral("color: white; background: rgb(52,108,168); "
+                                           "border-radius: 4px; padding: 4px 14px;"));
+    btn_next->adjustSize();
+    btn_next->move(nastepne);
+    btn_next->setCursor(Qt::PointingHandCursor);
+    btn_next->hide();
+    connect(btn_next, &platform::Label::OnClick, this, [this] { btn_nextClick(); });
+
+    // The sentence again: the frame's sample button, with the hub's icon of this screen.
+    disconnect(btn_play, nullptr, this, nullptr);
+    connect(btn_play, &TTransparentButton::OnClick, this, &TRozumienieForm::btn_playClick);
+
+    btn_exit->hide();
+    lbl_koniec = EtykietaKoniec(this, uklad_ramki::wyjscie.y() + 2);
+    lbl_koniec->setObjectName(QStringLiteral("lbl_koniec"));
+    connect(lbl_koniec, &platform::Label::OnClick, this, [this] {
+        Ekrany().Form5->MediaPlayer1.close();
+        close();
+    });
+}
+
+void TRozumienieForm::showEvent(QShowEvent *event)
+{
+    TRamkaCwiczenia::showEvent(event);
+    img_tlo->loadFromFile(SciezkaProgramu(Ramka().domyslneTlo));
+}
+
+void TRozumienieForm::WyczyscStan()
+{
+    Zadania.clear();
+    Biezace = 0;
+    Shape1->hide();
+    Shape2->hide();
+    lbl_angielskie2->hide();
+    lbl_polskie->hide();
+    btn_next->hide();
+}
+
+void TRozumienieForm::ZbudujCwiczenie(const _Cwiczenia &)
+{
+    // The sentence plays again from the sample button.
+    TrybProbki = 2;
+    const auto &tabela = Tresc().Rozumienia;
+    QList<_Rozumienia> wiersze;
+    for (int r = 1; r <= tabela.count(); ++r)
+        wiersze.append(tabela[r]);
+    Zadania = ZadaniaRozumienia(IdElementow, wiersze);
+    for (ZadanieRozumienia &z : Zadania)
+        PotasujObrazki(z);
+    if (!Zadania.isEmpty())
+        Pokaz(1);
+}
+
+void TRozumienieForm::Pokaz(int k)
+{
+    Biezace = k;
+    const ZadanieRozumienia &z = Zadania[k - 1];
+    Shape1->hide();
+    Shape2->hide();
+    lbl_angielskie2->hide();
+    lbl_polskie->hide();
+    for (int n = 1; n <= 3; ++n) {
+        platform::Picture *obraz = img_[size_t(n - 1)];
+        obraz->setCursor(Qt::PointingHandCursor);
+        QString plik = SciezkaProgramu(
+            QString(u"Rozumienia_gfx\\" + z.obrazki[size_t(n - 1)] + u".bmp"));
+        if (!QFileInfo(plik).isFile())
+            plik = SciezkaProgramu(QStringLiteral("Rozumienia_gfx\\tmp_%1.bmp").arg(n));
+        const QImage obrazek = platform::loadBitmap(plik);
+        // The picture's content stands in the middle of its place.
+        QImage wysrodkowany(uklad_rozumienia::obrazek, QImage::Format_ARGB32_Premultiplied);
+        wysrodkowany.fill(Qt::transparent);
+        if (!obrazek.isNull()) {
+            QPainter p(&wysrodkowany);
+            p.drawImage(QRect(QPoint(), uklad_rozumienia::obrazek).center() -
+                            obrazek.rect().center(),
+                        obrazek);
+        }
+        obraz->setPicture(wysrodkowany);
+    }
+    lbl_angielskie2->setText(z.angielskie);
+    lbl_polskie->setText(z.polskie);
+    btn_playClick();
+}
+
+bool TRozumienieForm::Odpowiedziano() const
+{
+    return lbl_polskie->isVisible();
+}
+
+void TRozumienieForm::Obramuj(QFrame *r, int n)
+{
+    r->move(img_[size_t(n - 1)]->pos() - QPoint(3, 3));
+    r->show();
+    r->raise();
+}
+
+void TRozumienieForm::img_1Click(int n)
+{
+    if (Biezace < 1 || Odpowiedziano())
+        return;
+    const int prawidlowy = Zadania[Biezace - 1].prawidlowy;
+    Obramuj(Shape1, prawidlowy);
+    if (n != prawidlowy) {
+        Obramuj(Shape2, n);
+        repaint();
+        Czekaj(1500);
+        Shape2->hide();
+    }
+    for (platform::Picture *obraz : img_)
+        obraz->setCursor(Qt::ArrowCursor);
+    lbl_angielskie2->show();
+    lbl_polskie->show();
+    btn_next->show();
+}
+
+void TRozumienieForm::btn_nextClick()
+{
+    if (Biezace >= Zadania.size()) {
+        close();
+        return;
+    }
+    Pokaz(Biezace + 1);
+    btn_next->hide();
+}
+
+void TRozumienieForm::btn_playClick()
+{
+    if (Biezace < 1)
+        return;
+    const QString plik =
+        SciezkaProgramu(QString(u"rozumienia_wav\\" + Zadania[Biezace - 1].dzwiek));
+    if (!QFileInfo(plik).isFile()) {
+        QApplication::beep();
+        return;
+    }
+    GrajPlik(plik);
+}
