@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QFontMetrics;
 class QPainter;
@@ -51,6 +52,14 @@ struct TokenyLuk {
 };
 
 inline const QString ZnakiInterpunkcji = QStringLiteral(".,;!?:");
+
+// Whether a token is the tag given (letter case and surrounding blanks ignored).
+bool JestZnacznikiem(const QString &token, QStringView znacznik);
+// Whether a token is a single punctuation mark.
+bool JestInterpunkcja(const QString &token);
+// The pen's left edge after a "[TAB=n]" token (where it stands, x, when n does not read as a
+// number); none for any other token.
+std::optional<int> PozycjaTabulatora(const QString &token, int x);
 
 // A line with a blank put before punctuation glued to the word before it: for each of
 // ". , ; ! ? :" in turn the line is scanned from its start, a blank goes before each occurrence

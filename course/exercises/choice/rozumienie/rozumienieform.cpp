@@ -113,12 +113,6 @@ TRozumienieForm::TRozumienieForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
     });
 }
 
-void TRozumienieForm::showEvent(QShowEvent *event)
-{
-    TRamkaCwiczenia::showEvent(event);
-    img_tlo->loadFromFile(SciezkaProgramu(Ramka().domyslneTlo));
-}
-
 void TRozumienieForm::WyczyscStan()
 {
     Zadania.clear();

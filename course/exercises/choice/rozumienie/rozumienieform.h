@@ -38,7 +38,6 @@ public:
 protected:
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void Pokaz(int k);

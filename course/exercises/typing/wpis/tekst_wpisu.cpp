@@ -45,20 +45,6 @@ void UporzadkujAlternatywy(QList<TokenLuki> &tokeny, bool alfabetycznie)
     }
 }
 
-namespace {
-
-bool jestZnacznikiem(const QString &token, const char16_t *znacznik)
-{
-    return platform::trimmed(token).compare(QStringView(znacznik), Qt::CaseInsensitive) == 0;
-}
-
-bool jestInterpunkcja(const QString &token)
-{
-    return token.size() == 1 && ZnakiInterpunkcji.contains(token[0]);
-}
-
-}  // namespace
-
 UkladLuk UlozWpis(QList<TokenLuki> &tokeny, const ParametryWpisu &p)
 {
     UkladLuk uklad;
@@ -85,31 +71,27 @@ UkladLuk UlozWpis(QList<TokenLuki> &tokeny, const ParametryWpisu &p)
         TokenLuki &t = tokeny[i];
         const QString &s = t.tekst;
         if (!t.luka) {
-            if (jestZnacznikiem(s, u"<B>") || jestZnacznikiem(s, u"</B>")) {
-                czcionka.setBold(jestZnacznikiem(s, u"<B>"));
+            if (JestZnacznikiem(s, u"<B>") || JestZnacznikiem(s, u"</B>")) {
+                czcionka.setBold(JestZnacznikiem(s, u"<B>"));
                 m = QFontMetrics(czcionka);
                 continue;
             }
-            if (jestZnacznikiem(s, u"<I>") || jestZnacznikiem(s, u"</I>")) {
-                czcionka.setItalic(jestZnacznikiem(s, u"<I>"));
+            if (JestZnacznikiem(s, u"<I>") || JestZnacznikiem(s, u"</I>")) {
+                czcionka.setItalic(JestZnacznikiem(s, u"<I>"));
                 m = QFontMetrics(czcionka);
                 continue;
             }
-            if (platform::trimmed(s).startsWith(u"[TAB=", Qt::CaseInsensitive)) {
-                const QString tab = platform::trimmed(s);
-                const qsizetype koniec = tab.indexOf(u']');
-                if (const auto pozycja = platform::toInt(
-                        QStringView(tab).sliced(5, (koniec < 0 ? tab.size() : koniec) - 5)))
-                    x = *pozycja;
+            if (const std::optional<int> tab = PozycjaTabulatora(s, x)) {
+                x = *tab;
                 continue;
             }
-            if (jestZnacznikiem(s, u"<EXA>") || jestZnacznikiem(s, u"</EXA>")) {
-                przyklad = jestZnacznikiem(s, u"<EXA>");
+            if (JestZnacznikiem(s, u"<EXA>") || JestZnacznikiem(s, u"</EXA>")) {
+                przyklad = JestZnacznikiem(s, u"<EXA>");
                 continue;
             }
             if (s == u"+")
                 continue;
-            if (s == u"@" || jestZnacznikiem(s, u"<BR>")) {
+            if (s == u"@" || JestZnacznikiem(s, u"<BR>")) {
                 nowyWiersz();
                 continue;
             }
@@ -149,7 +131,7 @@ UkladLuk UlozWpis(QList<TokenLuki> &tokeny, const ParametryWpisu &p)
                 szerokoscPola = g;
             }
         }
-        if (x + g >= p.szerokosc - 25 && !jestInterpunkcja(s))
+        if (x + g >= p.szerokosc - 25 && !JestInterpunkcja(s))
             nowyWiersz();
 
         if (t.luka) {

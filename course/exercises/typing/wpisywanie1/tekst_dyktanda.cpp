@@ -37,20 +37,6 @@ int PrzytnijGlosniki(QList<TokenLuki> &tokeny)
     return pominiete;
 }
 
-namespace {
-
-bool jest(const QString &token, const char16_t *znacznik)
-{
-    return platform::trimmed(token).compare(QStringView(znacznik), Qt::CaseInsensitive) == 0;
-}
-
-bool jestInterpunkcja(const QString &token)
-{
-    return token.size() == 1 && QStringView(u".,;!?:").contains(token[0]);
-}
-
-}  // namespace
-
 UkladLuk UlozDyktando(QList<TokenLuki> &tokeny, const ParametryDyktanda &p)
 {
     UkladLuk uklad;
@@ -70,28 +56,24 @@ UkladLuk UlozDyktando(QList<TokenLuki> &tokeny, const ParametryDyktanda &p)
         TokenLuki &t = tokeny[i];
         const QString &s = t.tekst;
         if (!t.luka) {
-            if (jest(s, u"<B>") || jest(s, u"</B>") || jest(s, u"<I>") || jest(s, u"</I>")) {
-                if (jest(s, u"<B>") || jest(s, u"</B>"))
-                    czcionka.setBold(jest(s, u"<B>"));
+            if (JestZnacznikiem(s, u"<B>") || JestZnacznikiem(s, u"</B>") || JestZnacznikiem(s, u"<I>") || JestZnacznikiem(s, u"</I>")) {
+                if (JestZnacznikiem(s, u"<B>") || JestZnacznikiem(s, u"</B>"))
+                    czcionka.setBold(JestZnacznikiem(s, u"<B>"));
                 else
-                    czcionka.setItalic(jest(s, u"<I>"));
+                    czcionka.setItalic(JestZnacznikiem(s, u"<I>"));
                 m = QFontMetrics(czcionka);
-                bezSpacji = jest(s, u"<B>") || jest(s, u"<I>");
+                bezSpacji = JestZnacznikiem(s, u"<B>") || JestZnacznikiem(s, u"<I>");
                 continue;
             }
-            if (platform::trimmed(s).startsWith(u"[TAB=", Qt::CaseInsensitive)) {
-                const QString tab = platform::trimmed(s);
-                const qsizetype koniec = tab.indexOf(u']');
-                if (const auto pozycja = platform::toInt(
-                        QStringView(tab).sliced(5, (koniec < 0 ? tab.size() : koniec) - 5)))
-                    x = *pozycja;
+            if (const std::optional<int> tab = PozycjaTabulatora(s, x)) {
+                x = *tab;
                 continue;
             }
-            if (jest(s, u"<EXA>") || jest(s, u"</EXA>")) {
-                przyklad = jest(s, u"<EXA>");
+            if (JestZnacznikiem(s, u"<EXA>") || JestZnacznikiem(s, u"</EXA>")) {
+                przyklad = JestZnacznikiem(s, u"<EXA>");
                 continue;
             }
-            if (jest(s, u"<BR>")) {
+            if (JestZnacznikiem(s, u"<BR>")) {
                 x = 0;
                 y += WierszDyktanda;
                 continue;
@@ -135,7 +117,7 @@ UkladLuk UlozDyktando(QList<TokenLuki> &tokeny, const ParametryDyktanda &p)
         const bool bezOdpowiedzi = t.luka && s.isEmpty();
         const int g = bezOdpowiedzi ? SzerokoscLukiDyktanda + m.horizontalAdvance(spacja)
                                     : m.horizontalAdvance(s + spacja);
-        if (!jestInterpunkcja(s) && x + g + 15 >= p.szerokosc) {
+        if (!JestInterpunkcja(s) && x + g + 15 >= p.szerokosc) {
             x = 0;
             y += WierszDyktanda;
         }

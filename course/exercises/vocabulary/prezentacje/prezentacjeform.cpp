@@ -166,13 +166,6 @@ TPrezentacje_Form::~TPrezentacje_Form()
     ZarejestrujKontynuacje(trybWyrazy, {});
 }
 
-void TPrezentacje_Form::showEvent(QShowEvent *event)
-{
-    TRamkaCwiczenia::showEvent(event);
-    // The background is the screen's own, whatever the exercise.
-    img_tlo->loadFromFile(SciezkaProgramu(Ramka().domyslneTlo));
-}
-
 QPoint TPrezentacje_Form::NaObrazie(QPoint p) const
 {
     return img_cwicz->pos() + p;

@@ -68,7 +68,6 @@ protected:
     void PrzedNawigacja() override;
     void PoZamknieciu() override;
     bool eventFilter(QObject *obiekt, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void Uloz();

@@ -70,12 +70,6 @@ TSlowkaForm::TSlowkaForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
     connect(lbl_exit, &platform::Label::OnClick, this, [this] { close(); });
 }
 
-void TSlowkaForm::showEvent(QShowEvent *event)
-{
-    TRamkaCwiczenia::showEvent(event);
-    img_tlo->loadFromFile(SciezkaProgramu(Ramka().domyslneTlo));
-}
-
 QString TSlowkaForm::Nagranie(int i) const
 {
     return SciezkaProgramu(QString(u"Bsslow\\" + SciezkaNagraniaSlowa(Slowa[i].nagranie)));

@@ -29,5 +29,4 @@ public:
 protected:
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
-    void showEvent(QShowEvent *event) override;
 };
