@@ -2,6 +2,7 @@
 
 #include "demo/content.h"
 #include "demo/demofolder.h"
+#include "demo/lernika_bubbles.h"
 #include "demo/lernika_content.h"
 #include "demo/lernika_media.h"
 #include "demo/lernika_vocabulary.h"
@@ -181,6 +182,7 @@ bool generateLernika(const QString &folder, QStringList *errors)
         writeLernikaMedia(out);
         writeVocabularyPictures(out);
         writeComprehensionPictures(out);
+        writeBubblePictures(out);
         checkWithTheLoaders(out);
     }
     if (errors)

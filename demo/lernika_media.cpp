@@ -209,10 +209,20 @@ QList<qint16> startJingle(int rate)
 
 namespace {
 
-// The narrator's recordings of the dialogue lines, the first role in one voice and the others in
-// another, and the model recordings of the sentences the learner records, all from the items.
+// The narrator's recordings of the dialogue lines, the women of the demo dialogues in one voice
+// and the men in another, and the model recordings of the sentences the learner records, all
+// from the items.
 QList<Recording> spokenItems()
 {
+    // Two speakers of one sex still sound apart: the first role and the others by accent.
+    const auto voiceOf = [](bool woman, bool firstRole) {
+        if (woman)
+            return firstRole ? QStringLiteral("en-us+f3") : QStringLiteral("en-gb+f4");
+        return firstRole ? QStringLiteral("en-gb") : QStringLiteral("en-us");
+    };
+    static const QStringList women{QStringLiteral("Anna"), QStringLiteral("Kate"),
+                                   QStringLiteral("Emma"), QStringLiteral("Lucy"),
+                                   QStringLiteral("Sarah")};
     QList<Recording> recordings;
     for (const QString &line : lernika::itemLines(lernika::Source::Dia)) {
         const QStringList f = closedFields(line);
@@ -224,7 +234,7 @@ QList<Recording> spokenItems()
         text.remove(QStringLiteral("[WYBIERZ]"));
         text.truncate(text.indexOf(u'#') < 0 ? text.size() : text.indexOf(u'#'));
         recordings.append({QStringLiteral("on_cd/Dialogi_wav/") + f[1] + QStringLiteral(".wav"),
-                           text, f[2] == u"1" ? QStringLiteral("en-gb") : QStringLiteral("en-us+f3")});
+                           text, voiceOf(women.contains(f[3]), f[2] == u"1")});
     }
     // The words of the presentations and the word list, below Bsslow\ as the programs name them.
     auto addWord = [&recordings](const QString &name, const QString &text) {

@@ -2,6 +2,7 @@
 #include "course/core/tresc.h"
 #include "course/exercises/choice/mc/pytania.h"
 #include "course/exercises/frame/uklad_ramki.h"
+#include "course/exercises/typing/dial_dymki/dymki.h"
 #include "course/exercises/typing/dialogi/dialog.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
@@ -169,6 +170,7 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
          {u"Gfx\\tla\\mc_tlo.bmp", u"Gfx\\tla\\roz_tf.bmp", u"Gfx\\tla\\dial_tlo.bmp",
           u"Gfx\\tla\\Rozum_tlo.bmp", u"Gfx\\tla\\dialodp_tlo.bmp", u"Gfx\\tla\\krzyzowka_tlo.bmp"})
         expectReadable(SciezkaProgramu(name));
+    EXPECT_EQ(platform::loadBitmap(SciezkaProgramu(u"Gfx\\tla\\dymki_tlo.bmp")).size(), screen);
 
     const QString pictures = SciezkaCD(pliki_ramki::obrazkiCwiczen);
     const QStringList files = QDir(pictures).entryList({"*.jpg"}, QDir::Files);
@@ -208,6 +210,52 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
         }
     }
     EXPECT_GE(dialogues, 5);
+
+    // A bubble dialogue stands on its section's speakers: the instruction strip stays light, and
+    // the closed mouth drawn on the picture is the first frame of the strip the screen animates.
+    int bubbleDialogues = 0;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        if (const int type = c.Id.mid(4, 2).toInt(); type != 40 && type != 41)
+            continue;
+        ++bubbleDialogues;
+        const QImage image = platform::loadBitmap(pictures + u'/' + c.Id.left(4) + ".bmp");
+        ASSERT_EQ(image.size(), screen) << c.Id.toStdString();
+        EXPECT_FALSE(darkPixel(image, uklad_ramki::polecenie)) << c.Id.toStdString();
+        int section = 0;
+        for (int s = 1; s <= t.Units.count(); ++s)
+            for (int k = 1; k <= t.Units[s].Liczba; ++k)
+                if (t.Units[s].Pozycje[k] == c.Id)
+                    section = s;
+        ASSERT_GT(section, 0) << c.Id.toStdString();
+        const UstaDzialu speakers = UstaDoDzialu(section);
+        for (auto [file, place] : {std::pair{speakers.lewe, speakers.lewePolozenie},
+                                   {speakers.prawe, speakers.prawePolozenie}}) {
+            const QImage strip = platform::loadBitmap(SciezkaProgramu(file));
+            ASSERT_EQ(strip.size(), QSize(300, 35)) << file.toStdString();
+            EXPECT_EQ(image.copy(QRect(place, uklad_dymkow::usta)).convertToFormat(QImage::Format_RGB32),
+                      strip.copy(QRect(QPoint(), uklad_dymkow::usta)).convertToFormat(QImage::Format_RGB32))
+                << c.Id.toStdString() << " " << file.toStdString();
+        }
+    }
+    EXPECT_GE(bubbleDialogues, 3);
+    // The bubbles are white where their text is written, see-through round their shape.
+    for (auto [name, size] : {std::pair{u"Gfx\\tla\\chmurka_1.bmp", uklad_dymkow::dymekMaly},
+                              {u"Gfx\\tla\\chmurka_2.bmp", uklad_dymkow::dymekMaly},
+                              {u"Gfx\\tla\\chmurka_1_big.bmp", uklad_dymkow::dymekDuzy},
+                              {u"Gfx\\tla\\chmurka_2_big.bmp", uklad_dymkow::dymekDuzy}}) {
+        const QImage bubble = platform::loadBitmap(SciezkaProgramu(name));
+        ASSERT_EQ(bubble.size(), size) << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(platform::transparentColor(bubble), qRgb(255, 0, 255));
+        const bool big = size == uklad_dymkow::dymekDuzy;
+        const QRect text(uklad_dymkow::lewaTekstuPrawego - uklad_dymkow::lewaDymkaPrawego,
+                         uklad_dymkow::gornaTekstu - uklad_dymkow::gornaDymka,
+                         big ? uklad_dymkow::szerokoscDuza : uklad_dymkow::szerokoscMala,
+                         big ? uklad_dymkow::wysokoscTekstuDuzego : uklad_dymkow::wysokoscTekstu);
+        for (int y = text.top(); y <= text.bottom(); y += 3)
+            for (int x = text.left(); x <= text.right(); x += 3)
+                ASSERT_EQ(bubble.pixel(x, y), qRgb(255, 255, 255))
+                    << QString::fromUtf16(name).toStdString() << " at " << x << "," << y;
+    }
 
     // The white close button of the translation window stands on its dark caption.
     const QImage translation = platform::loadBitmap(SciezkaProgramu(pliki_mediow::tloTlumaczenia));
@@ -316,7 +364,7 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
     for (const _Cwiczenia &c : t.Cwiczenia) {
         const int code = c.Id.mid(4, 2).toInt();
         for (const QString &item : c.Elementy.split(u'=', Qt::SkipEmptyParts)) {
-            if (code >= 20 && code <= 24) {
+            if ((code >= 20 && code <= 24) || code == 40 || code == 41) {
                 const auto row = std::find_if(t.Dialogi.begin(), t.Dialogi.end(),
                                               [&](const _Dialogi &d) { return d.Pole1 == item; });
                 ASSERT_NE(row, t.Dialogi.end()) << item.toStdString();

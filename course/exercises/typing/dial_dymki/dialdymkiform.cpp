@@ -50,7 +50,7 @@ QImage obrazekOpcji(const QPixmap &znak)
     QPainter p(&obraz);
     p.drawPixmap(0, (wysokosc - znak.height()) / 2, znak);
     p.setFont(f);
-    p.setPen(Qt::white);
+    p.setPen(Qt::black);
     p.drawText(QRect(znak.width() + 6, 0, obraz.width(), wysokosc), Qt::AlignVCenter, podpis);
     return obraz;
 }
@@ -142,7 +142,6 @@ TDialDymkiForm::TDialDymkiForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), paren
     opcje_dymki = new TFOM_Cb(this);
     opcje_dymki->setObjectName(QStringLiteral("opcje_dymki"));
     opcje_dymki->setAutoSize(true);
-    opcje_dymki->setTransparent(true);
     opcje_dymki->move(opcje);
     opcje_dymki->setCursor(Qt::PointingHandCursor);
     opcje_dymki->hide();
@@ -191,15 +190,12 @@ void TDialDymkiForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
         opcje_dymki->setRysunek_Checked(obrazekOpcji(img_checked));
         opcje_dymki->setAktywny(OpcjaDymkow());
     }
-    // The speakers' mouths of the section. A section without its speakers shows no mouths: the
-    // faces on its pictures are not known.
-    wzor_lewe = wzor_prawe = QImage();
-    if (const std::optional<UstaDzialu> usta = UstaWDziale(Uruchamianie().AktualnyDzial)) {
-        wzor_lewe = platform::loadBitmap(SciezkaProgramu(usta->lewe));
-        wzor_prawe = platform::loadBitmap(SciezkaProgramu(usta->prawe));
-        Usta_L->move(usta->lewePolozenie);
-        Usta_P->move(usta->prawePolozenie);
-    }
+    // The speakers' mouths of the section; a strip that cannot be read shows no mouth.
+    const UstaDzialu usta = UstaDoDzialu(Uruchamianie().AktualnyDzial);
+    wzor_lewe = platform::loadBitmap(SciezkaProgramu(usta.lewe));
+    wzor_prawe = platform::loadBitmap(SciezkaProgramu(usta.prawe));
+    Usta_L->move(usta.lewePolozenie);
+    Usta_P->move(usta.prawePolozenie);
 
     const TresciKursu &tresc = Tresc();
     QList<_Dialogi> wiersze;
@@ -236,7 +232,7 @@ void TDialDymkiForm::PokazLinie(int n)
 
     const MiejsceDymka miejsce = MiejsceDymkaLinii(linia.rola, Pokazany);
     Pb->setGeometry(miejsce.lewaTekstu, uklad_dymkow::gornaTekstu, miejsce.szerokoscTekstu,
-                    uklad_dymkow::wysokoscTekstu);
+                    miejsce.wysokoscTekstu);
     platform::Picture *dymek = miejsce.lewy ? image_os1 : Image_os2;
     const QString plik = QStringLiteral("Gfx\\tla\\chmurka_") +
                          (miejsce.lewy ? u'2' : u'1') +

@@ -36,6 +36,11 @@ std::optional<UstaDzialu> UstaWDziale(int dzial)
     return u;
 }
 
+UstaDzialu UstaDoDzialu(int dzial)
+{
+    return UstaWDziale(dzial).value_or(*UstaWDziale(1));
+}
+
 QList<LiniaDymka> LinieDymkow(const QStringList &ids, const QList<_Dialogi> &tabela)
 {
     QList<LiniaDymka> linie;
@@ -141,6 +146,7 @@ MiejsceDymka MiejsceDymkaLinii(int rola, const QString &pokazany)
     m.lewy = rola == 1;
     m.duzy = pokazany.size() > najdluzszyMaly;
     m.szerokoscTekstu = m.duzy ? szerokoscDuza : szerokoscMala;
+    m.wysokoscTekstu = m.duzy ? wysokoscTekstuDuzego : wysokoscTekstu;
     if (m.lewy) {
         m.lewaTekstu = m.duzy ? lewaTekstuLewegoDuzego : lewaTekstuLewego;
         m.lewaObrazka = m.duzy ? lewaDymkaLewegoDuzego : lewaDymkaLewego;

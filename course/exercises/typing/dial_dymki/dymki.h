@@ -20,22 +20,23 @@ inline constexpr int MaksLiniiDymkow = 25;
 
 // Where the screen's parts lie; the demo draws its faces and bubbles around the same places.
 namespace uklad_dymkow {
-inline constexpr int gornaDymka = 96;      // image_os1, Image_os2
-inline constexpr int gornaTekstu = 112;    // Pb
-inline constexpr int wysokoscTekstu = 140; // Pb: seven rows
+inline constexpr int gornaDymka = 122;     // image_os1, Image_os2
+inline constexpr int gornaTekstu = 138;    // Pb
+inline constexpr int wysokoscTekstu = 112, wysokoscTekstuDuzego = 132;  // Pb: 5 or 6 rows
 inline constexpr int lewaTekstuLewego = 156, lewaDymkaLewego = 144;
 inline constexpr int lewaTekstuLewegoDuzego = 26, lewaDymkaLewegoDuzego = 14;
 inline constexpr int lewaTekstuPrawego = 424, lewaDymkaPrawego = 412;
 inline constexpr int szerokoscMala = 225, szerokoscDuza = 359;
 inline constexpr int najdluzszyMaly = 150;  // characters a small bubble holds
-inline constexpr QSize dymekMaly{249, 176}, dymekDuzy{383, 200};  // the bubble pictures
+// The bubble pictures; their tails point down to the speakers below them.
+inline constexpr QSize dymekMaly{249, 156}, dymekDuzy{383, 176};
 inline constexpr int wiersz = 20;           // a row of bubble text
 inline constexpr int szerokoscLuki = 100;   // Edit1
 inline constexpr int skokLuki = 102;        // the pen passes a gap
 inline constexpr QSize usta{60, 35};        // Usta_L, Usta_P, and a frame of a strip
 inline constexpr int klatkiUst = 5;
 inline constexpr QPoint start{62, 576};     // btn_start and btn_pause
-inline constexpr QPoint opcje{132, 582};    // opcje_dymki
+inline constexpr QPoint opcje{22, 100};     // opcje_dymki, above the bubbles
 }  // namespace uklad_dymkow
 
 // The mouths of a section: the strip files below the program folder and where each mouth
@@ -46,6 +47,9 @@ struct UstaDzialu {
 };
 // Sections 1–12 have their speakers; any other has none.
 std::optional<UstaDzialu> UstaWDziale(int dzial);
+// The speakers the screen shows in a section: its own, or else those of section 1, who stand on
+// the default background.
+UstaDzialu UstaDoDzialu(int dzial);
 
 struct LiniaDymka {
     QString id;
@@ -89,7 +93,7 @@ UkladDymka UlozDymek(const QString &tekst, int szerokosc,
 struct MiejsceDymka {
     bool lewy = true;
     bool duzy = false;
-    int lewaTekstu = 0, szerokoscTekstu = 0, lewaObrazka = 0;
+    int lewaTekstu = 0, szerokoscTekstu = 0, wysokoscTekstu = 0, lewaObrazka = 0;
 };
 MiejsceDymka MiejsceDymkaLinii(int rola, const QString &pokazany);
 

@@ -141,6 +141,10 @@ TEST(BubbleDialogue, TheSectionsSpeakersAndTheirMouths)
     EXPECT_EQ(UstaWDziale(12)->prawe, QStringLiteral("gfx\\usta\\p_m_travel.bmp"));
     EXPECT_FALSE(UstaWDziale(0));
     EXPECT_FALSE(UstaWDziale(13));
+    // A section without its own speakers takes those of section 1.
+    EXPECT_EQ(UstaDoDzialu(13).lewe, first->lewe);
+    EXPECT_EQ(UstaDoDzialu(13).prawePolozenie, first->prawePolozenie);
+    EXPECT_EQ(UstaDoDzialu(3).lewe, third->lewe);
 }
 
 TEST(BubbleDialogue, ThePercentOfRightAnswers)
