@@ -5,6 +5,7 @@
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
+#include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
@@ -68,6 +69,7 @@ void UtworzEkrany()
     e.PodkladForm = new TPodkladForm(QStringLiteral("ORL & UMB Course"));
     e.Form5 = new TForm5;
     e.Prezentacje_Form = new TPrezentacje_Form;
+    e.OdkrywanieForm = new TOdkrywanieForm;
     e.RozumienieForm = new TRozumienieForm;
     e.Dialogi_Form = new TDialogi_Form;
     e.CW_WpisForm = new TCW_WpisForm;
@@ -144,6 +146,7 @@ void ZwolnijEkrany()
     zwolnij(e.CW_WpisForm);
     zwolnij(e.Dialogi_Form);
     zwolnij(e.RozumienieForm);
+    zwolnij(e.OdkrywanieForm);
     zwolnij(e.Prezentacje_Form);
     zwolnij(e.Form5);
     zwolnij(e.PodkladForm);

@@ -4,6 +4,7 @@
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
+#include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
@@ -32,6 +33,7 @@ const std::vector<TypCwiczenia> &typy()
     static const std::vector<TypCwiczenia> tablica{
         {{1, 2, 3, 4}, []() -> EkranCwiczenia * { return Ekrany().Prezentacje_Form; }},
         {{6, 50}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisForm; }},
+        {{10}, []() -> EkranCwiczenia * { return Ekrany().OdkrywanieForm; }},
         {{11}, []() -> EkranCwiczenia * { return Ekrany().RozumienieForm; }},
         {{12, 13}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaForm; }},
         {{15}, []() -> EkranCwiczenia * { return Ekrany().C_MC_Form; }},

@@ -11,6 +11,7 @@ class TUmbInfoForm;
 class TPodkladForm;
 class TForm5;
 class TPrezentacje_Form;
+class TOdkrywanieForm;
 class TRozumienieForm;
 class TDialogi_Form;
 class TSlowkaForm;
@@ -45,6 +46,7 @@ struct EkranyKursu {
     TPodkladForm *PodkladForm = nullptr;
     TForm5 *Form5 = nullptr;
     TPrezentacje_Form *Prezentacje_Form = nullptr;
+    TOdkrywanieForm *OdkrywanieForm = nullptr;
     TRozumienieForm *RozumienieForm = nullptr;
     TDialogi_Form *Dialogi_Form = nullptr;
     TCW_WpisForm *CW_WpisForm = nullptr;

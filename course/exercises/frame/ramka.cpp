@@ -278,7 +278,7 @@ void TRamkaCwiczenia::Wczytaj(int index)
     NumerPolecenia = PoleLiczba(1, rekord.Liczby);
     lbl_polecenie->setText(Polecenie(NumerPolecenia));
     TlumaczeniePolecenia = Polecenie2(NumerPolecenia);
-    if (Image1)
+    if (m_wartosci.tlumaczenie == WartosciRamki::Tlumaczenie::Podpowiedz)
         Image1->setToolTip(TlumaczeniePolecenia);
     lbl_komentarz->setText(QStringLiteral("Komentarz: ") + PoleTekst(6, rekord.Teksty));
 

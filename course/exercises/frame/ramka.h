@@ -69,7 +69,9 @@ public:
 
     platform::Picture *img_tlo;
     platform::Label *lbl_polecenie;
-    platform::Picture *Image1 = nullptr;  // before the instruction; its hint is the translation
+    // With the translation as a hint: the sign before the instruction. Otherwise an engine's own
+    // picture of that name, or none.
+    platform::Picture *Image1 = nullptr;
     platform::Label *lbl_komentarz;
     TTransparentButton *btn_ok = nullptr;  // the check (btn_sprawdz on some screens); none without
     TTransparentButton *btn_exit;
