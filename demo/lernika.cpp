@@ -4,6 +4,7 @@
 #include "demo/demofolder.h"
 #include "demo/lernika_bubbles.h"
 #include "demo/lernika_content.h"
+#include "demo/lernika_discovery.h"
 #include "demo/lernika_media.h"
 #include "demo/lernika_vocabulary.h"
 
@@ -183,6 +184,7 @@ bool generateLernika(const QString &folder, QStringList *errors)
         writeVocabularyPictures(out);
         writeComprehensionPictures(out);
         writeBubblePictures(out);
+        writeDiscoveryPictures(out);
         checkWithTheLoaders(out);
     }
     if (errors)

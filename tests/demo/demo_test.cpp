@@ -1,6 +1,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/exercises/choice/mc/pytania.h"
+#include "course/exercises/choice/odkrywanie/odkrywanie.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/exercises/typing/dial_dymki/dymki.h"
 #include "course/exercises/typing/dialogi/dialog.h"
@@ -180,7 +181,7 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     // sorting exercise the table its words go into, and every gap text the panel it is written on.
     const auto hasPicture = [](const QString &id) {
         return isMultipleChoice(id) || id.mid(4, 2) == u"19" || isGapText(id) ||
-               id.mid(4, 2) == u"53";
+               id.mid(4, 2) == u"53" || id.mid(4, 2) == u"10";
     };
     for (const _Cwiczenia &c : t.Cwiczenia) {
         if (hasPicture(c.Id)) {
@@ -193,6 +194,13 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
             return hasPicture(c.Id) && c.Id.left(4).compare(file.left(4), Qt::CaseInsensitive) == 0;
         });
         ASSERT_NE(owner, t.Cwiczenia.end()) << file.toStdString();
+        if (owner->Id.mid(4, 2) == u"10") {
+            // The photograph covers the middle of a discovery screen; its instruction stays light.
+            const QImage image = platform::loadBitmap(pictures + u'/' + file);
+            ASSERT_EQ(image.size(), screen) << file.toStdString();
+            EXPECT_FALSE(darkPixel(image, uklad_ramki::polecenie)) << file.toStdString();
+            continue;
+        }
         const QRect area = isGapText(owner->Id)        ? gapTextArea(*owner)
                            : owner->Id.mid(4, 2) == u"53" ? uklad_zdan::zdania
                                                           : QRect();
@@ -429,6 +437,27 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
                 << r.Odpowiedzi[n].toStdString();
     }
     EXPECT_GE(comprehension, 4);
+
+    // Picture discovery: its photographs, and the recording of every word it says.
+    int discoveryWords = 0;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        if (c.Id.mid(4, 2) != u"10")
+            continue;
+        const QStringList items = c.Elementy.split(u'=', Qt::SkipEmptyParts);
+        EXPECT_LE(items.size(), KafleOdkrywania) << c.Id.toStdString();
+        for (const QString &item : items) {
+            const auto row = std::find_if(t.Slowka.begin(), t.Slowka.end(),
+                                          [&](const _Slowka &w) { return w.Pole1 == item; });
+            ASSERT_NE(row, t.Slowka.end()) << item.toStdString();
+            ++discoveryWords;
+            EXPECT_TRUE(wordRecording(row->Pole7)) << row->Pole7.toStdString();
+        }
+    }
+    EXPECT_GE(discoveryWords, 10);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(platform::loadBitmap(SciezkaProgramu(QStringLiteral("gfx\\odkrywanki\\foto%1.jpg").arg(n)))
+                      .size(),
+                  uklad_odkrywania::zdjecie.size());
     EXPECT_GT(listRecordings, listWords / 2);
     EXPECT_LT(listRecordings, listWords);  // one word is shown without its loudspeaker
     for (const char16_t *picture : {u"Gfx\\tla\\Prez_tlo.bmp", u"Gfx\\tla\\Prez_panel.bmp",
