@@ -7,6 +7,7 @@
 #include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/wpisform.h"
 #include "course/exercises/typing/wpis_tab/wpistabform.h"
@@ -87,6 +88,7 @@ void UtworzEkrany()
         WariantLernika(platform::withTrailingSlash(QDir::currentPath()), e.Form5->MyImageList1, {});
     logowanie.Zaloguj = [](const _Uzytkownik &uczen) { return ZalogujUzytkownika(uczen.Numer); };
     e.SecondForm = new TSecondForm;
+    e.ZdaniaPytForm = new TZdaniaPytForm;
     e.Form9 = new TForm9(logowanie);
     e.Form10 = new TForm10(logowanie);
     e.Form9->setForm10(e.Form10);
@@ -128,6 +130,7 @@ void ZwolnijEkrany()
     zwolnij(e.AboutForm);
     zwolnij(e.Form10);
     zwolnij(e.Form9);
+    zwolnij(e.ZdaniaPytForm);
     zwolnij(e.SecondForm);
     zwolnij(e.MultimediaForm);
     UstawOtwieranieNagrania({});

@@ -37,6 +37,7 @@ class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
 class TZdaniaNagrywanieForm;
 class TCW_WpisTabForm;
+class TZdaniaPytForm;
 
 struct EkranyKursu {
     TStartForm *StartForm = nullptr;
@@ -56,6 +57,7 @@ struct EkranyKursu {
     TC_DDForm *C_DDForm = nullptr;
     TMultimediaForm *MultimediaForm = nullptr;
     TSecondForm *SecondForm = nullptr;
+    TZdaniaPytForm *ZdaniaPytForm = nullptr;
     TForm9 *Form9 = nullptr;    // login
     TForm10 *Form10 = nullptr;  // new learner
     TAboutForm *AboutForm = nullptr;
