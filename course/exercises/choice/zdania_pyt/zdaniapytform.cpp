@@ -22,8 +22,8 @@ namespace {
 
 constexpr int ikonaOdtworz = 57, ikonaNastepne = 59;
 constexpr QSize rozmiarZnaku{17, 16};
-// The fish of the exercises whose picture is "1207", below the option rows at the right.
-constexpr QPoint miejsceAnimacji{600, 420};
+// The fish of the exercises whose picture is "1207", right of the option rows.
+constexpr QPoint miejsceAnimacji{590, 118};
 const QString obrazekAnimacji = QStringLiteral("1207");
 
 QFont czcionka(int punkty)
