@@ -7,6 +7,7 @@
 
 #include "course/core/konfiguracja.h"
 #include "course/exercises/choice/dd/kolumny.h"
+#include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
 #include "course/exercises/typing/dialogi/dialog.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
@@ -446,6 +447,27 @@ void writeSentenceRecordingPicture(DemoFolder &out, const lernika::Exercise &exe
                    jpeg(exerciseScreen(QStringLiteral("Record the sentences"), &theme)));
 }
 
+// Sentence questions: one panel holds the question, its button and the rows of options below
+// it, from the exercise's origin to the right edge of the page.
+void writeSentenceQuestionsPicture(DemoFolder &out, const lernika::Exercise &exercise)
+{
+    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
+    const QPoint origin(exercise.numbers.value(2) > 0 ? exercise.numbers.value(2)
+                                                      : uklad_zdan_pyt::domyslnyPoczatek.x(),
+                        exercise.numbers.value(3) > 0 ? exercise.numbers.value(3)
+                                                      : uklad_zdan_pyt::domyslnyPoczatek.y());
+    theme.textPanel =
+        QRect(QPoint(20, origin.y() - 12),
+              QPoint(759, uklad_zdan_pyt::nastepne(origin, MaksOpcjiZdanPyt).y() + 44));
+    theme.sidePanel = false;
+    out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
+                   exerciseScreen(exercise.id.mid(4, 2) == u"35"
+                                      ? QStringLiteral("Questions and answers")
+                                      : QStringLiteral("Questions and replies"),
+                                  &theme)
+                       .convertToFormat(QImage::Format_RGB888));
+}
+
 void writeExerciseScreens(DemoFolder &out)
 {
     for (const EngineScreen &s : engineScreens)
@@ -513,6 +535,10 @@ void writeExerciseScreens(DemoFolder &out)
         }
         if (exercise.id.mid(4, 2) == u"53") {
             writeSentenceRecordingPicture(out, exercise);
+            continue;
+        }
+        if (const QString type = exercise.id.mid(4, 2); type == u"35" || type == u"36") {
+            writeSentenceQuestionsPicture(out, exercise);
             continue;
         }
         if (exercise.id.mid(4, 2) != u"15")

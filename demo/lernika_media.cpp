@@ -17,8 +17,11 @@
 #include "common/platform/wave.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -205,13 +208,101 @@ QList<qint16> startJingle(int rate)
     return samples;
 }
 
+// One picture of the little fish that swims to and fro in its bowl beside the sentence
+// questions of picture 1207: frame i of n, the fish turning at either wall.
+QImage fishFrame(int i, int n)
+{
+    const QSize size(160, 112);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);  // as the panel of the exercise picture under it
+    QPainter p(&image);
+    prepare(p);
+    const QRectF bowl(8, 8, 144, 96);
+    QLinearGradient water(0, bowl.top(), 0, bowl.bottom());
+    water.setColorAt(0, QColor(200, 228, 246));
+    water.setColorAt(1, QColor(120, 180, 222));
+    p.setPen(QPen(slate, 2));
+    p.setBrush(water);
+    p.drawRoundedRect(bowl, 18, 18);
+    // Weed and sand at the bottom.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 206, 150));
+    p.drawRoundedRect(QRectF(bowl.left() + 2, bowl.bottom() - 14, bowl.width() - 4, 12), 8, 8);
+    const double t = double(i) / n;
+    p.setPen(QPen(QColor(60, 140, 80), 3, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 3; ++k) {
+        QPainterPath weed;
+        const double x = 28 + 48 * k;
+        weed.moveTo(x, bowl.bottom() - 8);
+        weed.cubicTo(x + 8 * std::sin(2 * std::numbers::pi * (t + k / 3.0)), 70, x - 6, 55,
+                     x + 4 * std::sin(2 * std::numbers::pi * (t + k / 3.0)), 40);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(weed);
+    }
+    // There in the first half, back in the second.
+    const bool right = t < 0.5;
+    const double s = right ? t * 2 : (1 - t) * 2;
+    const double x = 40 + 80 * (0.5 - 0.5 * std::cos(std::numbers::pi * s));
+    const double y = 52 + 6 * std::sin(4 * std::numbers::pi * t);
+    p.translate(x, y);
+    if (!right)
+        p.scale(-1, 1);
+    p.setPen(QPen(QColor(170, 70, 10), 1.2));
+    p.setBrush(QColor(250, 140, 40));
+    const double wag = 4 * std::sin(8 * std::numbers::pi * t);
+    p.drawPolygon(QPolygonF({{-12, 0}, {-22, -8 + wag}, {-22, 8 + wag}}));
+    p.drawEllipse(QPointF(0, 0), 14, 9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(7, -2), 3, 3);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(8, -2), 1.5, 1.5);
+    return image;
+}
+
+// The fish as a looping film of two seconds (Motion JPEG in AVI), made by ffmpeg from its
+// pictures.
+void writeFishAnimation(DemoFolder &out)
+{
+    const QString name = QStringLiteral("Gfx/rybka.avi");
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        out.fail(QStringLiteral("no temporary folder for ") + out.path(name));
+        return;
+    }
+    constexpr int rate = 12, frames = 24;
+    for (int i = 0; i < frames; ++i)
+        fishFrame(i, frames).save(
+            work.filePath(QStringLiteral("f%1.png").arg(i, 2, 10, QChar(u'0'))));
+    if (!out.makeFolder(QStringLiteral("Gfx")))
+        return;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                  QStringLiteral("-framerate"), QString::number(rate), QStringLiteral("-i"),
+                  work.filePath(QStringLiteral("f%02d.png")), QStringLiteral("-c:v"),
+                  QStringLiteral("mjpeg"), QStringLiteral("-q:v"), QStringLiteral("3"),
+                  QStringLiteral("-pix_fmt"), QStringLiteral("yuvj420p"), QStringLiteral("-f"),
+                  QStringLiteral("avi"), out.path(name)});
+    const bool made = ffmpeg.waitForFinished(60000) &&
+                      ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0 &&
+                      QFileInfo(out.path(name)).size() > 0;
+    if (!made)
+        out.fail(QStringLiteral("ffmpeg could not make the animation ") + out.path(name) +
+                 QStringLiteral(": ") +
+                 (ffmpeg.error() == QProcess::FailedToStart
+                      ? QStringLiteral("ffmpeg is not installed (apt-get install ffmpeg)")
+                      : QString::fromLocal8Bit(ffmpeg.readAll())));
+}
+
 }  // namespace
 
 namespace {
 
 // The narrator's recordings of the dialogue lines, the women of the demo dialogues in one voice
-// and the men in another, and the model recordings of the sentences the learner records, all
-// from the items.
+// and the men in another, the questions and replies of the sentence questions, and the model
+// recordings of the sentences the learner records, all from the items.
 QList<Recording> spokenItems()
 {
     // Two speakers of one sex still sound apart: the first role and the others by accent.
@@ -275,6 +366,19 @@ QList<Recording> spokenItems()
         r.text = f[2];
         recordings.append(r);
     }
+    // The questions of the sentence-question exercises and the replies of type 36, below
+    // ZdaniaNew_wav\ of the media root: the question in one voice, the reply in another.
+    for (const QString &line : lernika::itemLines(lernika::Source::Zd2)) {
+        const QStringList f = closedFields(line);
+        if (f.size() < 3 || f[1].isEmpty())
+            continue;
+        recordings.append({QStringLiteral("on_cd/ZdaniaNew_wav/") + f[1] + QStringLiteral(".wav"),
+                           f[2], QStringLiteral("en-gb")});
+        if (f.size() >= 7 && !f[6].isEmpty())
+            recordings.append(
+                {QStringLiteral("on_cd/ZdaniaNew_wav/") + f[6] + QStringLiteral(".wav"), f[4],
+                 QStringLiteral("en-us+f3")});
+    }
     for (const QString &line : lernika::itemLines(lernika::Source::Zdn)) {
         const QStringList f = closedFields(line);
         if (f.size() < 2)
@@ -318,6 +422,8 @@ void writeLernikaMedia(DemoFolder &out)
         else
             out.writeImage(QLatin1String(m.name), m.image);
     }
+
+    writeFishAnimation(out);
 
     // Side texts, transcripts, the recordings the course names and the posters of its samples.
     writeSideTexts(out);

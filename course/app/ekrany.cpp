@@ -8,6 +8,7 @@
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
 #include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/wpisform.h"
@@ -90,6 +91,7 @@ void UtworzEkrany()
         WariantLernika(platform::withTrailingSlash(QDir::currentPath()), e.Form5->MyImageList1, {});
     logowanie.Zaloguj = [](const _Uzytkownik &uczen) { return ZalogujUzytkownika(uczen.Numer); };
     e.SecondForm = new TSecondForm;
+    e.ZdaniaPytForm = new TZdaniaPytForm;
     e.DialDymkiForm = new TDialDymkiForm;
     e.Form9 = new TForm9(logowanie);
     e.Form10 = new TForm10(logowanie);
@@ -133,6 +135,7 @@ void ZwolnijEkrany()
     zwolnij(e.Form10);
     zwolnij(e.Form9);
     zwolnij(e.DialDymkiForm);
+    zwolnij(e.ZdaniaPytForm);
     zwolnij(e.SecondForm);
     zwolnij(e.MultimediaForm);
     UstawOtwieranieNagrania({});

@@ -38,6 +38,7 @@ class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
 class TZdaniaNagrywanieForm;
 class TCW_WpisTabForm;
+class TZdaniaPytForm;
 class TDialDymkiForm;
 
 struct EkranyKursu {
@@ -59,6 +60,7 @@ struct EkranyKursu {
     TC_DDForm *C_DDForm = nullptr;
     TMultimediaForm *MultimediaForm = nullptr;
     TSecondForm *SecondForm = nullptr;
+    TZdaniaPytForm *ZdaniaPytForm = nullptr;
     TDialDymkiForm *DialDymkiForm = nullptr;
     TForm9 *Form9 = nullptr;    // login
     TForm10 *Form10 = nullptr;  // new learner

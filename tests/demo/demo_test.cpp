@@ -212,6 +212,9 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
         if (const int type = c.Id.mid(4, 2).toInt(); type >= 20 && type <= 24) {
             ++dialogues;
             expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", uklad_dialogu::dialog);
+        } else if (type == 35 || type == 36) {
+            // The question and its option rows stand on one light panel.
+            expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", QRect(72, 110, 600, 330));
         } else if (type == 47) {
             // A table is drawn over one panel, its lines dark on light.
             expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", QRect(20, 100, 725, 437));
@@ -312,6 +315,14 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
             << file.toStdString() << " in " << where.toStdString();
     };
 
+    // Every exercise of the demo has a picture of its own: no two ids share their first four
+    // characters.
+    QSet<QString> pictureNames;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        EXPECT_FALSE(pictureNames.contains(c.Id.left(4).toUpper())) << c.Id.toStdString();
+        pictureNames.insert(c.Id.left(4).toUpper());
+    }
+
     int sideTexts = 0, transcripts = 0, samples = 0;
     for (const _Cwiczenia &c : t.Cwiczenia) {
         const std::string id = c.Id.toStdString();
@@ -391,6 +402,44 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
     }
     EXPECT_GE(lines, 6 * 5);
     EXPECT_GE(sentences, 5);
+
+    // Sentence questions of both kinds at both levels: every question has its recording, every
+    // reply of type 36 its own, a type 36 exercise has three other items to offer, and the
+    // fish of the exercises of picture 1207 is there.
+    QSet<QString> questionKinds;
+    for (int u = 1; u <= t.Units.count(); ++u)
+        for (int e = 1; e <= t.Units[u].Liczba; ++e)
+            if (const QString code = t.Units[u].Pozycje[e].mid(4, 2);
+                code == u"35" || code == u"36")
+                questionKinds.insert((u <= 10 ? "ORL " : "UMB ") + code);
+    EXPECT_EQ(questionKinds, (QSet<QString>{"ORL 35", "ORL 36", "UMB 35", "UMB 36"}));
+    bool animated = false;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        const int code = c.Id.mid(4, 2).toInt();
+        if (code != 35 && code != 36)
+            continue;
+        if (c.Id.startsWith(u"1207")) {
+            animated = true;
+            EXPECT_TRUE(QFile::exists(SciezkaProgramu(u"gfx\\rybka.avi")));
+        }
+        const QStringList items = c.Elementy.split(u'=', Qt::SkipEmptyParts);
+        if (code == 36) {
+            EXPECT_GE(items.size(), 4) << c.Id.toStdString();
+        }
+        for (const QString &item : items) {
+            const auto row = std::find_if(t.ZdaniaNowe.begin(), t.ZdaniaNowe.end(),
+                                          [&](const _ZdaniaNowe &z) { return z.Pole1 == item; });
+            ASSERT_NE(row, t.ZdaniaNowe.end()) << item.toStdString();
+            EXPECT_TRUE(QFile::exists(SciezkaCD(QString(u"ZdaniaNew_wav\\" + row->Pole2 + ".wav"))))
+                << row->Pole2.toStdString();
+            if (code == 36) {
+                EXPECT_TRUE(
+                    QFile::exists(SciezkaCD(QString(u"ZdaniaNew_wav\\" + row->Pole7 + ".wav"))))
+                    << row->Pole7.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(animated);
 
     // Every presentation has its picture and every word its recording; the word lists have
     // recordings for most of their words.
