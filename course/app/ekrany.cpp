@@ -5,6 +5,7 @@
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
+#include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
@@ -96,6 +97,7 @@ void UtworzEkrany()
     e.Form9 = new TForm9(logowanie);
     e.Form10 = new TForm10(logowanie);
     e.Form9->setForm10(e.Form10);
+    e.DialogiOdpowiedziForm = new TDialogiOdpowiedziForm;
     e.AboutForm = new TAboutForm;
     e.TlumaczenieForm = new TTlumaczenieForm;
     e.InfoForm = new TInfoForm;
@@ -132,6 +134,7 @@ void ZwolnijEkrany()
     zwolnij(e.InfoForm);
     zwolnij(e.TlumaczenieForm);
     zwolnij(e.AboutForm);
+    zwolnij(e.DialogiOdpowiedziForm);
     zwolnij(e.Form10);
     zwolnij(e.Form9);
     zwolnij(e.DialDymkiForm);

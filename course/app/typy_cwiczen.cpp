@@ -4,6 +4,7 @@
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
+#include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
@@ -46,6 +47,7 @@ const std::vector<TypCwiczenia> &typy()
         {{30}, []() -> EkranCwiczenia * { return Ekrany().SlowkaForm; }},
         {{35, 36}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaPytForm; }},
         {{40, 41}, []() -> EkranCwiczenia * { return Ekrany().DialDymkiForm; }},
+        {{42}, []() -> EkranCwiczenia * { return Ekrany().DialogiOdpowiedziForm; }},
         {{47}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisTabForm; }},
         {{53}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaNagrywanieForm; }},
     };

@@ -38,6 +38,7 @@ class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
 class TZdaniaNagrywanieForm;
 class TCW_WpisTabForm;
+class TDialogiOdpowiedziForm;
 class TZdaniaPytForm;
 class TDialDymkiForm;
 
@@ -64,6 +65,7 @@ struct EkranyKursu {
     TDialDymkiForm *DialDymkiForm = nullptr;
     TForm9 *Form9 = nullptr;    // login
     TForm10 *Form10 = nullptr;  // new learner
+    TDialogiOdpowiedziForm *DialogiOdpowiedziForm = nullptr;
     TAboutForm *AboutForm = nullptr;
     TTlumaczenieForm *TlumaczenieForm = nullptr;
     TInfoForm *InfoForm = nullptr;

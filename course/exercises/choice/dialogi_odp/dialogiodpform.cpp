@@ -1,0 +1,325 @@
+#include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/postepy.h"
+#include "course/core/tresc.h"
+#include "course/exercises/typing/dialogi/obrazki_nagrywania.h"
+#include "course/hub/hub.h"
+#include "course/menus/menu_wspolne.h"
+#include "course/menus/scoreform.h"
+#include "course/menus/tlumaczenieform.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/fonts.h"
+#include "common/platform/messages.h"
+#include "common/widgets/freshonmouse.h"
+#include "common/widgets/transparentbutton.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QPainter>
+
+namespace {
+
+const QString trybOdpowiedzi = QStringLiteral("dialogi_All_odpowiedzi");
+constexpr int ikonaStart = 57;
+const QColor jasnyNiebieski(153, 204, 255);
+
+QFont czcionkaDialogu()
+{
+    return platform::fontPt(QStringLiteral("Arial"), 10);
+}
+
+// The mark of a wrong choice: a red tile with a white cross and "bad".
+QPixmap znakZlej()
+{
+    QImage obraz(44, 16, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 40, 50));
+    p.drawRoundedRect(QRectF(0, 0, 44, 16), 4, 4);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(QPointF(5, 4), QPointF(13, 12));
+    p.drawLine(QPointF(13, 4), QPointF(5, 12));
+    QFont f = platform::fontPt(QStringLiteral("Arial"), 8);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(16, 0, 27, 16), Qt::AlignCenter, QStringLiteral("bad"));
+    p.end();
+    return QPixmap::fromImage(obraz);
+}
+
+}  // namespace
+
+const WartosciRamki &TDialogiOdpowiedziForm::Ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TDialogiOdpowiedziForm",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
+        .rozszerzenieObrazka = QStringLiteral(".bmp"),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\dialodp_tlo.bmp"),
+        .pojemnosc = MaksLiniiOdpowiedzi,
+        .komunikatPojemnosci = QStringLiteral("Za dlugi dialog!!!"),
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
+        .komentarz = false,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+        .jeszczeRaz = true,
+    };
+    return wartosci;
+}
+
+TDialogiOdpowiedziForm::TDialogiOdpowiedziForm(QWidget *parent)
+    : TRamkaCwiczenia(Ramka(), parent)
+{
+    img_on = IkonaMowcy(1);
+    img_ona = IkonaMowcy(2);
+    img_bad = znakZlej();
+
+    Pb1 = new platform::PaintBox(this);
+    Pb1->setObjectName(QStringLiteral("Pb1"));
+    Pb1->setGeometry(uklad_odpowiedzi::dialog);
+    connect(Pb1, &platform::PaintBox::OnPaint, this, &TDialogiOdpowiedziForm::Pb1Paint);
+    connect(Pb1, &platform::PaintBox::OnMouseDown, this, &TDialogiOdpowiedziForm::Pb1MouseDown);
+    connect(img_tlo, &platform::Picture::OnMouseDown, this, [] {
+        if (TTlumaczenieForm *dymek = Ekrany().TlumaczenieForm)
+            dymek->hide();
+    });
+
+    panel_odp = new QWidget(this);
+    panel_odp->setObjectName(QStringLiteral("panel_odp"));
+    panel_odp->setAutoFillBackground(true);
+    QPalette biala = panel_odp->palette();
+    biala.setColor(QPalette::Window, Qt::white);
+    panel_odp->setPalette(biala);
+    panel_odp->hide();
+    Shape1 = new QFrame(panel_odp);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (int i = 0; i < OpcjeWyboru; ++i) {
+        auto *opcja = new TFreshOnMouse(panel_odp);
+        opcja->setObjectName(QStringLiteral("odp_%1").arg(i + 1));
+        opcja->setFont(czcionkaDialogu());
+        opcja->setCursor(Qt::PointingHandCursor);
+        opcja->move(10, 4 + uklad_odpowiedzi::wysokoscOpcji * i);
+        connect(opcja, &TFreshOnMouse::OnClick, this, [this, i] { odp_1Click(i + 1); });
+        connect(opcja, &TFreshOnMouse::OnMouseEnter, opcja,
+                [opcja] { opcja->setStyleSheet(QStringLiteral("color: rgb(153,204,255);")); });
+        connect(opcja, &TFreshOnMouse::OnMouseLeave, opcja,
+                [opcja] { opcja->setStyleSheet(QStringLiteral("color: black;")); });
+        odp_[size_t(i)] = opcja;
+    }
+
+    btn_start = PrzyciskMenu(this, uklad_odpowiedzi::start, QStringLiteral("Odtwórz dialog"));
+    btn_start->setObjectName(QStringLiteral("btn_start"));
+    UstawIkone(*btn_start, ikonaStart);
+    connect(btn_start, &TTransparentButton::OnClick, this, &TDialogiOdpowiedziForm::btn_startClick);
+
+    ZarejestrujKontynuacje(trybOdpowiedzi, [this] { Kontynuacja(); });
+}
+
+TDialogiOdpowiedziForm::~TDialogiOdpowiedziForm()
+{
+    ZarejestrujKontynuacje(trybOdpowiedzi, {});
+}
+
+void TDialogiOdpowiedziForm::WyczyscStan()
+{
+    Linie.clear();
+    Opcje.clear();
+    Biezaca = 0;
+    Dobre = Zle = 0;
+    Czeka = false;
+    m_przesuniecie = 0;
+    btn_start->show();
+    btn_jeszcze_raz->hide();
+    panel_odp->hide();
+    Pb1->update();
+}
+
+void TDialogiOdpowiedziForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
+{
+    const TresciKursu &tresc = Tresc();
+    QList<_Dialogi> wiersze;
+    for (int r = 1; r <= tresc.Dialogi.count(); ++r)
+        wiersze.append(tresc.Dialogi[r]);
+    int pominiete = 0;
+    Linie = LinieOdpowiedzi(IdElementow, wiersze, &pominiete);
+    if (pominiete > 0)
+        platform::Komunikat(
+            QStringLiteral("Ćwiczenie %1: linia wyboru ma najwyżej %2 odpowiedzi; pominięto: %3.")
+                .arg(rekord.Id)
+                .arg(OpcjeWyboru)
+                .arg(pominiete));
+    // The dialogue has no sample of its own.
+    TrybProbki = 4;
+}
+
+UkladOdpowiedzi TDialogiOdpowiedziForm::Uklad() const
+{
+    const QFontMetrics m(czcionkaDialogu());
+    return UlozOdpowiedzi(Linie, Biezaca, Pb1->width(), img_on.width(), img_bad.width(),
+                          [&m](const QString &s) { return m.horizontalAdvance(s); });
+}
+
+void TDialogiOdpowiedziForm::PokazLinie(int n)
+{
+    Biezaca = n;
+    const LiniaOdpowiedzi &linia = Linie[n - 1];
+    Czeka = CzekaNaWybor(linia);
+    const UkladOdpowiedzi uklad = Uklad();
+    if (!Czeka) {
+        panel_odp->hide();
+        m_przesuniecie = std::max(0, uklad.dol - Pb1->height());
+        Pb1->update();
+        return;
+    }
+    // The options of the line, in a panel under what is written so far.
+    Opcje = PotasujOpcje(linia.opcje);
+    const QFontMetrics m(czcionkaDialogu());
+    int najszersza = 0;
+    for (int i = 0; i < OpcjeWyboru; ++i) {
+        TFreshOnMouse *opcja = odp_[size_t(i)];
+        const bool jest = i < Opcje.size();
+        opcja->setText(jest ? Opcje[i].tekst : QString());
+        opcja->setStyleSheet(QStringLiteral("color: black;"));
+        opcja->adjustSize();
+        opcja->setVisible(jest);
+        if (jest)
+            najszersza = std::max(najszersza, m.horizontalAdvance(Opcje[i].tekst));
+    }
+    const QSize rozmiar(najszersza + 20 + 20,
+                        8 + uklad_odpowiedzi::wysokoscOpcji * int(Opcje.size()));
+    const int gora = uklad.ostatniY + uklad_odpowiedzi::odstepPanelu;
+    m_przesuniecie = std::max(0, gora + rozmiar.height() - Pb1->height());
+    panel_odp->setGeometry(QRect(QPoint(Pb1->x(), Pb1->y() + gora - m_przesuniecie), rozmiar));
+    Shape1->setGeometry(panel_odp->rect());
+    Shape1->setStyleSheet(QStringLiteral("border: 1px solid rgb(153,204,255);"));
+    panel_odp->show();
+    panel_odp->raise();
+    Pb1->update();
+}
+
+void TDialogiOdpowiedziForm::GrajBiezaca()
+{
+    if (Biezaca >= 1 && Biezaca <= Linie.size())
+        GrajDialog(Linie[Biezaca - 1].nagranie);
+}
+
+void TDialogiOdpowiedziForm::btn_startClick()
+{
+    if (Linie.isEmpty())
+        return;
+    btn_start->hide();
+    TrybOdtwarzania() = trybOdpowiedzi;
+    PokazLinie(1);
+    // A choice line is heard once it is chosen: its recording would give the answer away.
+    if (!Czeka)
+        GrajBiezaca();
+}
+
+void TDialogiOdpowiedziForm::odp_1Click(int k)
+{
+    if (!Czeka || k < 1 || k > Opcje.size())
+        return;
+    panel_odp->hide();
+    LiniaOdpowiedzi &linia = Linie[Biezaca - 1];
+    if (Opcje[k - 1].dobra) {
+        ++Dobre;
+        linia.tekst = Opcje[k - 1].tekst;
+    } else {
+        ++Zle;
+        linia.tekst = ZnacznikZlej;
+    }
+    Czeka = false;
+    m_przesuniecie = std::max(0, Uklad().dol - Pb1->height());
+    Pb1->update();
+    TrybOdtwarzania() = trybOdpowiedzi;
+    GrajBiezaca();
+}
+
+void TDialogiOdpowiedziForm::Kontynuacja()
+{
+    if (!isVisible() || Czeka || Biezaca < 1)
+        return;
+    if (Biezaca >= Linie.size()) {
+        Koniec();
+        return;
+    }
+    PokazLinie(Biezaca + 1);
+    if (!Czeka)
+        GrajBiezaca();
+}
+
+void TDialogiOdpowiedziForm::Koniec()
+{
+    const int procent = ProcentOdpowiedzi(Dobre, Zle);
+    ZapiszWynik(Cwiczenie(), procent);
+    btn_start->hide();
+    btn_jeszcze_raz->show();
+    TrybOdtwarzania().clear();
+    TScoreForm *wynik = Ekrany().ScoreForm;
+    wynik->lbl_wynik->setText(QString::number(procent));
+    wynik->lbl_score->setText(QStringLiteral("You scored %1 out of %2 marks in this exercise.")
+                                  .arg(Dobre)
+                                  .arg(Dobre + Zle));
+    wynik->exec();
+}
+
+void TDialogiOdpowiedziForm::Pb1Paint(QPainter &painter)
+{
+    using Rodzaj = UkladOdpowiedzi::Element::Rodzaj;
+    const UkladOdpowiedzi uklad = Uklad();
+    const QFont czcionka = czcionkaDialogu();
+    QFont pogrubiona = czcionka;
+    pogrubiona.setBold(true);
+    const int ascent = QFontMetrics(czcionka).ascent();
+    painter.translate(0, -m_przesuniecie);
+    painter.setPen(Qt::black);
+    for (const UkladOdpowiedzi::Element &e : uklad.elementy) {
+        switch (e.rodzaj) {
+        case Rodzaj::Mowca:
+            painter.drawPixmap(e.pozycja, Linie[e.linia - 1].mowca == 1 ? img_on : img_ona);
+            break;
+        case Rodzaj::Zla:
+            painter.drawPixmap(e.pozycja, img_bad);
+            break;
+        case Rodzaj::Dwukropek:
+            painter.setFont(pogrubiona);
+            painter.drawText(e.pozycja + QPoint(0, ascent), e.tekst);
+            break;
+        case Rodzaj::Slowo:
+            painter.setFont(czcionka);
+            painter.drawText(e.pozycja + QPoint(0, ascent), e.tekst);
+            break;
+        }
+    }
+}
+
+void TDialogiOdpowiedziForm::Pb1MouseDown(Qt::MouseButton przycisk, int x, int y)
+{
+    TTlumaczenieForm *dymek = Ekrany().TlumaczenieForm;
+    if (przycisk != Qt::RightButton) {
+        dymek->hide();
+        return;
+    }
+    const QList<QRect> prostokaty = Uklad().prostokaty;
+    for (int i = 0; i < prostokaty.size(); ++i) {
+        if (!prostokaty[i].contains(x, y + m_przesuniecie))
+            continue;
+        dymek->Label1->setText(Linie[i].tlumaczenie);
+        UmiescTlumaczenie(x, y, Pb1->y(), Pb1->x());
+        dymek->show();
+        return;
+    }
+}
+
+void TDialogiOdpowiedziForm::PrzedNawigacja()
+{
+    ZatrzymajOdtwarzanie();
+    TRamkaCwiczenia::PrzedNawigacja();
+}
