@@ -8,6 +8,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/exercises/choice/dd/kolumny.h"
 #include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
+#include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
 #include "course/exercises/typing/dialogi/dialog.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
@@ -509,6 +510,18 @@ void writeExerciseScreens(DemoFolder &out)
         }
         if (const int type = exercise.id.mid(4, 2).toInt(); type >= 20 && type <= 24) {
             writeDialoguePicture(out, exercise);
+            continue;
+        }
+        if (exercise.id.mid(4, 2) == u"42") {
+            // The dialogue is written out over one panel, the options under its last line.
+            Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
+            const QRect d = uklad_odpowiedzi::dialog;
+            theme.textPanel = QRect(d.left() - 6, d.top() - 8,
+                                    d.width() - arrowGap - arrowSide + 4, d.height() + 4);
+            theme.sidePanel = false;
+            out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
+                           exerciseScreen(QStringLiteral("Dialogue answers"), &theme)
+                               .convertToFormat(QImage::Format_RGB888));
             continue;
         }
         if (const QString type = exercise.id.mid(4, 2); type == u"12" || type == u"13") {

@@ -1,6 +1,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/exercises/choice/mc/pytania.h"
+#include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
 #include "course/exercises/choice/odkrywanie/odkrywanie.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/exercises/typing/dial_dymki/dymki.h"
@@ -215,6 +216,8 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
         } else if (type == 35 || type == 36) {
             // The question and its option rows stand on one light panel.
             expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", QRect(72, 110, 600, 330));
+        } else if (type == 42) {
+            expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", uklad_odpowiedzi::dialog);
         } else if (type == 47) {
             // A table is drawn over one panel, its lines dark on light.
             expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", QRect(20, 100, 725, 437));
@@ -383,7 +386,7 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
     for (const _Cwiczenia &c : t.Cwiczenia) {
         const int code = c.Id.mid(4, 2).toInt();
         for (const QString &item : c.Elementy.split(u'=', Qt::SkipEmptyParts)) {
-            if ((code >= 20 && code <= 24) || code == 40 || code == 41) {
+            if ((code >= 20 && code <= 24) || code == 40 || code == 41 || code == 42) {
                 const auto row = std::find_if(t.Dialogi.begin(), t.Dialogi.end(),
                                               [&](const _Dialogi &d) { return d.Pole1 == item; });
                 ASSERT_NE(row, t.Dialogi.end()) << item.toStdString();

@@ -22,7 +22,7 @@ inline const QString ZnacznikZlej = QStringLiteral("<BAD>");
 
 // Where the screen's parts lie; the demo draws its background around the same places.
 namespace uklad_odpowiedzi {
-inline constexpr QRect dialog{40, 100, 720, 440};  // Pb1
+inline constexpr QRect dialog{46, 108, 708, 424};  // Pb1
 inline constexpr int wiersz = 22;                   // a row of the dialogue
 inline constexpr int wciecie = 22;                  // where a wrapped row starts
 inline constexpr int odstepPanelu = 18;             // panel_odp below the last row written
