@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include <vector>
@@ -54,6 +55,8 @@ public:
     auto end() { return m_records.begin() + m_count; }
     auto begin() const { return m_records.begin(); }
     auto end() const { return m_records.begin() + m_count; }
+    // The same records as a list, for the code that reads them apart from the table.
+    QList<T> lista() const { return QList<T>(begin(), end()); }
 
 private:
     static void check(int index)

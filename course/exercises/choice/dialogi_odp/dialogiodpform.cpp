@@ -143,10 +143,7 @@ void TDialogiOdpowiedziForm::WyczyscStan()
 
 void TDialogiOdpowiedziForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
 {
-    const TresciKursu &tresc = Tresc();
-    QList<_Dialogi> wiersze;
-    for (int r = 1; r <= tresc.Dialogi.count(); ++r)
-        wiersze.append(tresc.Dialogi[r]);
+    const QList wiersze = Tresc().Dialogi.lista();
     int pominiete = 0;
     Linie = LinieOdpowiedzi(IdElementow, wiersze, &pominiete);
     if (pominiete > 0)

@@ -153,10 +153,7 @@ void TOdkrywanieForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
         ids = ids.mid(0, KafleOdkrywania);
     }
     PotasujIdentyfikatory(ids);
-    const TresciKursu &tresc = Tresc();
-    QList<_Slowka> wiersze;
-    for (int r = 1; r <= tresc.Slowka.count(); ++r)
-        wiersze.append(tresc.Slowka[r]);
+    const QList wiersze = Tresc().Slowka.lista();
     Slowa = SlowaOdkrywania(ids, wiersze);
     RozlozNaKafle(Slowa);
     for (platform::Picture *kafel : img_)

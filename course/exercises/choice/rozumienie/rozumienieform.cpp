@@ -128,10 +128,7 @@ void TRozumienieForm::ZbudujCwiczenie(const _Cwiczenia &)
 {
     // The sentence plays again from the sample button.
     TrybProbki = 2;
-    const auto &tabela = Tresc().Rozumienia;
-    QList<_Rozumienia> wiersze;
-    for (int r = 1; r <= tabela.count(); ++r)
-        wiersze.append(tabela[r]);
+    const QList wiersze = Tresc().Rozumienia.lista();
     Zadania = ZadaniaRozumienia(IdElementow, wiersze);
     for (ZadanieRozumienia &z : Zadania)
         PotasujObrazki(z);

@@ -165,10 +165,7 @@ void TZdaniaPytForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
             QRect(etykieta(p, i) - QPoint(0, 2), QPoint(szerokosc, znak(p, i).y() + 20)));
     }
 
-    const auto &tabela = Tresc().ZdaniaNowe;
-    QList<_ZdaniaNowe> wiersze;
-    for (int r = 1; r <= tabela.count(); ++r)
-        wiersze.append(tabela[r]);
+    const QList wiersze = Tresc().ZdaniaNowe.lista();
     Zdania = ZdaniaPytania(IdElementow, wiersze);
     IleOpcji = LiczbaOpcji(Tryb, int(Zdania.size()));
     if (Zdania.isEmpty())

@@ -197,10 +197,7 @@ void TDialDymkiForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
     Usta_L->move(usta.lewePolozenie);
     Usta_P->move(usta.prawePolozenie);
 
-    const TresciKursu &tresc = Tresc();
-    QList<_Dialogi> wiersze;
-    for (int r = 1; r <= tresc.Dialogi.count(); ++r)
-        wiersze.append(tresc.Dialogi[r]);
+    const QList wiersze = Tresc().Dialogi.lista();
     Linie = LinieDymkow(IdElementow, wiersze);
     for (const LiniaDymka &l : Linie)
         if (l.tekst.contains(QStringLiteral("[WYBIERZ]")))

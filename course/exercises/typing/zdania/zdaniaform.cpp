@@ -219,10 +219,7 @@ void TZdaniaForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
     Dyktando = KodTypu(rekord.Id) != 13;
     // The button beside the check plays the sentence's recording.
     TrybProbki = 2;
-    const auto &tabela = Tresc().Zdania;
-    QList<_Zdania> wiersze;
-    for (int r = 1; r <= tabela.count(); ++r)
-        wiersze.append(tabela[r]);
+    const QList wiersze = Tresc().Zdania.lista();
     Zdania = ZdaniaCwiczenia(IdElementow, wiersze);
     PotasujZdania(Zdania);
     Rozwiazane = QList<bool>(Zdania.size(), false);

@@ -113,10 +113,7 @@ void TZdaniaNagrywanieForm::ZbudujCwiczenie(const _Cwiczenia &)
         for (TMImage *graj : play_)
             graj->setPicture(img_glosnik.toImage());
     }
-    const auto &tabela = Tresc().ZdaniaNagrywanie;
-    QList<_ZdaniaNagrywanie> wiersze;
-    for (int r = 1; r <= tabela.count(); ++r)
-        wiersze.append(tabela[r]);
+    const QList wiersze = Tresc().ZdaniaNagrywanie.lista();
     Zdania = ZdaniaDoNagrania(IdElementow, wiersze);
     for (int i = 0; i < Zdania.size(); ++i) {
         nag_[size_t(i)]->show();

@@ -211,10 +211,7 @@ void TPrezentacje_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
     Przelaczniki = {PoleLiczba(2, rekord.Liczby) == 1, PoleLiczba(3, rekord.Liczby) == 1,
                     PoleLiczba(4, rekord.Liczby) == 1, PoleLiczba(5, rekord.Liczby) == 1};
     NazwaObrazka = PoleTekst(1, rekord.Teksty);
-    const auto &tabela = Tresc().Prezentacje;
-    QList<_Prezentacje> wiersze;
-    for (int r = 1; r <= tabela.count(); ++r)
-        wiersze.append(tabela[r]);
+    const QList wiersze = Tresc().Prezentacje.lista();
     Slowa = SlowaPrezentacji(IdElementow, wiersze);
     if (!img_cwicz->loadFromFile(SciezkaProgramu(QString(u"gfx\\prezentacje\\" + NazwaObrazka))))
         img_cwicz->clear();
