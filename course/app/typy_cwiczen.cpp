@@ -4,6 +4,7 @@
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
+#include "course/exercises/choice/dialogi_dd/dialogiddform.h"
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
@@ -47,6 +48,7 @@ const std::vector<TypCwiczenia> &typy()
         {{35, 36}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaPytForm; }},
         {{40, 41}, []() -> EkranCwiczenia * { return Ekrany().DialDymkiForm; }},
         {{47}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisTabForm; }},
+        {{49}, []() -> EkranCwiczenia * { return Ekrany().DialogiDD_Form; }},
         {{53}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaNagrywanieForm; }},
     };
     return tablica;
