@@ -19,6 +19,7 @@
 
 #include "common/platform/fonts.h"
 #include "common/users/uzytkownicy.h"
+#include "common/widgets/transparentbutton.h"
 
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
