@@ -6,7 +6,9 @@
 
 QString LamaniaKwestii(const QString &tekst)
 {
-    static const QRegularExpression br(QStringLiteral("<br>"),
+    // The blanks that stand apart from the tag in the content go with it: no line of a label
+    // begins or ends with one.
+    static const QRegularExpression br(QStringLiteral(" *<br> *"),
                                        QRegularExpression::CaseInsensitiveOption);
     QString wynik = tekst;
     return wynik.replace(br, QStringLiteral("\n"));

@@ -36,7 +36,7 @@ struct KwestiaDD {
     bool ruchoma = false;  // its record was found; a line without one stays on its own slot
 };
 
-// Every "<BR>", in any letter case, becomes a line break.
+// Every "<BR>", in any letter case, becomes a line break (taking the blanks beside it along).
 QString LamaniaKwestii(const QString &tekst);
 
 // The lines of the ids in their order, each from the last record with its id; an id without a

@@ -31,7 +31,7 @@ TEST(KwestieDialogu, TheLastRecordOfAnIdWinsBreaksInAnyCaseAndAMissingRecordStay
         bool ruchoma;
     } expected[] = {
         {"A: One, again.", true},
-        {"B: Two \n lines.", true},
+        {"B: Two\nlines.", true},
         {"\nA: start\nmiddle\n", true},
         {"", false},  // ids match exactly: "ak004" is another id
     };

@@ -136,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(f.btn_OK, f.btn_ok);
         QCOMPARE(f.btn_OK->objectName(), QStringLiteral("btn_OK"));
         QCOMPARE(f.Kwestie.size(), 5);
-        QCOMPARE(f.Kwestie[1].tekst, QStringLiteral("Anna: A white coffee, please. \n And a croissant."));
+        QCOMPARE(f.Kwestie[1].tekst, QStringLiteral("Anna: A white coffee, please.\nAnd a croissant."));
         // The lines stand in the right column from 100 down, the slots empty on the left.
         int y = 100;
         for (int i = 0; i < 5; ++i) {
