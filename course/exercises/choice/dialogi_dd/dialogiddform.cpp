@@ -115,8 +115,6 @@ TDialogiDD_Form::TDialogiDD_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
         znak->setAutoSize(true);
         znak->setTransparent(true);
         znak->setToolTipDuration(20000);  // long enough to read a long line
-        // The score window has just closed over the screen when the signs are read.
-        znak->setAttribute(Qt::WA_AlwaysShowToolTips);
         znak->hide();
         wyk_[size_t(i)] = znak;
     }
