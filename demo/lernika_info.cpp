@@ -7,6 +7,7 @@
 
 #include "course/core/konfiguracja.h"
 #include "course/exercises/choice/dd/kolumny.h"
+#include "course/exercises/choice/dialogi_dd/dialogi_dd.h"
 #include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
 #include "course/exercises/typing/dialogi/dialog.h"
@@ -433,6 +434,27 @@ void writeDialoguePicture(DemoFolder &out, const lernika::Exercise &exercise)
                        .convertToFormat(QImage::Format_RGB888));
 }
 
+// Dialogue line ordering: a tinted panel under the numbered slots (with room at its left for
+// the signs of the check) and a white one under the lines to drag, both light enough for the
+// screen's black lines.
+void writeDialogueOrderPicture(DemoFolder &out, const lernika::Exercise &exercise)
+{
+    namespace d = uklad_dialogu_dd;
+    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false, false};
+    QImage image = exerciseScreen(QStringLiteral("Dialogue in order"), &theme);
+    QPainter p(&image);
+    prepare(p);
+    const QColor line(196, 210, 226);
+    const int top = d::gora - 10, bottom = r::komentarz.top() - 6;
+    const QRectF slots(d::lewaPodstawek - d::odsuniecieZnaku - 8.5, top + 0.5,
+                       d::szerokosc + d::odsuniecieZnaku + 14, bottom - top);
+    card(p, slots, 8, mix(theme.level->accent, Qt::white, 0.86), line);
+    const QRectF lines(d::lewaKwestii - 8.5, top + 0.5, screen.width() - d::lewaKwestii - 2,
+                       bottom - top);
+    card(p, lines, 8, Qt::white, line);
+    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg", jpeg(image));
+}
+
 // Sentence recording: one panel holds the sentences and, beside them, the microphones and the
 // loudspeakers.
 void writeSentenceRecordingPicture(DemoFolder &out, const lernika::Exercise &exercise)
@@ -546,6 +568,10 @@ void writeExerciseScreens(DemoFolder &out)
                                .convertToFormat(QImage::Format_RGB888));
             continue;
         }
+        if (exercise.id.mid(4, 2) == u"49") {
+            writeDialogueOrderPicture(out, exercise);
+            continue;
+        }
         if (exercise.id.mid(4, 2) == u"53") {
             writeSentenceRecordingPicture(out, exercise);
             continue;
@@ -565,14 +591,13 @@ void writeExerciseScreens(DemoFolder &out)
 
 // The listening window: a caption band holding the print and close buttons at its right, and a
 // white page under the transcript with the scroll arrows inside it.
-QImage listeningWindow()
+QImage listeningWindow(const QString &title)
 {
     QImage image = page(u::listening);
     QPainter p(&image);
     prepare(p);
     const int caption = u::listeningTekst.top() - 6;
     banner(p, u::listening.width(), caption);
-    const QString title = QStringLiteral("Listening - tekst nagrania");
     const int width = u::listeningDruk.x() - 26;
     text(p, QRect(14, 0, width, caption), Qt::AlignLeft | Qt::AlignVCenter, title,
          fitted(title, 15, true, width), Qt::white);
@@ -640,7 +665,10 @@ void writeLernikaInfo(DemoFolder &out)
     }
     out.writeImage("Gfx/tla/info.bmp", smallWindow(u::info, 18, "Informacja"));
     out.writeImage("Gfx/tla/timer.bmp", smallWindow(u::timer, u::timerPasek.height(), "Czas"));
-    out.writeImage("Gfx/tla/okno_list.bmp", listeningWindow());
+    out.writeImage("Gfx/tla/okno_list.bmp",
+                   listeningWindow(QStringLiteral("Listening - tekst nagrania")));
+    // The window a dialogue to put in order opens with, which offers no printing.
+    out.writeImage("Gfx/tla/okno_info.bmp", listeningWindow(QStringLiteral("Tekst rozmowy")));
     writeExerciseScreens(out);
     writePages(out);
 }

@@ -38,8 +38,11 @@ void TEtykietaPrzeciagana::mousePressEvent(QMouseEvent *event)
 
 void TEtykietaPrzeciagana::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_przeciagana && (event->buttons() & Qt::LeftButton))
-        wysrodkujNa(punktWRodzicu(event) + m_przesuniecie);
+    if (m_przeciagana && (event->buttons() & Qt::LeftButton)) {
+        const QPoint punkt = punktWRodzicu(event);
+        wysrodkujNa(punkt + m_przesuniecie);
+        Q_EMIT OnDragOver(this, punkt);
+    }
     QLabel::mouseMoveEvent(event);
 }
 

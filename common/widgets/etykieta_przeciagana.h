@@ -25,6 +25,8 @@ public:
 
 Q_SIGNALS:
     void OnStartDrag(TEtykietaPrzeciagana *etykieta);
+    // The pointer moved while the label is dragged, at a point of the label's parent.
+    void OnDragOver(TEtykietaPrzeciagana *etykieta, QPoint punkt);
     // The drop, at a point of the label's parent.
     void OnEndDrag(TEtykietaPrzeciagana *etykieta, QPoint punkt);
 

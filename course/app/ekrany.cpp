@@ -5,6 +5,7 @@
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
+#include "course/exercises/choice/dialogi_dd/dialogiddform.h"
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
@@ -83,6 +84,7 @@ void UtworzEkrany()
     e.C_DefForm = new TC_DefForm;
     e.C_DDForm = new TC_DDForm;
     e.MultimediaForm = new TMultimediaForm;
+    e.DialogiDD_Form = new TDialogiDD_Form;
     // The recording spots of the side texts open the media window as a recording player.
     UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
 
@@ -140,6 +142,7 @@ void ZwolnijEkrany()
     zwolnij(e.DialDymkiForm);
     zwolnij(e.ZdaniaPytForm);
     zwolnij(e.SecondForm);
+    zwolnij(e.DialogiDD_Form);
     zwolnij(e.MultimediaForm);
     UstawOtwieranieNagrania({});
     zwolnij(e.C_DDForm);

@@ -4,6 +4,7 @@
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
+#include "course/exercises/choice/dialogi_dd/dialogiddform.h"
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
@@ -49,6 +50,7 @@ const std::vector<TypCwiczenia> &typy()
         {{40, 41}, []() -> EkranCwiczenia * { return Ekrany().DialDymkiForm; }},
         {{42}, []() -> EkranCwiczenia * { return Ekrany().DialogiOdpowiedziForm; }},
         {{47}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisTabForm; }},
+        {{49}, []() -> EkranCwiczenia * { return Ekrany().DialogiDD_Form; }},
         {{53}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaNagrywanieForm; }},
     };
     return tablica;

@@ -33,6 +33,7 @@ class TOEgzForm;
 class TTimerForm;
 class TTestWynikForm;
 class TMultimediaForm;
+class TDialogiDD_Form;
 class TWybFilmForm;
 class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
@@ -60,6 +61,7 @@ struct EkranyKursu {
     TC_DefForm *C_DefForm = nullptr;
     TC_DDForm *C_DDForm = nullptr;
     TMultimediaForm *MultimediaForm = nullptr;
+    TDialogiDD_Form *DialogiDD_Form = nullptr;
     TSecondForm *SecondForm = nullptr;
     TZdaniaPytForm *ZdaniaPytForm = nullptr;
     TDialDymkiForm *DialDymkiForm = nullptr;

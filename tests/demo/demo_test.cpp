@@ -1,5 +1,6 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/exercises/choice/dialogi_dd/dialogi_dd.h"
 #include "course/exercises/choice/mc/pytania.h"
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
 #include "course/exercises/choice/odkrywanie/odkrywanie.h"
@@ -182,7 +183,7 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     // sorting exercise the table its words go into, and every gap text the panel it is written on.
     const auto hasPicture = [](const QString &id) {
         return isMultipleChoice(id) || id.mid(4, 2) == u"19" || isGapText(id) ||
-               id.mid(4, 2) == u"53" || id.mid(4, 2) == u"10";
+               id.mid(4, 2) == u"53" || id.mid(4, 2) == u"10" || id.mid(4, 2) == u"49";
     };
     for (const _Cwiczenia &c : t.Cwiczenia) {
         if (hasPicture(c.Id)) {
@@ -202,8 +203,15 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
             EXPECT_FALSE(darkPixel(image, uklad_ramki::polecenie)) << file.toStdString();
             continue;
         }
-        const QRect area = isGapText(owner->Id)        ? gapTextArea(*owner)
+        // A dialogue to put in order: its slots, the signs left of them, and its lines.
+        const QRect dialogueColumns(
+            QPoint(uklad_dialogu_dd::lewaPodstawek - uklad_dialogu_dd::odsuniecieZnaku,
+                   uklad_dialogu_dd::gora),
+            QPoint(uklad_dialogu_dd::lewaKwestii + uklad_dialogu_dd::szerokosc,
+                   uklad_ramki::komentarz.top() - 10));
+        const QRect area = isGapText(owner->Id)           ? gapTextArea(*owner)
                            : owner->Id.mid(4, 2) == u"53" ? uklad_zdan::zdania
+                           : owner->Id.mid(4, 2) == u"49" ? dialogueColumns
                                                           : QRect();
         expectReadable(pictures + u'/' + file, area);
     }
@@ -278,9 +286,13 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
               150);
     EXPECT_FALSE(darkPixel(translation, uklad_mediow::tlumaczenieTekst));
 
-    const QImage listening = platform::loadBitmap(SciezkaProgramu(pliki_ramki::oknoListening));
-    EXPECT_EQ(listening.size(), uklad_informacji::listening);
-    EXPECT_FALSE(darkPixel(listening, uklad_informacji::listeningTekst));
+    // The listening window's backgrounds: the listening button's, and the one a dialogue to put
+    // in order opens with.
+    for (const char16_t *name : {pliki_ramki::oknoListening, u"gfx\\tla\\okno_info.bmp"}) {
+        const QImage listening = platform::loadBitmap(SciezkaProgramu(name));
+        EXPECT_EQ(listening.size(), uklad_informacji::listening);
+        EXPECT_FALSE(darkPixel(listening, uklad_informacji::listeningTekst));
+    }
 
     const struct {
         const char16_t *name;
@@ -443,6 +455,31 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
         }
     }
     EXPECT_TRUE(animated);
+
+    // Dialogues to put in order at both levels, their transcripts among the Speaking or
+    // Listening papers: every line has its record, and no dialogue is longer than the screen.
+    QSet<QString> orderedDialogues;
+    for (int u = 1; u <= t.Units.count(); ++u)
+        for (int e = 1; e <= t.Units[u].Liczba; ++e) {
+            const QString &id = t.Units[u].Pozycje[e];
+            const int paper = (u - 1) % 10 + 1;
+            if (id.mid(4, 2) != u"49" || (paper != 3 && paper != 5))
+                continue;
+            const auto record = std::find_if(t.Cwiczenia.begin(), t.Cwiczenia.end(),
+                                             [&](const _Cwiczenia &c) { return c.Id == id; });
+            ASSERT_NE(record, t.Cwiczenia.end());
+            if (!PoleTekst(8, record->Teksty).isEmpty())
+                orderedDialogues.insert(u <= 10 ? "ORL" : "UMB");
+        }
+    EXPECT_EQ(orderedDialogues, (QSet<QString>{"ORL", "UMB"}));
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        if (c.Id.mid(4, 2) != u"49")
+            continue;
+        const QStringList items = c.Elementy.split(u'=', Qt::SkipEmptyParts);
+        EXPECT_LE(items.size(), MaksKwestiiDD) << c.Id.toStdString();
+        for (const KwestiaDD &line : KwestieDialogu(items, t.Akapity))
+            EXPECT_TRUE(line.ruchoma && !line.tekst.isEmpty()) << c.Id.toStdString();
+    }
 
     // Every presentation has its picture and every word its recording; the word lists have
     // recordings for most of their words.

@@ -12,11 +12,14 @@
 #include "course/core/tresc.h"
 #include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/markup/tekstboczny.h"
 #include "course/menus/infoform.h"
+#include "course/menus/listeningform.h"
 #include "course/menus/scoreform.h"
 
 #include "common/platform/fonts.h"
 #include "common/users/uzytkownicy.h"
+#include "common/widgets/transparentbutton.h"
 
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
@@ -76,11 +79,14 @@ inline QString SprawdzIOdczytajWynik(QWidget *przycisk)
 }
 
 // Answers the course's modal windows whenever one opens, keeping what each showed: the
-// information window ("info: " and its text) and the score window ("score: " with the percentage
-// and the sentence).
+// information window ("info: " and its text), the score window ("score: " with the percentage
+// and the sentence) and the listening window ("listening: " and the words of the transcript it
+// shows; its background and whether it offered printing are kept apart).
 class OdpowiedziOkien {
 public:
     QStringList widziane;
+    QImage tloListening;
+    bool drukListening = false;
 
     OdpowiedziOkien()
     {
@@ -94,6 +100,14 @@ public:
             } else if (auto *wynik = qobject_cast<TScoreForm *>(okno)) {
                 widziane << "score: " + wynik->lbl_wynik->text() + " " + wynik->lbl_score->text();
                 wynik->reject();
+            } else if (auto *listening = qobject_cast<TListeningForm *>(okno)) {
+                QStringList slowa;
+                for (const QString &slowo : Teksty().TekstListening)
+                    slowa << slowo;
+                widziane << "listening: " + slowa.join(u' ');
+                tloListening = listening->Image1->picture();
+                drukListening = listening->btn_print->isVisible();
+                listening->reject();
             }
         });
         m_zegar.start(10);
