@@ -8,6 +8,7 @@
 #include "course/exercises/choice/dialogi_dd/dialogiddform.h"
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
+#include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
@@ -108,6 +109,7 @@ void UtworzEkrany()
     UstawOknoInformacji([](const QString &tekst) { Ekrany().InfoForm->Pokaz(tekst); });
     e.ScoreForm = new TScoreForm;
     e.CW_WpisTabForm = new TCW_WpisTabForm;
+    e.PytOdpForm = new TPytOdpForm;
     e.ListeningForm = new TListeningForm;
     e.WybTestForm = new TWybTestForm;
     e.ZdaniaNagrywanieForm = new TZdaniaNagrywanieForm;
@@ -129,6 +131,7 @@ void ZwolnijEkrany()
     zwolnij(e.ZdaniaNagrywanieForm);
     zwolnij(e.WybTestForm);
     zwolnij(e.ListeningForm);
+    zwolnij(e.PytOdpForm);
     zwolnij(e.CW_WpisTabForm);
     zwolnij(e.ScoreForm);
     zwolnij(e.Film_tlumaczenieForm);

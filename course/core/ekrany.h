@@ -39,6 +39,7 @@ class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
 class TZdaniaNagrywanieForm;
 class TCW_WpisTabForm;
+class TPytOdpForm;
 class TDialogiOdpowiedziForm;
 class TZdaniaPytForm;
 class TDialDymkiForm;
@@ -74,6 +75,7 @@ struct EkranyKursu {
     TFilm_tlumaczenieForm *Film_tlumaczenieForm = nullptr;
     TScoreForm *ScoreForm = nullptr;
     TCW_WpisTabForm *CW_WpisTabForm = nullptr;
+    TPytOdpForm *PytOdpForm = nullptr;
     TListeningForm *ListeningForm = nullptr;
     TWybTestForm *WybTestForm = nullptr;
     TZdaniaNagrywanieForm *ZdaniaNagrywanieForm = nullptr;

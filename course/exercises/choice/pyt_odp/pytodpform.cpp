@@ -1,0 +1,129 @@
+#include "course/exercises/choice/pyt_odp/pytodpform.h"
+
+#include "course/core/ekrany.h"
+#include "course/core/tresc.h"
+#include "course/exercises/frame/uklad_ramki.h"
+#include "course/menus/menu_wspolne.h"
+#include "course/menus/timerform.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/fonts.h"
+#include "common/platform/messages.h"
+#include "common/widgets/transparentbutton.h"
+
+#include <QPushButton>
+
+namespace {
+
+platform::Label *etykietaTekstu(QWidget *rodzic, const QRect &miejsce, const char *nazwa)
+{
+    auto *l = new platform::Label(rodzic);
+    l->setObjectName(QLatin1String(nazwa));
+    l->setGeometry(miejsce);
+    QFont f = platform::fontPt(QStringLiteral("Verdana"), 10);
+    f.setBold(true);
+    l->setFont(f);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QPushButton *przyciskTekstu(QWidget *rodzic, const QString &napis, const char *nazwa)
+{
+    auto *b = new QPushButton(napis, rodzic);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setGeometry(uklad_pyt_odp::przycisk);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+}  // namespace
+
+const WartosciRamki &TPytOdpForm::Ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TPytOdpForm",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
+        .rozszerzenieObrazka = QStringLiteral(".bmp"),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
+        .pojemnosc = MaksPytanOdpowiedzi,
+        .pojemnoscSprawdzana = false,
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
+        .komentarz = false,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+    };
+    return wartosci;
+}
+
+TPytOdpForm::TPytOdpForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
+{
+    lbl_pytanie = etykietaTekstu(this, uklad_pyt_odp::pytanie, "lbl_pytanie");
+    lbl_odpowiedz = etykietaTekstu(this, uklad_pyt_odp::odpowiedz, "lbl_odpowiedz");
+    lbl_odpowiedz->setStyleSheet(QStringLiteral("color: rgb(30,90,160);"));
+    btn_sprawdz = przyciskTekstu(this, QStringLiteral("Pokaż odpowiedź"), "btn_sprawdz");
+    btn_nastepne = przyciskTekstu(this, QStringLiteral("Następne pytanie"), "btn_nastepne");
+    connect(btn_sprawdz, &QPushButton::clicked, this, &TPytOdpForm::btn_sprawdzClick);
+    connect(btn_nastepne, &QPushButton::clicked, this, &TPytOdpForm::btn_nastepneClick);
+
+    btn_exit->hide();
+    lbl_exit = EtykietaKoniec(this, uklad_ramki::wyjscie.y() + 2);
+    lbl_exit->setObjectName(QStringLiteral("lbl_exit"));
+    connect(lbl_exit, &platform::Label::OnClick, this, &TPytOdpForm::lbl_exitClick);
+}
+
+void TPytOdpForm::WyczyscStan()
+{
+    Pytania.clear();
+    Biezace = 0;
+    lbl_pytanie->clear();
+    lbl_odpowiedz->clear();
+    lbl_odpowiedz->hide();
+}
+
+void TPytOdpForm::ZbudujCwiczenie(const _Cwiczenia &)
+{
+    Pytania = PytaniaOdpowiedzi(IdElementow, Tresc().PytOdp.lista());
+    TrybProbki = 4;
+    btn_sprawdz->show();
+    btn_nastepne->hide();
+    if (!Pytania.isEmpty())
+        PokazPytanie(1);
+}
+
+void TPytOdpForm::PokazPytanie(int n)
+{
+    Biezace = n;
+    lbl_pytanie->setText(Pytania[n - 1].pytanie);
+    lbl_odpowiedz->setText(Pytania[n - 1].odpowiedz);
+    lbl_odpowiedz->hide();
+    btn_sprawdz->show();
+}
+
+void TPytOdpForm::btn_sprawdzClick()
+{
+    if (Biezace < 1)
+        return;
+    lbl_odpowiedz->show();
+    btn_sprawdz->hide();
+    btn_nastepne->show();
+}
+
+void TPytOdpForm::btn_nastepneClick()
+{
+    btn_nastepne->hide();
+    if (Biezace >= Pytania.size()) {
+        platform::Komunikat(QStringLiteral("Koniec"));
+        return;
+    }
+    PokazPytanie(Biezace + 1);
+}
+
+void TPytOdpForm::lbl_exitClick()
+{
+    if (TTimerForm *zegar = Ekrany().TimerForm; zegar && zegar->isVisible())
+        zegar->close();
+    close();
+}
