@@ -558,6 +558,16 @@ void writeExerciseScreens(DemoFolder &out)
                                .convertToFormat(QImage::Format_RGB888));
             continue;
         }
+        if (exercise.id.mid(4, 2) == u"52") {
+            // The question and its answer stand centred on one panel.
+            Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
+            theme.textPanel = QRect(40, 110, 690, 340);
+            theme.sidePanel = false;
+            out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
+                           exerciseScreen(QStringLiteral("Question and answer"), &theme)
+                               .convertToFormat(QImage::Format_RGB888));
+            continue;
+        }
         if (exercise.id.mid(4, 2) == u"47") {
             // The table is drawn by the screen over one large panel.
             Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};

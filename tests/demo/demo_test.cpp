@@ -4,6 +4,7 @@
 #include "course/exercises/choice/mc/pytania.h"
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
 #include "course/exercises/choice/odkrywanie/odkrywanie.h"
+#include "course/exercises/choice/pyt_odp/pyt_odp.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/exercises/typing/dial_dymki/dymki.h"
 #include "course/exercises/typing/dialogi/dialog.h"
@@ -224,6 +225,10 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
         } else if (type == 35 || type == 36) {
             // The question and its option rows stand on one light panel.
             expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", QRect(72, 110, 600, 330));
+        } else if (type == 52) {
+            // The question and the answer are written centred on one panel.
+            expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp",
+                           uklad_pyt_odp::pytanie.united(uklad_pyt_odp::odpowiedz));
         } else if (type == 42) {
             expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", uklad_odpowiedzi::dialog);
         } else if (type == 47) {
