@@ -422,16 +422,15 @@ void writeGapPicture(DemoFolder &out, const lernika::Exercise &exercise)
                    jpeg(exerciseScreen(engine, &theme)));
 }
 
-// A dialogue's picture: its panel where the screen lays the lines out, the play buttons left of
-// it and the record columns or the gap words right of it on the page.
-void writeDialoguePicture(DemoFolder &out, const lernika::Exercise &exercise)
+// An exercise's picture as a bitmap: the engine's screen with one panel where the screen writes.
+void writePanelPicture(DemoFolder &out, const lernika::Exercise &exercise, const QString &engine,
+                       const QRect &panel)
 {
     Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
-    theme.textPanel = uklad_dialogu::dialog;
+    theme.textPanel = panel;
     theme.sidePanel = false;
     out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
-                   exerciseScreen(QStringLiteral("Dialogue"), &theme)
-                       .convertToFormat(QImage::Format_RGB888));
+                   exerciseScreen(engine, &theme).convertToFormat(QImage::Format_RGB888));
 }
 
 // Dialogue line ordering: a tinted panel under the numbered slots (with room at its left for
@@ -531,51 +530,37 @@ void writeExerciseScreens(DemoFolder &out)
             continue;
         }
         if (const int type = exercise.id.mid(4, 2).toInt(); type >= 20 && type <= 24) {
-            writeDialoguePicture(out, exercise);
+            // The lines on the panel, the play buttons left of it and the record columns or the
+            // gap words right of it on the page.
+            writePanelPicture(out, exercise, QStringLiteral("Dialogue"), uklad_dialogu::dialog);
             continue;
         }
         if (exercise.id.mid(4, 2) == u"42") {
             // The dialogue is written out over one panel, the options under its last line.
-            Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
             const QRect d = uklad_odpowiedzi::dialog;
-            theme.textPanel = QRect(d.left() - 6, d.top() - 8,
-                                    d.width() - arrowGap - arrowSide + 4, d.height() + 4);
-            theme.sidePanel = false;
-            out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
-                           exerciseScreen(QStringLiteral("Dialogue answers"), &theme)
-                               .convertToFormat(QImage::Format_RGB888));
+            writePanelPicture(out, exercise, QStringLiteral("Dialogue answers"),
+                              QRect(d.left() - 6, d.top() - 8,
+                                    d.width() - arrowGap - arrowSide + 4, d.height() + 4));
             continue;
         }
         if (const QString type = exercise.id.mid(4, 2); type == u"12" || type == u"13") {
             // The sentence, its words and the bin stand on one panel.
-            Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
-            theme.textPanel = QRect(20, 100, 725, 437);
-            theme.sidePanel = false;
-            out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
-                           exerciseScreen(type == u"12" ? QStringLiteral("Dictation")
-                                                        : QStringLiteral("Word order"),
-                                          &theme)
-                               .convertToFormat(QImage::Format_RGB888));
+            writePanelPicture(out, exercise,
+                              type == u"12" ? QStringLiteral("Dictation")
+                                            : QStringLiteral("Word order"),
+                              QRect(20, 100, 725, 437));
             continue;
         }
         if (exercise.id.mid(4, 2) == u"52") {
             // The question and its answer stand centred on one panel.
-            Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
-            theme.textPanel = QRect(40, 110, 690, 340);
-            theme.sidePanel = false;
-            out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
-                           exerciseScreen(QStringLiteral("Question and answer"), &theme)
-                               .convertToFormat(QImage::Format_RGB888));
+            writePanelPicture(out, exercise, QStringLiteral("Question and answer"),
+                              QRect(40, 110, 690, 340));
             continue;
         }
         if (exercise.id.mid(4, 2) == u"47") {
             // The table is drawn by the screen over one large panel.
-            Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
-            theme.textPanel = QRect(20, 100, 725, 437);
-            theme.sidePanel = false;
-            out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
-                           exerciseScreen(QStringLiteral("Fill in the table"), &theme)
-                               .convertToFormat(QImage::Format_RGB888));
+            writePanelPicture(out, exercise, QStringLiteral("Fill in the table"),
+                              QRect(20, 100, 725, 437));
             continue;
         }
         if (exercise.id.mid(4, 2) == u"49") {
