@@ -11,6 +11,7 @@
 #include "common/platform/fonts.h"
 #include "common/widgets/transparentbutton.h"
 
+#include <QApplication>
 #include <QLabel>
 
 bool OknoMediowWidoczne()
@@ -76,5 +77,14 @@ void TScoreForm::showEvent(QShowEvent *event)
     move(Miejsce(menu ? menu->geometry() : QRect(QPoint(0, 0), QSize(800, 600)),
                  OknoMediowWidoczne()));
     UstawIkone(*btn_exit, uklad_informacji::ikonaKoniecJasne);
+    m_poprzednie = QApplication::activeWindow();
     QDialog::showEvent(event);
+}
+
+void TScoreForm::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (m_poprzednie && m_poprzednie != this && m_poprzednie->isVisible())
+        m_poprzednie->activateWindow();
+    m_poprzednie = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 namespace platform {
 class Label;
@@ -26,6 +27,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    // The exercise screen the learner checked on: it gets the keys and the mouse back when the
+    // window closes, also where no window manager hands them back.
+    QPointer<QWidget> m_poprzednie;
 };
 
 // Whether the media window is on the screen now.
