@@ -90,6 +90,8 @@ private:
 private Q_SLOTS:
     void cleanup()
     {
+        if (!kurs)
+            return;  // skipped before the course was made
         ZatrzymajOdtwarzanie();
         kurs.reset();
     }
