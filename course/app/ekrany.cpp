@@ -8,6 +8,7 @@
 #include "course/exercises/choice/dialogi_dd/dialogiddform.h"
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
+#include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
@@ -109,6 +110,7 @@ void UtworzEkrany()
     UstawOknoInformacji([](const QString &tekst) { Ekrany().InfoForm->Pokaz(tekst); });
     e.ScoreForm = new TScoreForm;
     e.CW_WpisTabForm = new TCW_WpisTabForm;
+    e.BadyForm = new TBadyForm;
     e.PytOdpForm = new TPytOdpForm;
     e.ListeningForm = new TListeningForm;
     e.WybTestForm = new TWybTestForm;
@@ -132,6 +134,7 @@ void ZwolnijEkrany()
     zwolnij(e.WybTestForm);
     zwolnij(e.ListeningForm);
     zwolnij(e.PytOdpForm);
+    zwolnij(e.BadyForm);
     zwolnij(e.CW_WpisTabForm);
     zwolnij(e.ScoreForm);
     zwolnij(e.Film_tlumaczenieForm);

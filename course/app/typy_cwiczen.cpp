@@ -7,6 +7,7 @@
 #include "course/exercises/choice/dialogi_dd/dialogiddform.h"
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
+#include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
@@ -52,6 +53,7 @@ const std::vector<TypCwiczenia> &typy()
         {{42}, []() -> EkranCwiczenia * { return Ekrany().DialogiOdpowiedziForm; }},
         {{47}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisTabForm; }},
         {{49}, []() -> EkranCwiczenia * { return Ekrany().DialogiDD_Form; }},
+        {{51}, []() -> EkranCwiczenia * { return Ekrany().BadyForm; }},
         {{52}, []() -> EkranCwiczenia * { return Ekrany().PytOdpForm; }},
         {{53}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaNagrywanieForm; }},
     };

@@ -39,6 +39,7 @@ class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
 class TZdaniaNagrywanieForm;
 class TCW_WpisTabForm;
+class TBadyForm;
 class TPytOdpForm;
 class TDialogiOdpowiedziForm;
 class TZdaniaPytForm;
@@ -75,6 +76,7 @@ struct EkranyKursu {
     TFilm_tlumaczenieForm *Film_tlumaczenieForm = nullptr;
     TScoreForm *ScoreForm = nullptr;
     TCW_WpisTabForm *CW_WpisTabForm = nullptr;
+    TBadyForm *BadyForm = nullptr;
     TPytOdpForm *PytOdpForm = nullptr;
     TListeningForm *ListeningForm = nullptr;
     TWybTestForm *WybTestForm = nullptr;
