@@ -6,6 +6,7 @@
 #include "demo/style.h"
 
 #include "course/core/konfiguracja.h"
+#include "course/exercises/choice/bady/bady.h"
 #include "course/exercises/choice/dd/kolumny.h"
 #include "course/exercises/choice/dialogi_dd/dialogi_dd.h"
 #include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
@@ -423,14 +424,19 @@ void writeGapPicture(DemoFolder &out, const lernika::Exercise &exercise)
 }
 
 // An exercise's picture as a bitmap: the engine's screen with one panel where the screen writes.
+// The screens that load a ".jpg" picture get it as a JPEG.
 void writePanelPicture(DemoFolder &out, const lernika::Exercise &exercise, const QString &engine,
-                       const QRect &panel)
+                       const QRect &panel, bool asJpeg = false)
 {
     Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
     theme.textPanel = panel;
     theme.sidePanel = false;
-    out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
-                   exerciseScreen(engine, &theme).convertToFormat(QImage::Format_RGB888));
+    const QImage image = exerciseScreen(engine, &theme);
+    const QString name = "on_cd/gfx/cwiczenia/" + exercise.id.left(4);
+    if (asJpeg)
+        out.writeBytes(name + ".jpg", jpeg(image));
+    else
+        out.writeImage(name + ".bmp", image.convertToFormat(QImage::Format_RGB888));
 }
 
 // Dialogue line ordering: a tinted panel under the numbered slots (with room at its left for
@@ -555,6 +561,20 @@ void writeExerciseScreens(DemoFolder &out)
             // The question and its answer stand centred on one panel.
             writePanelPicture(out, exercise, QStringLiteral("Question and answer"),
                               QRect(40, 110, 690, 340));
+            continue;
+        }
+        if (exercise.id.mid(4, 2) == u"51") {
+            // The lines with their answer boxes, tick boxes and signs stand on one panel.
+            namespace b = uklad_badow;
+            int lines = 0;
+            for (const QString &line : lernika::itemLines(lernika::Source::Bad))
+                lines += exercise.elements.contains(line.left(5)) ? 1 : 0;
+            const int width = b::SzerokoscPanelu(exercise.numbers.value(9));
+            writePanelPicture(out, exercise, QStringLiteral("Spot the extra word"),
+                              QRect(b::lewa - 10, b::gora - 10,
+                                    width + b::odstepKratki + 17 + 2 + 18 + 14,
+                                    b::wiersz * (std::min(lines, MaksLiniiBadow) + 1) + 24),
+                              true);
             continue;
         }
         if (exercise.id.mid(4, 2) == u"47") {

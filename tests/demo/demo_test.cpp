@@ -184,7 +184,8 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     // sorting exercise the table its words go into, and every gap text the panel it is written on.
     const auto hasPicture = [](const QString &id) {
         return isMultipleChoice(id) || id.mid(4, 2) == u"19" || isGapText(id) ||
-               id.mid(4, 2) == u"53" || id.mid(4, 2) == u"10" || id.mid(4, 2) == u"49";
+               id.mid(4, 2) == u"53" || id.mid(4, 2) == u"10" || id.mid(4, 2) == u"49" ||
+               id.mid(4, 2) == u"51";
     };
     for (const _Cwiczenia &c : t.Cwiczenia) {
         if (hasPicture(c.Id)) {
