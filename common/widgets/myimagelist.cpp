@@ -24,6 +24,13 @@ int TMyImageList::DodajZPliku(const QString &path, int frames, int top, int left
     return Ile() - 1;
 }
 
+int TMyImageList::DodajObraz(const QPixmap &strip, int frames)
+{
+    m_obrazki.push_back({frames > 0 ? strip.width() / frames : strip.width(), strip, 0, 0});
+    Q_EMIT Zmieniono();
+    return Ile() - 1;
+}
+
 const TMyImageList::TMyBitmap *TMyImageList::obrazek(int index) const
 {
     if (index < 0 || index >= Ile())

@@ -34,6 +34,10 @@ public:
     // BladListyObrazkow when the file cannot be read or its width does not divide by `frames`.
     int DodajZPliku(const QString &path, int frames, int top, int left);
 
+    // Adds a strip drawn by the program (transparent where it shows nothing) and returns its
+    // index; the frames are equally wide.
+    int DodajObraz(const QPixmap &strip, int frames);
+
     // Draws frame `frame` (from 0) of picture `index` at (0, 0) of the painter, leaving out the
     // picture's transparent colour; the painter's clipping keeps it within the clip. Nothing for
     // an index beyond the list.

@@ -10,6 +10,7 @@
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
+#include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
@@ -87,6 +88,7 @@ void UtworzEkrany()
     e.C_DDForm = new TC_DDForm;
     e.MultimediaForm = new TMultimediaForm;
     e.DialogiDD_Form = new TDialogiDD_Form;
+    e.WisielecForm = new TWisielecForm;
     // The recording spots of the side texts open the media window as a recording player.
     UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
 
@@ -148,6 +150,7 @@ void ZwolnijEkrany()
     zwolnij(e.DialDymkiForm);
     zwolnij(e.ZdaniaPytForm);
     zwolnij(e.SecondForm);
+    zwolnij(e.WisielecForm);
     zwolnij(e.DialogiDD_Form);
     zwolnij(e.MultimediaForm);
     UstawOtwieranieNagrania({});

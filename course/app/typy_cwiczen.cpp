@@ -9,6 +9,7 @@
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
+#include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
@@ -48,6 +49,7 @@ const std::vector<TypCwiczenia> &typy()
         {{19}, []() -> EkranCwiczenia * { return Ekrany().C_DDForm; }},
         {{20, 21, 22, 23, 24}, []() -> EkranCwiczenia * { return Ekrany().Dialogi_Form; }},
         {{30}, []() -> EkranCwiczenia * { return Ekrany().SlowkaForm; }},
+        {{31}, []() -> EkranCwiczenia * { return Ekrany().WisielecForm; }},
         {{35, 36}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaPytForm; }},
         {{40, 41}, []() -> EkranCwiczenia * { return Ekrany().DialDymkiForm; }},
         {{42}, []() -> EkranCwiczenia * { return Ekrany().DialogiOdpowiedziForm; }},
