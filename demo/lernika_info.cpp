@@ -15,6 +15,7 @@
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdania.h"
+#include "course/exercises/vocabulary/wisielec/wisielec.h"
 
 #include "common/platform/fonts.h"
 #include "course/exercises/frame/uklad_ramki.h"
@@ -496,8 +497,35 @@ void writeSentenceQuestionsPicture(DemoFolder &out, const lernika::Exercise &exe
                        .convertToFormat(QImage::Format_RGB888));
 }
 
+// Hangman: the instruction in white on the slate band at the top, the word's white slots on a
+// dark board, the attempts beside it, and the keyboard on a light card.
+QImage hangmanScreen()
+{
+    namespace w = uklad_wisielca;
+    QImage image = page(screen);
+    QPainter p(&image);
+    prepare(p);
+    banner(p, screen.width(), 48);
+    text(p, QRect(360, 0, screen.width() - 380, 48), Qt::AlignRight | Qt::AlignVCenter,
+         QStringLiteral("Hangman"), font(21, true), onSlate);
+    // The board holds the longest word; the attempts stand right of it on the page.
+    const int half = (w::szerokoscSlotu + w::odstepSlotow) * MaksLiterWisielca / 2 + 24;
+    const QRectF board(w::szerokoscEkranu / 2 - half + 0.5, w::goraSlotow - 22.5, 2 * half,
+                       w::wysokoscSlotu + 44);
+    card(p, board, 10, QColor(46, 62, 74), QColor(30, 42, 52));
+    const QRectF keys(w::Litera(0).x() - 24.5, w::Litera(0).y() - 14.5,
+                      w::Litera(8).x() - w::Litera(0).x() + w::bokLitery + 49,
+                      w::goraLiterPolskich - w::Litera(0).y() + w::bokLitery + 28);
+    card(p, keys, 12, Qt::white, rule);
+    p.fillRect(QRect(0, bottomBar, screen.width(), screen.height() - bottomBar), band);
+    p.fillRect(QRect(0, bottomBar, screen.width(), 1), rule);
+    return image;
+}
+
 void writeExerciseScreens(DemoFolder &out)
 {
+    out.writeImage(QStringLiteral("Gfx/tla/wisielec_tlo.bmp"),
+                   hangmanScreen().convertToFormat(QImage::Format_RGB888));
     for (const EngineScreen &s : engineScreens)
         out.writeImage(QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
                        exerciseScreen(QLatin1String(s.title), nullptr, s.sidePanel)
