@@ -10,6 +10,7 @@
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
+#include "course/exercises/choice/tekst_opis/tekstopisform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
@@ -109,6 +110,7 @@ void UtworzEkrany()
     UstawOknoInformacji([](const QString &tekst) { Ekrany().InfoForm->Pokaz(tekst); });
     e.ScoreForm = new TScoreForm;
     e.CW_WpisTabForm = new TCW_WpisTabForm;
+    e.TekstOpisForm = new TTekstOpisForm;
     e.PytOdpForm = new TPytOdpForm;
     e.ListeningForm = new TListeningForm;
     e.WybTestForm = new TWybTestForm;
@@ -132,6 +134,7 @@ void ZwolnijEkrany()
     zwolnij(e.WybTestForm);
     zwolnij(e.ListeningForm);
     zwolnij(e.PytOdpForm);
+    zwolnij(e.TekstOpisForm);
     zwolnij(e.CW_WpisTabForm);
     zwolnij(e.ScoreForm);
     zwolnij(e.Film_tlumaczenieForm);

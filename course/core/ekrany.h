@@ -39,6 +39,7 @@ class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
 class TZdaniaNagrywanieForm;
 class TCW_WpisTabForm;
+class TTekstOpisForm;
 class TPytOdpForm;
 class TDialogiOdpowiedziForm;
 class TZdaniaPytForm;
@@ -75,6 +76,7 @@ struct EkranyKursu {
     TFilm_tlumaczenieForm *Film_tlumaczenieForm = nullptr;
     TScoreForm *ScoreForm = nullptr;
     TCW_WpisTabForm *CW_WpisTabForm = nullptr;
+    TTekstOpisForm *TekstOpisForm = nullptr;
     TPytOdpForm *PytOdpForm = nullptr;
     TListeningForm *ListeningForm = nullptr;
     TWybTestForm *WybTestForm = nullptr;
