@@ -3,6 +3,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/exercises/frame/uklad_ramki.h"
+#include "course/markup/tekstboczny.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/uklad_menu.h"
 
@@ -134,20 +135,12 @@ void TTekstOpisForm::DXRamkaPaint(QPainter &painter)
 
 void TTekstOpisForm::btn_upClick()
 {
-    if (Przewiniecie > 0)
-        --Przewiniecie;
-    btn_up->setVisible(Przewiniecie > 0);
-    btn_dn->show();
-    DXRamka->update();
+    PrzewinWGore(Przewiniecie, *DXRamka, *btn_up, *btn_dn);
 }
 
 void TTekstOpisForm::btn_dnClick()
 {
-    if (Przewiniecie < MaksPrzewiniecie)
-        ++Przewiniecie;
-    btn_dn->setVisible(Przewiniecie < MaksPrzewiniecie);
-    btn_up->show();
-    DXRamka->update();
+    PrzewinWDol(Przewiniecie, MaksPrzewiniecie, *DXRamka, *btn_up, *btn_dn);
 }
 
 void TTekstOpisForm::btn_showtextClick()
