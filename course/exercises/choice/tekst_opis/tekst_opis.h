@@ -21,7 +21,6 @@ inline constexpr QRect opis{20, 104, 341, 429};  // DXRamka
 // The arrows stand 10 pixels right of the panel: btn_up level with its top, btn_dn with its
 // bottom.
 inline constexpr int strzalki = 371;
-// btn_showtext stands in the middle of the side panel, where the text it shows will stand.
 }  // namespace uklad_tekstu_opisu
 
 struct SlowaOpisu {

@@ -86,6 +86,7 @@ void TTekstOpisForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
     if (btn_up->picture().isNull()) {
         btn_up->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaGora)));
         btn_dn->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaDol)));
+        // The text icon, as on the listening button of other screens.
         UstawIkone(*btn_showtext, uklad_ramki::ikonaListening);
     }
     // In the middle of the side panel, where the text it shows will stand.
