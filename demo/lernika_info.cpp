@@ -11,6 +11,7 @@
 #include "course/exercises/choice/dialogi_dd/dialogi_dd.h"
 #include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
+#include "course/exercises/choice/tekst_opis/tekst_opis.h"
 #include "course/exercises/typing/dialogi/dialog.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
@@ -440,6 +441,18 @@ void writePanelPicture(DemoFolder &out, const lernika::Exercise &exercise, const
         out.writeImage(name + ".bmp", image.convertToFormat(QImage::Format_RGB888));
 }
 
+// A reading screen's picture: the description's panel on the left with room for its arrows, and
+// the side panel the reading text stands in, plain even while the text waits behind its button.
+void writeDescriptionPicture(DemoFolder &out, const lernika::Exercise &exercise)
+{
+    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), true};
+    // As high as the side panel, so that the two cards stand level.
+    const QRect opis = uklad_tekstu_opisu::opis, boczny = r::tekstBoczny;
+    theme.textPanel = QRect(opis.left(), boczny.top(), opis.width(), boczny.height());
+    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
+                   jpeg(exerciseScreen(QStringLiteral("Text and task"), &theme)));
+}
+
 // Dialogue line ordering: a tinted panel under the numbered slots (with room at its left for
 // the signs of the check) and a white one under the lines to drag, both light enough for the
 // screen's black lines.
@@ -609,6 +622,10 @@ void writeExerciseScreens(DemoFolder &out)
             // The table is drawn by the screen over one large panel.
             writePanelPicture(out, exercise, QStringLiteral("Fill in the table"),
                               QRect(20, 100, 725, 437));
+            continue;
+        }
+        if (exercise.id.mid(4, 2) == u"48") {
+            writeDescriptionPicture(out, exercise);
             continue;
         }
         if (exercise.id.mid(4, 2) == u"49") {

@@ -12,6 +12,7 @@
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
+#include "course/exercises/choice/tekst_opis/tekstopisform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
@@ -112,6 +113,7 @@ void UtworzEkrany()
     UstawOknoInformacji([](const QString &tekst) { Ekrany().InfoForm->Pokaz(tekst); });
     e.ScoreForm = new TScoreForm;
     e.CW_WpisTabForm = new TCW_WpisTabForm;
+    e.TekstOpisForm = new TTekstOpisForm;
     e.BadyForm = new TBadyForm;
     e.PytOdpForm = new TPytOdpForm;
     e.ListeningForm = new TListeningForm;
@@ -137,6 +139,7 @@ void ZwolnijEkrany()
     zwolnij(e.ListeningForm);
     zwolnij(e.PytOdpForm);
     zwolnij(e.BadyForm);
+    zwolnij(e.TekstOpisForm);
     zwolnij(e.CW_WpisTabForm);
     zwolnij(e.ScoreForm);
     zwolnij(e.Film_tlumaczenieForm);

@@ -11,6 +11,7 @@
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
+#include "course/exercises/choice/tekst_opis/tekstopisform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
@@ -54,6 +55,7 @@ const std::vector<TypCwiczenia> &typy()
         {{40, 41}, []() -> EkranCwiczenia * { return Ekrany().DialDymkiForm; }},
         {{42}, []() -> EkranCwiczenia * { return Ekrany().DialogiOdpowiedziForm; }},
         {{47}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisTabForm; }},
+        {{48}, []() -> EkranCwiczenia * { return Ekrany().TekstOpisForm; }},
         {{49}, []() -> EkranCwiczenia * { return Ekrany().DialogiDD_Form; }},
         {{51}, []() -> EkranCwiczenia * { return Ekrany().BadyForm; }},
         {{52}, []() -> EkranCwiczenia * { return Ekrany().PytOdpForm; }},

@@ -40,6 +40,7 @@ class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
 class TZdaniaNagrywanieForm;
 class TCW_WpisTabForm;
+class TTekstOpisForm;
 class TBadyForm;
 class TPytOdpForm;
 class TDialogiOdpowiedziForm;
@@ -78,6 +79,7 @@ struct EkranyKursu {
     TFilm_tlumaczenieForm *Film_tlumaczenieForm = nullptr;
     TScoreForm *ScoreForm = nullptr;
     TCW_WpisTabForm *CW_WpisTabForm = nullptr;
+    TTekstOpisForm *TekstOpisForm = nullptr;
     TBadyForm *BadyForm = nullptr;
     TPytOdpForm *PytOdpForm = nullptr;
     TListeningForm *ListeningForm = nullptr;

@@ -113,24 +113,33 @@ void RysujTekstBoczny(QPainter &painter, QWidget &box, QWidget &btn_up2, QWidget
     }
 }
 
+void PrzewinWGore(int &przewiniecie, QWidget &box, QWidget &gora, QWidget &dol)
+{
+    if (przewiniecie > 0)
+        --przewiniecie;
+    gora.setVisible(przewiniecie > 0);
+    dol.show();
+    box.update();
+}
+
+void PrzewinWDol(int &przewiniecie, int maks, QWidget &box, QWidget &gora, QWidget &dol)
+{
+    if (przewiniecie < maks)
+        ++przewiniecie;
+    dol.setVisible(przewiniecie < maks);
+    gora.show();
+    box.update();
+}
+
 void PrzewinTekstBocznyWGore(QWidget &box, QWidget &btn_up2, QWidget &btn_dn2)
 {
-    TekstyCwiczenia &t = Teksty();
-    if (t.PrzewinTekstu > 0)
-        --t.PrzewinTekstu;
-    btn_up2.setVisible(t.PrzewinTekstu > 0);
-    btn_dn2.show();
-    box.update();
+    PrzewinWGore(Teksty().PrzewinTekstu, box, btn_up2, btn_dn2);
 }
 
 void PrzewinTekstBocznyWDol(QWidget &box, QWidget &btn_up2, QWidget &btn_dn2)
 {
     TekstyCwiczenia &t = Teksty();
-    if (t.PrzewinTekstu < t.MaxPrzewin)
-        ++t.PrzewinTekstu;
-    btn_dn2.setVisible(t.PrzewinTekstu < t.MaxPrzewin);
-    btn_up2.show();
-    box.update();
+    PrzewinWDol(t.PrzewinTekstu, t.MaxPrzewin, box, btn_up2, btn_dn2);
 }
 
 const _HotSpot *SpotTekstuBocznego(int x, int y)

@@ -41,6 +41,12 @@ void RysujTekstBoczny(QPainter &painter, QWidget &box, QWidget &btn_up2, QWidget
 void PrzewinTekstBocznyWGore(QWidget &box, QWidget &btn_up2, QWidget &btn_dn2);
 void PrzewinTekstBocznyWDol(QWidget &box, QWidget &btn_up2, QWidget &btn_dn2);
 
+// The arrows of any text scrolled by lines: up goes one line back, not before the first, and
+// hides itself there; down goes one line on, not past the maximum, and hides itself there; each
+// shows the other arrow and repaints the box.
+void PrzewinWGore(int &przewiniecie, QWidget &box, QWidget &gora, QWidget &dol);
+void PrzewinWDol(int &przewiniecie, int maks, QWidget &box, QWidget &gora, QWidget &dol);
+
 // The first recording spot of the last painting that holds the point (bounds inclusive).
 const _HotSpot *SpotTekstuBocznego(int x, int y);
 // Mouse down on the side text: a recording spot opens its recording KatalogCD + "Sample\" + file.

@@ -4,9 +4,10 @@
 #include "common/platform/text.h"
 
 PioroTekstu::PioroTekstu(const QFont &czcionka, int wysokoscWiersza, int lewyMargines,
-                         int szerokosc)
+                         int szerokosc, Miara miara)
     : x(lewyMargines), m_czcionka(czcionka), m_metryka(czcionka),
-      m_wysokoscWiersza(wysokoscWiersza), m_lewyMargines(lewyMargines), m_szerokosc(szerokosc)
+      m_wysokoscWiersza(wysokoscWiersza), m_lewyMargines(lewyMargines), m_szerokosc(szerokosc),
+      m_miara(std::move(miara))
 {
 }
 

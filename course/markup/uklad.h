@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // A clickable spot of a painted text; the bounds are inclusive.
 struct _HotSpot {
     int Left = 0;
@@ -26,7 +28,11 @@ struct _HotSpot {
 // cell), the line height, the left margin, the box width at which words wrap, bold and italic.
 class PioroTekstu {
 public:
-    PioroTekstu(const QFont &czcionka, int wysokoscWiersza, int lewyMargines, int szerokosc);
+    // How wide a text stands in a font; without one the font's own metrics measure.
+    using Miara = std::function<int(QStringView tekst, const QFont &czcionka)>;
+
+    PioroTekstu(const QFont &czcionka, int wysokoscWiersza, int lewyMargines, int szerokosc,
+                Miara miara = {});
 
     int x = 0;
     int y = 0;
@@ -44,7 +50,10 @@ public:
     // Places a word followed by one blank: a word that would reach or pass the right edge starts
     // a new line first. Returns where the word goes and moves the pen past it and the blank.
     QPoint slowo(QStringView word);
-    int szerokosc(QStringView text) const { return m_metryka.horizontalAdvance(text.toString()); }
+    int szerokosc(QStringView text) const
+    {
+        return m_miara ? m_miara(text, m_czcionka) : m_metryka.horizontalAdvance(text.toString());
+    }
 
 private:
     void ustawCzcionke();
@@ -54,6 +63,7 @@ private:
     int m_wysokoscWiersza;
     int m_lewyMargines;
     int m_szerokosc;
+    Miara m_miara;
 };
 
 // One thing the side-text painter draws.

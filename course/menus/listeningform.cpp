@@ -126,20 +126,12 @@ void TListeningForm::PaintBox1Paint(QPainter &painter)
 
 void TListeningForm::btn_upClick()
 {
-    if (Przewin > 0)
-        --Przewin;
-    btn_up->setVisible(Przewin > 0);
-    btn_dn->show();
-    PaintBox1->update();
+    PrzewinWGore(Przewin, *PaintBox1, *btn_up, *btn_dn);
 }
 
 void TListeningForm::btn_dnClick()
 {
-    if (Przewin < MaxPrzewin)
-        ++Przewin;
-    btn_dn->setVisible(Przewin < MaxPrzewin);
-    btn_up->show();
-    PaintBox1->update();
+    PrzewinWDol(Przewin, MaxPrzewin, *PaintBox1, *btn_up, *btn_dn);
 }
 
 QString TListeningForm::TrescWydruku()

@@ -5,6 +5,7 @@
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
 #include "course/exercises/choice/odkrywanie/odkrywanie.h"
 #include "course/exercises/choice/pyt_odp/pyt_odp.h"
+#include "course/exercises/choice/tekst_opis/tekst_opis.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/exercises/typing/dial_dymki/dymki.h"
 #include "course/exercises/typing/dialogi/dialog.h"
@@ -185,7 +186,7 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     const auto hasPicture = [](const QString &id) {
         return isMultipleChoice(id) || id.mid(4, 2) == u"19" || isGapText(id) ||
                id.mid(4, 2) == u"53" || id.mid(4, 2) == u"10" || id.mid(4, 2) == u"49" ||
-               id.mid(4, 2) == u"51";
+               id.mid(4, 2) == u"51" || id.mid(4, 2) == u"48";
     };
     for (const _Cwiczenia &c : t.Cwiczenia) {
         if (hasPicture(c.Id)) {
@@ -214,6 +215,7 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
         const QRect area = isGapText(owner->Id)           ? gapTextArea(*owner)
                            : owner->Id.mid(4, 2) == u"53" ? uklad_zdan::zdania
                            : owner->Id.mid(4, 2) == u"49" ? dialogueColumns
+                           : owner->Id.mid(4, 2) == u"48" ? uklad_tekstu_opisu::opis
                                                           : QRect();
         expectReadable(pictures + u'/' + file, area);
     }
@@ -397,6 +399,27 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
                 }
     }
     EXPECT_GE(loudspeakers, 5);
+
+    // Every reading screen has its description, whole within the words it keeps, and at least
+    // one of them is long enough to scroll; one shows its reading text at once, one behind the
+    // button.
+    int descriptions = 0, scrolling = 0, atOnce = 0, behindTheButton = 0;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        if (c.Id.mid(4, 2) != u"48")
+            continue;
+        ++descriptions;
+        const SlowaOpisu words =
+            SlowaZBloku(CzytajBlok(QStringLiteral("cw\\kurs.fre"), c.Elementy));
+        EXPECT_FALSE(words.slowa.isEmpty()) << c.Id.toStdString();
+        EXPECT_EQ(words.pominiete, 0) << c.Id.toStdString();
+        const UkladOpisu layout = UlozOpis(words.slowa, uklad_tekstu_opisu::opis.width(), 0);
+        scrolling += MaksPrzewinieciaOpisu(layout, 0, uklad_tekstu_opisu::opis.height()) > 0;
+        ++(PoleLiczba(2, c.Liczby) == 1 ? atOnce : behindTheButton);
+    }
+    EXPECT_GE(descriptions, 3);
+    EXPECT_GE(scrolling, 1);
+    EXPECT_GE(atOnce, 1);
+    EXPECT_GE(behindTheButton, 1);
 
     // Every line of a dialogue has the narrator's recording, and every sentence to record its
     // model.

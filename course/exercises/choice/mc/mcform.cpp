@@ -4,6 +4,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/hub/hub.h"
+#include "course/markup/tekstboczny.h"
 #include "course/menus/uklad_menu.h"
 
 #include "common/platform/bitmaps.h"
@@ -177,20 +178,12 @@ void TC_MC_Form::pb_trescMouseDown(Qt::MouseButton, int x, int y)
 
 void TC_MC_Form::btn_upClick()
 {
-    if (Przewin > 0)
-        --Przewin;
-    btn_up->setVisible(Przewin > 0);
-    btn_dn->show();
-    pb_tresc->update();
+    PrzewinWGore(Przewin, *pb_tresc, *btn_up, *btn_dn);
 }
 
 void TC_MC_Form::btn_dnClick()
 {
-    if (Przewin < MaxPrzewin)
-        ++Przewin;
-    btn_dn->setVisible(Przewin < MaxPrzewin);
-    btn_up->show();
-    pb_tresc->update();
+    PrzewinWDol(Przewin, MaxPrzewin, *pb_tresc, *btn_up, *btn_dn);
 }
 
 TRamkaCwiczenia::Ocena TC_MC_Form::Sprawdz()
