@@ -11,6 +11,7 @@
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/exercises/choice/ustawianie/ustawianieform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
 #include "course/exercises/typing/dialogi/dialogiform.h"
@@ -86,6 +87,7 @@ void UtworzEkrany()
     e.C_DDForm = new TC_DDForm;
     e.MultimediaForm = new TMultimediaForm;
     e.DialogiDD_Form = new TDialogiDD_Form;
+    e.UstawianieForm = new TUstawianieForm;
     // The recording spots of the side texts open the media window as a recording player.
     UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
 
@@ -145,6 +147,7 @@ void ZwolnijEkrany()
     zwolnij(e.DialDymkiForm);
     zwolnij(e.ZdaniaPytForm);
     zwolnij(e.SecondForm);
+    zwolnij(e.UstawianieForm);
     zwolnij(e.DialogiDD_Form);
     zwolnij(e.MultimediaForm);
     UstawOtwieranieNagrania({});

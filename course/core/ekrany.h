@@ -34,6 +34,7 @@ class TTimerForm;
 class TTestWynikForm;
 class TMultimediaForm;
 class TDialogiDD_Form;
+class TUstawianieForm;
 class TWybFilmForm;
 class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
@@ -63,6 +64,7 @@ struct EkranyKursu {
     TC_DDForm *C_DDForm = nullptr;
     TMultimediaForm *MultimediaForm = nullptr;
     TDialogiDD_Form *DialogiDD_Form = nullptr;
+    TUstawianieForm *UstawianieForm = nullptr;
     TSecondForm *SecondForm = nullptr;
     TZdaniaPytForm *ZdaniaPytForm = nullptr;
     TDialDymkiForm *DialDymkiForm = nullptr;
