@@ -339,6 +339,9 @@ void TRamkaCwiczenia::btn_okClick()
                                   .arg(Poprawne)
                                   .arg(Wszystkie));
     wynik->exec();
+    // Back on this screen, which takes the keyboard and shows its hints again: without a window
+    // manager nothing else would make it the active window once more.
+    activateWindow();
 }
 
 void TRamkaCwiczenia::btn_exitClick()
