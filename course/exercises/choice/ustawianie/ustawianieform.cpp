@@ -1,7 +1,6 @@
 #include "course/exercises/choice/ustawianie/ustawianieform.h"
 
 #include "course/core/tresc.h"
-#include "course/markup/narzedzia.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -80,6 +79,12 @@ TUstawianieForm::TUstawianieForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
     connect(PaintBox1, &platform::PaintBox::OnMouseMove, this,
             &TUstawianieForm::PaintBox1MouseMove);
     connect(PaintBox1, &TFresh_Pb::OnMouseLeave, this, [this] { PaintBox1MouseLeave(); });
+    m_zgasBlysk.setSingleShot(true);
+    m_zgasBlysk.setInterval(100);
+    connect(&m_zgasBlysk, &QTimer::timeout, this, [this] {
+        m_blysk = 0;
+        PaintBox1->update();
+    });
 
     for (int i = 0; i < MaksWyrazowUstawiania; ++i) {
         auto *znak = new TMImage(this);
@@ -99,6 +104,7 @@ void TUstawianieForm::WyczyscStan()
     Uklad = {};
     Laczenie = {};
     Wyniki.clear();
+    m_zgasBlysk.stop();
     m_blysk = 0;
     for (TMImage *znak : wyk_) {
         znak->hide();
@@ -174,11 +180,9 @@ void TUstawianieForm::PaintBox1MouseDown(Qt::MouseButton przycisk, int x, int y)
         PaintBox1->update();
         break;
     case LaczenieWyrazow::Nacisk::Polaczono:
-        // The connected word's dot stays lit for a moment.
+        // The connected word's dot stays lit for a moment; the next click is taken meanwhile.
         m_blysk = Laczenie.OstatniPolaczony();
-        PaintBox1->repaint();
-        Czekaj(100);
-        m_blysk = 0;
+        m_zgasBlysk.start();
         PaintBox1->update();
         break;
     }

@@ -10,6 +10,7 @@
 #include "course/exercises/frame/ramka.h"
 
 #include <QImage>
+#include <QTimer>
 
 #include <array>
 
@@ -51,4 +52,5 @@ private:
     void ustawKursor(QPoint p);
 
     int m_blysk = 0;  // the word just connected, its dot lit for a moment
+    QTimer m_zgasBlysk;
 };

@@ -226,6 +226,9 @@ private Q_SLOTS:
         clickAt(rightWord("cat"));
         QCOMPARE(f.Laczenie.Wybrany(), 0);
         QCOMPARE(lineOf("kitten").prawy, 1);
+        // The connected word's dot is lit for a moment only.
+        const QPoint kittenDot = f.Uklad.KropkaLewa(left("kitten")) + QPoint(5, 3);
+        QTRY_COMPARE(shown(kittenDot), f.img_kropka.pixelColor(5, 3));
 
         // Connecting again replaces the connection.
         clickAt(leftWord("puppy"));
@@ -307,8 +310,7 @@ private Q_SLOTS:
         QVERIFY(f.wyk_[size_t(left("kitten") - 1)]->isHidden());
         for (int i = 3; i < MaksWyrazowUstawiania; ++i)
             QVERIFY(f.wyk_[size_t(i)]->isHidden());
-        // The learner points at a sign and reads the word.
-        f.activateWindow();
+        // Back from the score window, the learner points at a sign and reads the word.
         QVERIFY(QTest::qWaitForWindowActive(&f));
         TMImage *puppySign = f.wyk_[size_t(left("puppy") - 1)];
         moveTo(okno::wOknie(puppySign, {7, 7}));
