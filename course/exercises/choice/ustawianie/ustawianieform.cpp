@@ -233,3 +233,8 @@ TRamkaCwiczenia::Ocena TUstawianieForm::Sprawdz()
     PaintBox1->update();
     return {ocena.poprawne, ocena.wszystkie};
 }
+
+void TUstawianieForm::PoZamknieciu()
+{
+    img_bg->clear();
+}

@@ -47,6 +47,7 @@ protected:
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     Ocena Sprawdz() override;
+    void PoZamknieciu() override;
 
 private:
     void ustawKursor(QPoint p);

@@ -324,6 +324,11 @@ private Q_SLOTS:
         QCOMPARE(f.PaintBox1->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(windows->widziane.size(), 1);
         QVERIFY(kurs->messages->texts().isEmpty());
+
+        // The exit closes the screen and lets its pictures go.
+        okno::klikNa(f.btn_exit);
+        QVERIFY(!f.isVisible());
+        QVERIFY(f.img_bg->picture().isNull());
     }
 
     // Too many left words: the message, and the exercise is not run (the program goes on).
