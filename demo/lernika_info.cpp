@@ -7,11 +7,13 @@
 
 #include "course/core/konfiguracja.h"
 #include "course/exercises/choice/bady/bady.h"
+#include "course/core/tresc.h"
 #include "course/exercises/choice/dd/kolumny.h"
 #include "course/exercises/choice/dialogi_dd/dialogi_dd.h"
 #include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
 #include "course/exercises/choice/tekst_opis/tekst_opis.h"
+#include "course/exercises/choice/ustawianie/ustawianie.h"
 #include "course/exercises/typing/dialogi/dialog.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
@@ -453,6 +455,25 @@ void writeDescriptionPicture(DemoFolder &out, const lernika::Exercise &exercise)
                    jpeg(exerciseScreen(QStringLiteral("Text and task"), &theme)));
 }
 
+// Matching with lines: one white panel under both columns, as large as the screen lays them out
+// for this exercise's words.
+void writeMatchingPicture(DemoFolder &out, const lernika::Exercise &exercise)
+{
+    QList<_Ustawiania> items;
+    for (const QString &line : lernika::itemLines(lernika::Source::Ust)) {
+        const QStringList fields = line.mid(6).split(u'=');
+        items.append({line.left(5), fields.value(0), fields.value(1).toInt()});
+    }
+    // Measured as the screen measures, through the program's font substitutions.
+    platform::registerFontSubstitutions();
+    const UkladUstawiania layout = UlozUstawianie(LeweWyrazy(exercise.elements, items),
+                                                  PraweWyrazy(exercise.texts.value(1)));
+    const QRect columns(uklad_ustawiania::tlo.topLeft(), layout.Rozmiar());
+    writePanelPicture(out, exercise, QStringLiteral("Matching"),
+                      QRect(columns.left() + 4, columns.top(),
+                            columns.width() - arrowGap - arrowSide - 8, columns.height()));
+}
+
 // Dialogue line ordering: a tinted panel under the numbered slots (with room at its left for
 // the signs of the check) and a white one under the lines to drag, both light enough for the
 // screen's black lines.
@@ -626,6 +647,10 @@ void writeExerciseScreens(DemoFolder &out)
         }
         if (exercise.id.mid(4, 2) == u"48") {
             writeDescriptionPicture(out, exercise);
+            continue;
+        }
+        if (exercise.id.mid(4, 2) == u"27") {
+            writeMatchingPicture(out, exercise);
             continue;
         }
         if (exercise.id.mid(4, 2) == u"49") {

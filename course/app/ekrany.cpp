@@ -14,6 +14,7 @@
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/exercises/choice/ustawianie/ustawianieform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
 #include "course/exercises/typing/dialogi/dialogiform.h"
@@ -89,6 +90,7 @@ void UtworzEkrany()
     e.C_DDForm = new TC_DDForm;
     e.MultimediaForm = new TMultimediaForm;
     e.DialogiDD_Form = new TDialogiDD_Form;
+    e.UstawianieForm = new TUstawianieForm;
     e.WisielecForm = new TWisielecForm;
     // The recording spots of the side texts open the media window as a recording player.
     UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
@@ -154,6 +156,7 @@ void ZwolnijEkrany()
     zwolnij(e.ZdaniaPytForm);
     zwolnij(e.SecondForm);
     zwolnij(e.WisielecForm);
+    zwolnij(e.UstawianieForm);
     zwolnij(e.DialogiDD_Form);
     zwolnij(e.MultimediaForm);
     UstawOtwieranieNagrania({});

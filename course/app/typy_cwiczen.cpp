@@ -13,6 +13,7 @@
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/exercises/choice/ustawianie/ustawianieform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
 #include "course/exercises/typing/dialogi/dialogiform.h"
@@ -49,6 +50,7 @@ const std::vector<TypCwiczenia> &typy()
         {{18}, []() -> EkranCwiczenia * { return Ekrany().C_DefForm; }},
         {{19}, []() -> EkranCwiczenia * { return Ekrany().C_DDForm; }},
         {{20, 21, 22, 23, 24}, []() -> EkranCwiczenia * { return Ekrany().Dialogi_Form; }},
+        {{27}, []() -> EkranCwiczenia * { return Ekrany().UstawianieForm; }},
         {{30}, []() -> EkranCwiczenia * { return Ekrany().SlowkaForm; }},
         {{31}, []() -> EkranCwiczenia * { return Ekrany().WisielecForm; }},
         {{35, 36}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaPytForm; }},

@@ -34,6 +34,7 @@ class TTimerForm;
 class TTestWynikForm;
 class TMultimediaForm;
 class TDialogiDD_Form;
+class TUstawianieForm;
 class TWisielecForm;
 class TWybFilmForm;
 class TTlumaczenieForm;
@@ -66,6 +67,7 @@ struct EkranyKursu {
     TC_DDForm *C_DDForm = nullptr;
     TMultimediaForm *MultimediaForm = nullptr;
     TDialogiDD_Form *DialogiDD_Form = nullptr;
+    TUstawianieForm *UstawianieForm = nullptr;
     TWisielecForm *WisielecForm = nullptr;
     TSecondForm *SecondForm = nullptr;
     TZdaniaPytForm *ZdaniaPytForm = nullptr;

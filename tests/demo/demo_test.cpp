@@ -6,6 +6,7 @@
 #include "course/exercises/choice/odkrywanie/odkrywanie.h"
 #include "course/exercises/choice/pyt_odp/pyt_odp.h"
 #include "course/exercises/choice/tekst_opis/tekst_opis.h"
+#include "course/exercises/choice/ustawianie/ustawianie.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/exercises/typing/dial_dymki/dymki.h"
 #include "course/exercises/typing/dialogi/dialog.h"
@@ -18,6 +19,7 @@
 #include "course/menus/uklad_mediow.h"
 
 #include "common/platform/bitmaps.h"
+#include "common/platform/fonts.h"
 #include "common/platform/textfile.h"
 
 #include "tests/demo/broken_content.h"
@@ -146,6 +148,20 @@ QRect gapTextArea(const _Cwiczenia &c)
     return full ? uklad_wpisu::tekstPelny : uklad_wpisu::tekstWaski;
 }
 
+// The two columns of a matching exercise, as its screen lays them out.
+QList<WyrazUstawiania> matchingLeft(const _Cwiczenia &c)
+{
+    return LeweWyrazy(c.Elementy.split(u'=', Qt::SkipEmptyParts), Tresc().Ustawiania.lista());
+}
+
+QRect matchingColumns(const _Cwiczenia &c)
+{
+    platform::registerFontSubstitutions();
+    const UkladUstawiania layout =
+        UlozUstawianie(matchingLeft(c), PraweWyrazy(PoleTekst(1, c.Teksty)));
+    return QRect(uklad_ustawiania::tlo.topLeft(), layout.Rozmiar());
+}
+
 }  // namespace
 
 // The exercise screens draw the program's black text straight onto their backgrounds: the
@@ -234,6 +250,9 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
                            uklad_pyt_odp::pytanie.united(uklad_pyt_odp::odpowiedz));
         } else if (type == 42) {
             expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", uklad_odpowiedzi::dialog);
+        } else if (type == 27) {
+            // Both columns of words with their dots and lines stand on one light panel.
+            expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", matchingColumns(c));
         } else if (type == 47) {
             // A table is drawn over one panel, its lines dark on light.
             expectReadable(pictures + u'/' + c.Id.left(4) + ".bmp", QRect(20, 100, 725, 437));
@@ -508,6 +527,33 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
         EXPECT_LE(items.size(), MaksKwestiiDD) << c.Id.toStdString();
         for (const KwestiaDD &line : KwestieDialogu(items, t.Akapity))
             EXPECT_TRUE(line.ruchoma && !line.tekst.isEmpty()) << c.Id.toStdString();
+    }
+
+    // Matching at both levels: every left word has its record and a right word on the screen,
+    // every right word is there to see, and both columns fit the picture behind them.
+    QSet<QString> matchingLevels;
+    for (int u = 1; u <= t.Units.count(); ++u)
+        for (int e = 1; e <= t.Units[u].Liczba; ++e)
+            if (t.Units[u].Pozycje[e].mid(4, 2) == u"27")
+                matchingLevels.insert(u <= 10 ? "ORL" : "UMB");
+    EXPECT_EQ(matchingLevels, (QSet<QString>{"ORL", "UMB"}));
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        if (c.Id.mid(4, 2) != u"27")
+            continue;
+        const std::string id = c.Id.toStdString();
+        const QList<WyrazUstawiania> right = PraweWyrazy(PoleTekst(1, c.Teksty));
+        const QList<WyrazUstawiania> left = matchingLeft(c);
+        EXPECT_LE(right.size(), MaksWyrazowUstawiania) << id;
+        EXPECT_LE(c.Elementy.split(u'=', Qt::SkipEmptyParts).size(), MaksWyrazowUstawiania) << id;
+        EXPECT_EQ(left.size(), c.Elementy.split(u'=', Qt::SkipEmptyParts).size()) << id;
+        for (const WyrazUstawiania &w : right)
+            EXPECT_FALSE(w.slowo.isEmpty()) << id;
+        for (const WyrazUstawiania &w : left) {
+            EXPECT_FALSE(w.slowo.isEmpty()) << id;
+            EXPECT_TRUE(w.cel >= 1 && w.cel <= right.size()) << id << " " << w.slowo.toStdString();
+        }
+        EXPECT_TRUE(uklad_ustawiania::tlo.contains(matchingColumns(c))) << id;
+        EXPECT_FALSE(Polecenie2(PoleLiczba(1, c.Liczby)).isEmpty()) << id;
     }
 
     // Every presentation has its picture and every word its recording; the word lists have
