@@ -17,6 +17,10 @@ std::function<void(TempInstall &)> course(const QString &ids)
     return [=](TempInstall &install) {
         install.writeLines("orl.ini", {"[program]", "CD=x", "Sound=1", "Umbinfo=0"});
         writeHubPictures(install);
+        // Letter buttons as large as the keyboard's places.
+        for (char letter = 'a'; letter <= 'z'; ++letter)
+            install.writeBytes(QStringLiteral("Gfx/ikonki/wis_%1.bmp").arg(QChar(letter)),
+                               testStrip(Qt::darkGray, Qt::gray, 33, 33));
         writeNaviPictures(install);
         install.writeBytes("Gfx/tla/wisielec_tlo.bmp", testPicture({800, 600}, QColor(40, 60, 90)));
         install.writeLines("cw/kurs.pol", {"1=31=Guess the word.=Odgadnij wyraz.="});
