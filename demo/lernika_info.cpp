@@ -26,6 +26,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
@@ -556,8 +557,24 @@ QImage hangmanScreen()
     return image;
 }
 
+// The grammar handbook: the instruction in white and the page's buttons on the slate band at
+// the top, the page below on white, the comment and the strip on the bottom band.
+QImage handbookScreen()
+{
+    QImage image = page(screen);
+    QPainter p(&image);
+    prepare(p);
+    banner(p, screen.width(), 36);
+    p.fillRect(QRect(0, 36, screen.width(), 493), Qt::white);
+    p.fillRect(QRect(0, 529, screen.width(), 1), rule);
+    p.fillRect(QRect(0, 530, screen.width(), screen.height() - 530), band);
+    return image;
+}
+
 void writeExerciseScreens(DemoFolder &out)
 {
+    out.writeImage(QStringLiteral("Gfx/tla/Podr_tlo.bmp"),
+                   handbookScreen().convertToFormat(QImage::Format_RGB888));
     out.writeImage(QStringLiteral("Gfx/tla/wisielec_tlo.bmp"),
                    hangmanScreen().convertToFormat(QImage::Format_RGB888));
     for (const EngineScreen &s : engineScreens)
@@ -704,29 +721,32 @@ struct PageLink {
     const char *label;
 };
 
-// The information pages and their style sheet, as the content holds them; every link to another
-// page of the course leads to one.
+// The information pages, the grammar handbook and the index of the handbook, with their style
+// sheets, as the content holds them; every link to another page leads to one.
 void writePages(DemoFolder &out)
 {
-    const QDir folder(contentRoot() + QStringLiteral("/lernika/htm"));
-    const QStringList names = folder.entryList(QDir::Files);
     const QRegularExpression pageLink(QStringLiteral("href=\"([^\":]+\\.html)\""));
-    for (const QString &name : names) {
-        const QString relative = QStringLiteral("lernika/htm/") + name;
-        const std::optional<QList<ContentLine>> lines = readContent(out, relative, false);
-        if (!lines)
-            continue;
-        QStringList texts;
-        for (const ContentLine &line : *lines) {
-            texts.append(line.text);
-            for (auto m = pageLink.globalMatch(line.text); m.hasNext();) {
-                const QString target = m.next().captured(1);
-                if (!names.contains(target))
-                    out.fail(contentPlace(relative, line.number) + QStringLiteral(": no page ") +
-                             target);
+    for (const char *folderName : {"htm", "Gram_podr", "Podrecznik"}) {
+        const QString folderPath = QStringLiteral("lernika/") + QLatin1String(folderName);
+        const QDir folder(contentRoot() + u'/' + folderPath);
+        for (const QString &name : folder.entryList(QDir::Files)) {
+            const QString relative = folderPath + u'/' + name;
+            const std::optional<QList<ContentLine>> lines = readContent(out, relative, false);
+            if (!lines)
+                continue;
+            QStringList texts;
+            for (const ContentLine &line : *lines) {
+                texts.append(line.text);
+                for (auto m = pageLink.globalMatch(line.text); m.hasNext();) {
+                    QString target = m.next().captured(1);
+                    target.replace(u'\\', u'/');
+                    if (!QFileInfo::exists(folder.absoluteFilePath(target)))
+                        out.fail(contentPlace(relative, line.number) + QStringLiteral(": no page ") +
+                                 target);
+                }
             }
+            out.writeLines(QLatin1String(folderName) + u'/' + name, texts);
         }
-        out.writeLines(QStringLiteral("htm/") + name, texts);
     }
 }
 

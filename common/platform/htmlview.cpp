@@ -6,6 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QUrl>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -56,8 +60,52 @@ void sizeRelativeFontsByTheirText(QTextDocument &document)
 void HtmlView::setPage(const QString &html, const QString &folder)
 {
     m_folder = folder;
+    m_file.clear();
     setHtml(closeLinkTags(html));
     sizeRelativeFontsByTheirText(*document());
+}
+
+QString decodePage(const QByteArray &bytes)
+{
+    static const QRegularExpression utf8(QStringLiteral("charset\\s*=\\s*[\"']?utf-?8"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString start = QString::fromLatin1(bytes.left(1024));
+    if (bytes.startsWith("\xEF\xBB\xBF") || utf8.match(start).hasMatch()) {
+        QStringDecoder decoder(QStringConverter::Utf8);
+        return decoder(bytes);
+    }
+    return decode(bytes);
+}
+
+bool HtmlView::loadFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        clear();
+        m_file.clear();
+        return false;
+    }
+    setPage(decodePage(file.readAll()), QFileInfo(path).absolutePath());
+    m_file = path;
+    verticalScrollBar()->setValue(0);
+    return true;
+}
+
+HtmlView::Link HtmlView::link(const QUrl &address) const
+{
+    const QString scheme = address.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
+        return {Link::Kind::Web, address.toString(), {}};
+    QString name = QUrl::fromPercentEncoding(address.toString(QUrl::RemoveFragment).toUtf8());
+    if (name.isEmpty())
+        return {Link::Kind::SamePage, address.fragment(), address.fragment()};
+    name.replace(u'\\', u'/');
+    if (name.startsWith(u"file:", Qt::CaseInsensitive))
+        name = QUrl(name).toLocalFile();
+    const QString folder = m_file.isEmpty() ? m_folder : QFileInfo(m_file).absolutePath();
+    const QString path = QFileInfo(name).isAbsolute() ? resolvePath(QStringLiteral("/"), name)
+                                                       : resolvePath(folder, name);
+    return {Link::Kind::File, path, address.fragment()};
 }
 
 QVariant HtmlView::loadResource(int type, const QUrl &name)

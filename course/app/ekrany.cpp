@@ -10,6 +10,7 @@
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
+#include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
@@ -91,6 +92,7 @@ void UtworzEkrany()
     e.MultimediaForm = new TMultimediaForm;
     e.DialogiDD_Form = new TDialogiDD_Form;
     e.UstawianieForm = new TUstawianieForm;
+    e.Gramatyka_Form = new TGramatyka_Form;
     e.WisielecForm = new TWisielecForm;
     // The recording spots of the side texts open the media window as a recording player.
     UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
@@ -156,6 +158,7 @@ void ZwolnijEkrany()
     zwolnij(e.ZdaniaPytForm);
     zwolnij(e.SecondForm);
     zwolnij(e.WisielecForm);
+    zwolnij(e.Gramatyka_Form);
     zwolnij(e.UstawianieForm);
     zwolnij(e.DialogiDD_Form);
     zwolnij(e.MultimediaForm);

@@ -9,6 +9,7 @@
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
+#include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
@@ -52,6 +53,7 @@ const std::vector<TypCwiczenia> &typy()
         {{20, 21, 22, 23, 24}, []() -> EkranCwiczenia * { return Ekrany().Dialogi_Form; }},
         {{27}, []() -> EkranCwiczenia * { return Ekrany().UstawianieForm; }},
         {{30}, []() -> EkranCwiczenia * { return Ekrany().SlowkaForm; }},
+        {{28, 29}, []() -> EkranCwiczenia * { return Ekrany().Gramatyka_Form; }},
         {{31}, []() -> EkranCwiczenia * { return Ekrany().WisielecForm; }},
         {{35, 36}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaPytForm; }},
         {{40, 41}, []() -> EkranCwiczenia * { return Ekrany().DialDymkiForm; }},

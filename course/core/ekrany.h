@@ -35,6 +35,7 @@ class TTestWynikForm;
 class TMultimediaForm;
 class TDialogiDD_Form;
 class TUstawianieForm;
+class TGramatyka_Form;
 class TWisielecForm;
 class TWybFilmForm;
 class TTlumaczenieForm;
@@ -68,6 +69,7 @@ struct EkranyKursu {
     TMultimediaForm *MultimediaForm = nullptr;
     TDialogiDD_Form *DialogiDD_Form = nullptr;
     TUstawianieForm *UstawianieForm = nullptr;
+    TGramatyka_Form *Gramatyka_Form = nullptr;
     TWisielecForm *WisielecForm = nullptr;
     TSecondForm *SecondForm = nullptr;
     TZdaniaPytForm *ZdaniaPytForm = nullptr;

@@ -5,7 +5,6 @@
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/uklad_informacji.h"
 
-#include "common/platform/codepage.h"
 #include "common/platform/controls.h"
 #include "common/platform/htmlview.h"
 #include "common/platform/messages.h"
@@ -14,29 +13,9 @@
 #include "common/widgets/transparentbutton.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QUrl>
 
-namespace {
-
-// Pages are written in the Central European code page unless they say they are UTF-8.
-QString odczytajStrone(const QByteArray &bajty)
-{
-    static const QRegularExpression utf8(QStringLiteral("charset\\s*=\\s*[\"']?utf-?8"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QString poczatek = QString::fromLatin1(bajty.left(1024));
-    if (bajty.startsWith("\xEF\xBB\xBF") || utf8.match(poczatek).hasMatch()) {
-        QStringDecoder dekoder(QStringConverter::Utf8);
-        return dekoder(bajty);
-    }
-    return platform::decode(bajty);
-}
-
-}  // namespace
 
 TAboutForm::TAboutForm(QWidget *parent) : QWidget(parent)
 {
@@ -76,14 +55,8 @@ void TAboutForm::Pokaz(const QString &tlo, const QString &strona)
 void TAboutForm::WczytajStrone(const QString &sciezka)
 {
     m_strona = sciezka;
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly)) {
-        HTMLViewer1->clear();
+    if (!HTMLViewer1->loadFile(sciezka))
         platform::Komunikat(QStringLiteral("Nie znaleziono pliku: ") + sciezka);
-        return;
-    }
-    HTMLViewer1->setPage(odczytajStrone(plik.readAll()), QFileInfo(sciezka).absolutePath());
-    HTMLViewer1->verticalScrollBar()->setValue(0);
 }
 
 void TAboutForm::showEvent(QShowEvent *event)
@@ -98,30 +71,23 @@ void TAboutForm::showEvent(QShowEvent *event)
 
 void TAboutForm::HTMLViewer1HotSpotClick(const QUrl &adres)
 {
-    const QString schemat = adres.scheme().toLower();
-    if (schemat == u"http" || schemat == u"https" || schemat == u"mailto") {
-        platform::otworzAdres(adres.toString());
+    const platform::HtmlView::Link cel = HTMLViewer1->link(adres);
+    if (cel.kind == platform::HtmlView::Link::Kind::Web) {
+        platform::otworzAdres(cel.target);
         return;
     }
-    QString nazwa = QUrl::fromPercentEncoding(adres.toString(QUrl::RemoveFragment).toUtf8());
-    if (nazwa.isEmpty()) {  // a place on the same page
-        HTMLViewer1->scrollToAnchor(adres.fragment());
+    if (cel.kind == platform::HtmlView::Link::Kind::SamePage) {
+        HTMLViewer1->scrollToAnchor(cel.anchor);
         return;
     }
-    nazwa.replace(u'\\', u'/');
-    if (nazwa.startsWith(u"file:", Qt::CaseInsensitive))
-        nazwa = QUrl(nazwa).toLocalFile();
-    const QString sciezka = QFileInfo(nazwa).isAbsolute()
-                                ? platform::resolvePath(QStringLiteral("/"), nazwa)
-                                : platform::resolvePath(QFileInfo(m_strona).absolutePath(), nazwa);
     // The oldest page gives way when the stack is full.
     if (m_historia.size() == PojemnoscHistorii)
         m_historia.removeFirst();
     m_historia.append(m_strona);
     btn_back->show();
-    WczytajStrone(sciezka);
-    if (!adres.fragment().isEmpty())
-        HTMLViewer1->scrollToAnchor(adres.fragment());
+    WczytajStrone(cel.target);
+    if (!cel.anchor.isEmpty())
+        HTMLViewer1->scrollToAnchor(cel.anchor);
 }
 
 void TAboutForm::btn_backClick()

@@ -1,0 +1,115 @@
+#include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
+
+#include "common/platform/htmlview.h"
+
+#include "tests/support/course_install.h"
+#include "tests/support/exercise_screen.h"
+
+#include <QPushButton>
+#include <QTextBlock>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray page(const QString &title, const QString &body)
+{
+    return ("<html><body><h1>" + title + "</h1>" + body + "</body></html>").toUtf8();
+}
+
+void writeCourse(TempInstall &install)
+{
+    install.writeLines("orl.ini", {"[program]", "CD=x", "Sound=1", "Umbinfo=0"});
+    writeHubPictures(install);
+    writeNaviPictures(install);
+    install.writeBytes("Gfx/tla/Podr_tlo.bmp", testPicture({800, 600}, Qt::white));
+    install.writeLines("cw/kurs.pol", {"1=28=Read about the tenses.=Przeczytaj o czasach.="});
+    install.writeLines("cw/kurs.kor", {"gram28", "1=", "czasy=====Tenses=", "", "",
+                                       "brak28", "1=", "missing=====Missing=", "", ""});
+    install.writeLines("cw/kurs.uni", {"***", "Use of English ORL", "gram28=", "brak28="});
+    // Links name their pages in other letter cases and with backslashes.
+    install.writeBytes("Gram_podr/czasy.html",
+                       page("Tenses", "<p><a href=\"PRESENT.HTML\">present</a> "
+                                      "<a href=\"Sound\\Tick.WAV\">tick</a></p>"));
+    install.writeBytes("Gram_podr/present.html",
+                       page("Present", "<p><a href=\"..\\Gram_podr\\past.html\">past</a></p>"));
+    install.writeBytes("Gram_podr/past.html", page("Past", "<p>The past.</p>"));
+    install.writeBytes("Gram_podr/Sound/tick.wav", testTone(100));
+    install.writeBytes("Podrecznik/index.html", page("Index", "<p>All pages.</p>"));
+}
+
+}  // namespace
+
+class GramatykaFormTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<KursTestowy> kurs;
+
+    TGramatyka_Form &form() { return *Ekrany().Gramatyka_Form; }
+    QString heading() { return form().FrameViewer1->document()->firstBlock().text(); }
+    // Clicks the link with the given text where the viewer shows it.
+    void clickLink(const QString &text)
+    {
+        platform::HtmlView *view = form().FrameViewer1;
+        const int at = view->document()->toPlainText().indexOf(text);
+        QVERIFY(at >= 0);
+        QTextCursor cursor(view->document());
+        cursor.setPosition(at + 1);
+        const QPoint point = view->cursorRect(cursor).center();
+        okno::klik(&form(), okno::wOknie(view->viewport(), point));
+    }
+
+private Q_SLOTS:
+    void cleanup() { kurs.reset(); }
+
+    void linksAreFollowedAndBackReturnsAlongThem()
+    {
+        LicznikLinkowPodrecznika() = 0;
+        kurs = std::make_unique<KursTestowy>();
+        kurs->uruchom(writeCourse);
+        TGramatyka_Form &f = form();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(heading(), QStringLiteral("Tenses"));
+        QVERIFY(f.btn_back->isHidden());
+
+        // A recording link plays and counts nothing.
+        clickLink("tick");
+        QCOMPARE(heading(), QStringLiteral("Tenses"));
+        QCOMPARE(LicznikLinkowPodrecznika(), 0);
+        QVERIFY(f.btn_back->isHidden());
+
+        clickLink("present");
+        QCOMPARE(heading(), QStringLiteral("Present"));
+        QVERIFY(f.btn_back->isVisible());
+        clickLink("past");
+        QCOMPARE(heading(), QStringLiteral("Past"));
+        QCOMPARE(LicznikLinkowPodrecznika(), 2);
+
+        okno::klikNa(f.btn_back);
+        QCOMPARE(heading(), QStringLiteral("Present"));
+        QVERIFY(f.btn_back->isVisible());
+        okno::klikNa(f.btn_back);
+        QCOMPARE(heading(), QStringLiteral("Tenses"));
+        QVERIFY(f.btn_back->isHidden());
+        QVERIFY(kurs->messages->texts().isEmpty());
+
+        // The same page launched again adds nothing to the way back.
+        UruchomCwiczenie(1);
+        QVERIFY(f.Historia.Starsze().isEmpty());
+    }
+
+    void aMissingPageIsReportedAndTheIndexShown()
+    {
+        kurs = std::make_unique<KursTestowy>();
+        kurs->uruchom(writeCourse);
+        UruchomCwiczenie(2);
+        const QString missing = SciezkaProgramu(u"Gram_podr\\missing.html");
+        QVERIFY(missing.startsWith(kurs->install->path()));
+        QCOMPARE(kurs->messages->texts(), QStringList{"Brak pliku podręcznika: " + missing});
+        QCOMPARE(heading(), QStringLiteral("Index"));
+    }
+};
+
+QTEST_MAIN(GramatykaFormTest)
+#include "gramatykaform_test.moc"
