@@ -372,6 +372,11 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
             EXPECT_LE(c.Elementy.split(u'=', Qt::SkipEmptyParts).size(), MaksPytanMC) << id;
             EXPECT_FALSE(Polecenie2(PoleLiczba(1, c.Liczby)).isEmpty()) << id;
         }
+        if (const QString type = c.Id.mid(4, 2); type == u"28" || type == u"29") {
+            const QString page = PoleTekst(1, c.Teksty);
+            EXPECT_TRUE(QFile::exists(SciezkaProgramu(QString(u"Gram_podr\\" + page + u".html"))))
+                << id << ": no handbook page " << page.toStdString();
+        }
         for (int field : {4, 8}) {
             const QString name = PoleTekst(field, c.Teksty);
             if (name.isEmpty())
