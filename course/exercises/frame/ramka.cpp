@@ -307,6 +307,17 @@ void TRamkaCwiczenia::Wczytaj(int index)
     btn_play->setVisible(TrybProbki != 4);
 }
 
+void TRamkaCwiczenia::UkladZPaskiemUGory(int szerokoscNawigacji)
+{
+    lbl_polecenie->setGeometry(40, 8, 293, 33);
+    lbl_polecenie->setFont(platform::fontPt(QStringLiteral("Arial"), 10));
+    lbl_polecenie->setStyleSheet(QStringLiteral("color: white;"));
+    if (Image1)
+        Image1->move(4, 8);
+    m_naviPanel1->setGeometry(1, 565, szerokoscNawigacji, 33);
+    m_naviPanel1->setIle_zakl_wysw(10);
+}
+
 void TRamkaCwiczenia::btn_okClick()
 {
     if (Sprawdzone)

@@ -137,6 +137,9 @@ protected:
         Q_UNUSED(poprawne);
         return std::nullopt;
     }
+    // The layout of the games and the handbook: the instruction in white Arial 10 on the band at
+    // the top with the translation's sign before it, and the strip of ten tabs at the bottom left.
+    void UkladZPaskiemUGory(int szerokoscNawigacji);
     // The screen's own clean-up before a tab launches another exercise.
     virtual void PrzedNawigacja();
     // Pictures of the engine to release when the screen closes.

@@ -38,14 +38,8 @@ const WartosciRamki &TGramatyka_Form::Ramka()
 
 TGramatyka_Form::TGramatyka_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
 {
-    lbl_polecenie->setGeometry(40, 8, 293, 33);
-    lbl_polecenie->setFont(platform::fontPt(QStringLiteral("Arial"), 10));
-    lbl_polecenie->setStyleSheet(QStringLiteral("color: white;"));
-    if (Image1)
-        Image1->move(4, 8);
+    UkladZPaskiemUGory(725);
     lbl_komentarz->setGeometry(4, 532, 725, 33);
-    naviPanel1().setGeometry(1, 565, 725, 33);
-    naviPanel1().setIle_zakl_wysw(10);
 
     FrameViewer1 = new platform::HtmlView(this);
     FrameViewer1->setObjectName(QStringLiteral("FrameViewer1"));

@@ -78,13 +78,7 @@ const WartosciRamki &TWisielecForm::Ramka()
 TWisielecForm::TWisielecForm(QWidget *parent)
     : TRamkaCwiczenia(Ramka(), parent), m_literyPolskie(new TMyImageList(this))
 {
-    lbl_polecenie->setGeometry(40, 8, 293, 33);
-    lbl_polecenie->setFont(platform::fontPt(QStringLiteral("Arial"), 10));
-    lbl_polecenie->setStyleSheet(QStringLiteral("color: white;"));
-    if (Image1)
-        Image1->move(4, 8);
-    naviPanel1().setGeometry(1, 565, 450, 33);
-    naviPanel1().setIle_zakl_wysw(10);
+    UkladZPaskiemUGory(450);
 
     QFont slot = platform::fontPt(QStringLiteral("Arial"), 18);
     slot.setBold(true);
