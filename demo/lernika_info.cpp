@@ -19,6 +19,7 @@
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdania.h"
 #include "course/exercises/vocabulary/wisielec/wisielec.h"
+#include "course/exercises/vocabulary/krzyzowka/krzyzowka.h"
 
 #include "common/platform/fonts.h"
 #include "course/exercises/frame/uklad_ramki.h"
@@ -236,7 +237,6 @@ const EngineScreen engineScreens[] = {
     {"dial_tlo.bmp", "Exercise"},  // shared by the definitions, dialogue and sentence screens
     {"Rozum_tlo.bmp", "Picture comprehension"},
     {"dialodp_tlo.bmp", "Dialogue answers"},
-    {"krzyzowka_tlo.bmp", "Crossword"},
 };
 
 // Every multiple-choice exercise has a picture of its own: the catalogue's title in the banner
@@ -556,8 +556,35 @@ QImage hangmanScreen()
     return image;
 }
 
+// Crossword: the instruction in white on the slate band, the rows on a white card at the left
+// (their numbers stand left of them), the numbered clues on a card of their own at the right.
+QImage crosswordScreen()
+{
+    namespace k = uklad_krzyzowki;
+    QImage image = page(screen);
+    QPainter p(&image);
+    prepare(p);
+    banner(p, screen.width(), 56);
+    text(p, QRect(630, 0, screen.width() - 650, 56), Qt::AlignRight | Qt::AlignVCenter,
+         QStringLiteral("Crossword"), font(21, true), onSlate);
+    const int top = k::goraWierszy + k::wysokoscWiersza - 14;
+    card(p,
+         QRectF(k::lewyBrzeg - k::odstepNumeru - 10.5, top + 0.5,
+                k::lewaOpisow - k::lewyBrzeg + k::odstepNumeru - 4, 520 - top),
+         10, Qt::white, rule);
+    card(p,
+         QRectF(k::lewaOpisow - 8.5, top + 0.5, screen.width() - k::lewaOpisow + 4,
+                k::GoraOpisu(MaksSlowKrzyzowki + 1) + 12 - top),
+         10, Qt::white, rule);
+    p.fillRect(QRect(0, bottomBar, screen.width(), screen.height() - bottomBar), band);
+    p.fillRect(QRect(0, bottomBar, screen.width(), 1), rule);
+    return image;
+}
+
 void writeExerciseScreens(DemoFolder &out)
 {
+    out.writeImage(QStringLiteral("Gfx/tla/krzyzowka_tlo.bmp"),
+                   crosswordScreen().convertToFormat(QImage::Format_RGB888));
     out.writeImage(QStringLiteral("Gfx/tla/wisielec_tlo.bmp"),
                    hangmanScreen().convertToFormat(QImage::Format_RGB888));
     for (const EngineScreen &s : engineScreens)
