@@ -190,8 +190,22 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     };
     for (const char16_t *name :
          {u"Gfx\\tla\\mc_tlo.bmp", u"Gfx\\tla\\roz_tf.bmp", u"Gfx\\tla\\dial_tlo.bmp",
-          u"Gfx\\tla\\Rozum_tlo.bmp", u"Gfx\\tla\\dialodp_tlo.bmp", u"Gfx\\tla\\krzyzowka_tlo.bmp"})
+          u"Gfx\\tla\\Rozum_tlo.bmp", u"Gfx\\tla\\dialodp_tlo.bmp"})
         expectReadable(SciezkaProgramu(name));
+    // The crossword writes its instruction in white on the band at the top; its rows and clues
+    // stand on light cards.
+    {
+        namespace k = uklad_krzyzowki;
+        const QImage image = platform::loadBitmap(SciezkaProgramu(u"Gfx\\tla\\krzyzowka_tlo.bmp"));
+        ASSERT_EQ(image.size(), screen);
+        const QRect rows(k::lewyBrzeg - k::odstepNumeru, k::goraWierszy + k::wysokoscWiersza - 4,
+                         k::lewaOpisow - k::lewyBrzeg, 420);
+        const QRect clues(k::lewaOpisow, k::goraOpisow - 2, k::prawaOpisow - k::lewaOpisow - 6,
+                          k::GoraOpisu(MaksSlowKrzyzowki + 1) - k::goraOpisow);
+        for (const QRect &area : {rows, clues})
+            EXPECT_FALSE(darkPixel(image, area)) << area.x() << "," << area.y();
+        EXPECT_LT(image.pixelColor(300, 30).lightness(), 150);
+    }
     EXPECT_EQ(platform::loadBitmap(SciezkaProgramu(u"Gfx\\tla\\dymki_tlo.bmp")).size(), screen);
 
     const QString pictures = SciezkaCD(pliki_ramki::obrazkiCwiczen);
