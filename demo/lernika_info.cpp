@@ -19,6 +19,7 @@
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdania.h"
 #include "course/exercises/vocabulary/wisielec/wisielec.h"
+#include "course/exercises/vocabulary/krzyzowka/krzyzowka.h"
 
 #include "common/platform/fonts.h"
 #include "course/exercises/frame/uklad_ramki.h"
@@ -237,7 +238,6 @@ const EngineScreen engineScreens[] = {
     {"dial_tlo.bmp", "Exercise"},  // shared by the definitions, dialogue and sentence screens
     {"Rozum_tlo.bmp", "Picture comprehension"},
     {"dialodp_tlo.bmp", "Dialogue answers"},
-    {"krzyzowka_tlo.bmp", "Crossword"},
 };
 
 // Every multiple-choice exercise has a picture of its own: the catalogue's title in the banner
@@ -532,26 +532,18 @@ void writeSentenceQuestionsPicture(DemoFolder &out, const lernika::Exercise &exe
                        .convertToFormat(QImage::Format_RGB888));
 }
 
-// Hangman: the instruction in white on the slate band at the top, the word's white slots on a
-// dark board, the attempts beside it, and the keyboard on a light card.
-QImage hangmanScreen()
+// A game's screen: the slate band with the game's name at its right (the program writes the
+// instruction in white at its left), what `cards` draws on the page, and the bar of the buttons.
+template <typename Karty>
+QImage gameScreen(const QString &title, int bannerHeight, int titleLeft, Karty &&cards)
 {
-    namespace w = uklad_wisielca;
     QImage image = page(screen);
     QPainter p(&image);
     prepare(p);
-    banner(p, screen.width(), 48);
-    text(p, QRect(360, 0, screen.width() - 380, 48), Qt::AlignRight | Qt::AlignVCenter,
-         QStringLiteral("Hangman"), font(21, true), onSlate);
-    // The board holds the longest word; the attempts stand right of it on the page.
-    const int half = (w::szerokoscSlotu + w::odstepSlotow) * MaksLiterWisielca / 2 + 24;
-    const QRectF board(w::szerokoscEkranu / 2 - half + 0.5, w::goraSlotow - 22.5, 2 * half,
-                       w::wysokoscSlotu + 44);
-    card(p, board, 10, QColor(46, 62, 74), QColor(30, 42, 52));
-    const QRectF keys(w::Litera(0).x() - 24.5, w::Litera(0).y() - 14.5,
-                      w::Litera(8).x() - w::Litera(0).x() + w::bokLitery + 49,
-                      w::goraLiterPolskich - w::Litera(0).y() + w::bokLitery + 28);
-    card(p, keys, 12, Qt::white, rule);
+    banner(p, screen.width(), bannerHeight);
+    text(p, QRect(titleLeft, 0, screen.width() - titleLeft - 20, bannerHeight),
+         Qt::AlignRight | Qt::AlignVCenter, title, font(21, true), onSlate);
+    cards(p);
     p.fillRect(QRect(0, bottomBar, screen.width(), screen.height() - bottomBar), band);
     p.fillRect(QRect(0, bottomBar, screen.width(), 1), rule);
     return image;
@@ -571,10 +563,48 @@ QImage handbookScreen()
     return image;
 }
 
+// Hangman: the word's white slots on a dark board, the attempts beside it, and the keyboard on
+// a light card.
+QImage hangmanScreen()
+{
+    namespace w = uklad_wisielca;
+    return gameScreen(QStringLiteral("Hangman"), 48, 360, [](QPainter &p) {
+        // The board holds the longest word; the attempts stand right of it on the page.
+        const int half = (w::szerokoscSlotu + w::odstepSlotow) * MaksLiterWisielca / 2 + 24;
+        const QRectF board(w::szerokoscEkranu / 2 - half + 0.5, w::goraSlotow - 22.5, 2 * half,
+                           w::wysokoscSlotu + 44);
+        card(p, board, 10, QColor(46, 62, 74), QColor(30, 42, 52));
+        const QRectF keys(w::Litera(0).x() - 24.5, w::Litera(0).y() - 14.5,
+                          w::Litera(8).x() - w::Litera(0).x() + w::bokLitery + 49,
+                          w::goraLiterPolskich - w::Litera(0).y() + w::bokLitery + 28);
+        card(p, keys, 12, Qt::white, rule);
+    });
+}
+
+// Crossword: the rows on a white card at the left (their numbers stand left of them), the
+// numbered clues on a card of their own at the right.
+QImage crosswordScreen()
+{
+    namespace k = uklad_krzyzowki;
+    return gameScreen(QStringLiteral("Crossword"), 56, 630, [](QPainter &p) {
+        const int top = k::goraWierszy + k::wysokoscWiersza - 14;
+        card(p,
+             QRectF(k::lewyBrzeg - k::odstepNumeru - 10.5, top + 0.5,
+                    k::lewaOpisow - k::lewyBrzeg + k::odstepNumeru - 4, 520 - top),
+             10, Qt::white, rule);
+        card(p,
+             QRectF(k::lewaOpisow - 8.5, top + 0.5, screen.width() - k::lewaOpisow + 4,
+                    k::GoraOpisu(MaksSlowKrzyzowki + 1) + 12 - top),
+             10, Qt::white, rule);
+    });
+}
+
 void writeExerciseScreens(DemoFolder &out)
 {
     out.writeImage(QStringLiteral("Gfx/tla/Podr_tlo.bmp"),
                    handbookScreen().convertToFormat(QImage::Format_RGB888));
+    out.writeImage(QStringLiteral("Gfx/tla/krzyzowka_tlo.bmp"),
+                   crosswordScreen().convertToFormat(QImage::Format_RGB888));
     out.writeImage(QStringLiteral("Gfx/tla/wisielec_tlo.bmp"),
                    hangmanScreen().convertToFormat(QImage::Format_RGB888));
     for (const EngineScreen &s : engineScreens)

@@ -12,6 +12,7 @@
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
+#include "course/exercises/vocabulary/krzyzowka/krzyzowkaform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
 #include "course/exercises/choice/tf/tfform.h"
@@ -84,6 +85,7 @@ void UtworzEkrany()
     e.CW_WpisForm = new TCW_WpisForm;
     e.SlowkaForm = new TSlowkaForm;
     e.ZdaniaForm = new TZdaniaForm;
+    e.Cw3Form = new TCw3Form;
     e.C_MC_Form = new TC_MC_Form;
     e.C_TF_Form = new TC_TF_Form;
     e.CW_Wpisywanie1Form = new TCW_Wpisywanie1Form;
@@ -168,6 +170,7 @@ void ZwolnijEkrany()
     zwolnij(e.CW_Wpisywanie1Form);
     zwolnij(e.C_TF_Form);
     zwolnij(e.C_MC_Form);
+    zwolnij(e.Cw3Form);
     zwolnij(e.ZdaniaForm);
     zwolnij(e.SlowkaForm);
     zwolnij(e.CW_WpisForm);

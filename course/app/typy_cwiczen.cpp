@@ -11,6 +11,7 @@
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
+#include "course/exercises/vocabulary/krzyzowka/krzyzowkaform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
 #include "course/exercises/choice/tf/tfform.h"
@@ -45,6 +46,7 @@ const std::vector<TypCwiczenia> &typy()
         {{10}, []() -> EkranCwiczenia * { return Ekrany().OdkrywanieForm; }},
         {{11}, []() -> EkranCwiczenia * { return Ekrany().RozumienieForm; }},
         {{12, 13}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaForm; }},
+        {{14}, []() -> EkranCwiczenia * { return Ekrany().Cw3Form; }},
         {{15}, []() -> EkranCwiczenia * { return Ekrany().C_MC_Form; }},
         {{16}, []() -> EkranCwiczenia * { return Ekrany().C_TF_Form; }},
         {{17}, []() -> EkranCwiczenia * { return Ekrany().CW_Wpisywanie1Form; }},

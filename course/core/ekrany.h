@@ -37,6 +37,7 @@ class TDialogiDD_Form;
 class TUstawianieForm;
 class TGramatyka_Form;
 class TWisielecForm;
+class TCw3Form;
 class TWybFilmForm;
 class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
@@ -61,6 +62,7 @@ struct EkranyKursu {
     TCW_WpisForm *CW_WpisForm = nullptr;
     TSlowkaForm *SlowkaForm = nullptr;
     TZdaniaForm *ZdaniaForm = nullptr;
+    TCw3Form *Cw3Form = nullptr;
     TC_MC_Form *C_MC_Form = nullptr;
     TC_TF_Form *C_TF_Form = nullptr;
     TCW_Wpisywanie1Form *CW_Wpisywanie1Form = nullptr;

@@ -5,6 +5,7 @@
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
 #include "course/exercises/choice/odkrywanie/odkrywanie.h"
 #include "course/exercises/choice/pyt_odp/pyt_odp.h"
+#include "course/exercises/vocabulary/krzyzowka/krzyzowka.h"
 #include "course/exercises/choice/tekst_opis/tekst_opis.h"
 #include "course/exercises/choice/ustawianie/ustawianie.h"
 #include "course/exercises/frame/uklad_ramki.h"
@@ -189,8 +190,22 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     };
     for (const char16_t *name :
          {u"Gfx\\tla\\mc_tlo.bmp", u"Gfx\\tla\\roz_tf.bmp", u"Gfx\\tla\\dial_tlo.bmp",
-          u"Gfx\\tla\\Rozum_tlo.bmp", u"Gfx\\tla\\dialodp_tlo.bmp", u"Gfx\\tla\\krzyzowka_tlo.bmp"})
+          u"Gfx\\tla\\Rozum_tlo.bmp", u"Gfx\\tla\\dialodp_tlo.bmp"})
         expectReadable(SciezkaProgramu(name));
+    // The crossword writes its instruction in white on the band at the top; its rows and clues
+    // stand on light cards.
+    {
+        namespace k = uklad_krzyzowki;
+        const QImage image = platform::loadBitmap(SciezkaProgramu(u"Gfx\\tla\\krzyzowka_tlo.bmp"));
+        ASSERT_EQ(image.size(), screen);
+        const QRect rows(k::lewyBrzeg - k::odstepNumeru, k::goraWierszy + k::wysokoscWiersza - 4,
+                         k::lewaOpisow - k::lewyBrzeg, 420);
+        const QRect clues(k::lewaOpisow, k::goraOpisow - 2, k::prawaOpisow - k::lewaOpisow - 6,
+                          k::GoraOpisu(MaksSlowKrzyzowki + 1) - k::goraOpisow);
+        for (const QRect &area : {rows, clues})
+            EXPECT_FALSE(darkPixel(image, area)) << area.x() << "," << area.y();
+        EXPECT_LT(image.pixelColor(300, 30).lightness(), 150);
+    }
     EXPECT_EQ(platform::loadBitmap(SciezkaProgramu(u"Gfx\\tla\\dymki_tlo.bmp")).size(), screen);
 
     const QString pictures = SciezkaCD(pliki_ramki::obrazkiCwiczen);
@@ -423,6 +438,28 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
                 }
     }
     EXPECT_GE(loudspeakers, 5);
+
+    // Every crossword lays out all its words, has its instruction's translation, and its key
+    // column spells a word; there is one at each level.
+    QStringList crosswords;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        if (c.Id.mid(4, 2) != u"14")
+            continue;
+        const ElementyKrzyzowki elementy = CzytajElementy(c.Elementy);
+        EXPECT_FALSE(elementy.zaDuzo) << c.Id.toStdString();
+        const Krzyzowka k = UlozKrzyzowke(elementy.wpisy, t.Krzyzowki.lista());
+        EXPECT_TRUE(k.pominiete.isEmpty()) << c.Id.toStdString();
+        EXPECT_FALSE(Polecenie2(PoleLiczba(1, c.Liczby)).isEmpty()) << c.Id.toStdString();
+        QString key;
+        for (const SlowoKrzyzowki &s : k.slowa) {
+            EXPECT_TRUE(s.klucz >= 1 && s.klucz <= s.odpowiedz.size()) << s.id.toStdString();
+            key += s.odpowiedz.mid(s.klucz - 1, 1);
+        }
+        EXPECT_TRUE(PoleTekst(7, c.Teksty).endsWith(key)) << c.Id.toStdString();
+        crosswords << c.Id.left(1);
+    }
+    EXPECT_TRUE(crosswords.contains(u"O") && crosswords.contains(u"U"))
+        << crosswords.join(u' ').toStdString();
 
     // Every reading screen has its description, whole within the words it keeps, and at least
     // one of them is long enough to scroll; one shows its reading text at once, one behind the
