@@ -10,6 +10,7 @@
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
+#include "course/exercises/vocabulary/memory/memoryform.h"
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
@@ -101,6 +102,7 @@ void UtworzEkrany()
         WariantLernika(platform::withTrailingSlash(QDir::currentPath()), e.Form5->MyImageList1, {});
     logowanie.Zaloguj = [](const _Uzytkownik &uczen) { return ZalogujUzytkownika(uczen.Numer); };
     e.SecondForm = new TSecondForm;
+    e.MemoryForm = new TMemoryForm;
     e.ZdaniaPytForm = new TZdaniaPytForm;
     e.DialDymkiForm = new TDialDymkiForm;
     e.Form9 = new TForm9(logowanie);
@@ -154,6 +156,7 @@ void ZwolnijEkrany()
     zwolnij(e.Form9);
     zwolnij(e.DialDymkiForm);
     zwolnij(e.ZdaniaPytForm);
+    zwolnij(e.MemoryForm);
     zwolnij(e.SecondForm);
     zwolnij(e.WisielecForm);
     zwolnij(e.UstawianieForm);

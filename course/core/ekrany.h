@@ -36,6 +36,7 @@ class TMultimediaForm;
 class TDialogiDD_Form;
 class TUstawianieForm;
 class TWisielecForm;
+class TMemoryForm;
 class TWybFilmForm;
 class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
@@ -69,6 +70,7 @@ struct EkranyKursu {
     TDialogiDD_Form *DialogiDD_Form = nullptr;
     TUstawianieForm *UstawianieForm = nullptr;
     TWisielecForm *WisielecForm = nullptr;
+    TMemoryForm *MemoryForm = nullptr;
     TSecondForm *SecondForm = nullptr;
     TZdaniaPytForm *ZdaniaPytForm = nullptr;
     TDialDymkiForm *DialDymkiForm = nullptr;
