@@ -44,12 +44,7 @@ const WartosciRamki &TMemoryForm::Ramka()
         .rozszerzenieObrazka = QStringLiteral(".bmp"),
         .domyslneTlo = QStringLiteral("Gfx\\tla\\memo_tlo.bmp"),
         .pojemnosc = MaksParMemory * PolaPary,
-        .panelBoczny = false,
-        .przyciskListening = false,
         .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
         .jeszczeRaz = true,
     };
     return wartosci;
@@ -204,13 +199,20 @@ void TMemoryForm::WyczyscStan()
     lbl_znaleziono->adjustSize();
 }
 
-void TMemoryForm::RysujNaTle(int c, const QImage &twarz)
+QImage TMemoryForm::Tlo() const
 {
+    // Without a background picture the faces are drawn on black.
     QImage tlo = img_tlo->picture();
     if (tlo.isNull()) {
         tlo = QImage(img_tlo->size(), QImage::Format_RGB32);
         tlo.fill(Qt::black);
     }
+    return tlo;
+}
+
+void TMemoryForm::RysujNaTle(int c, const QImage &twarz)
+{
+    QImage tlo = Tlo();
     {
         QPainter p(&tlo);
         p.drawImage(uklad_memory::Karta(c).topLeft(), twarz);
@@ -223,11 +225,7 @@ void TMemoryForm::ZbudujCwiczenie(const _Cwiczenia &)
     TrybProbki = 4;
     Pary = ParyZPol(IdElementow);
     Rozdanie = Rozdaj(Pary.pary);
-    QImage tlo = img_tlo->picture();
-    if (tlo.isNull()) {
-        tlo = QImage(img_tlo->size(), QImage::Format_RGB32);
-        tlo.fill(Qt::black);
-    }
+    QImage tlo = Tlo();
     QPainter p(&tlo);
     for (int c = 1; c <= KartyMemory; ++c) {
         const int v = Rozdanie[size_t(c - 1)];

@@ -46,6 +46,8 @@ protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
 
 private:
+    // The background as the faces are drawn onto it.
+    QImage Tlo() const;
     // Draws a face onto the background at card c's place.
     void RysujNaTle(int c, const QImage &twarz);
     void KoniecGry();
