@@ -18,6 +18,7 @@
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdania.h"
+#include "course/exercises/vocabulary/memory/memory.h"
 #include "course/exercises/vocabulary/wisielec/wisielec.h"
 #include "course/exercises/vocabulary/krzyzowka/krzyzowka.h"
 
@@ -599,12 +600,44 @@ QImage crosswordScreen()
     });
 }
 
+// Memory: a slim slate banner above the instruction, which the program writes in black on the
+// page, a green baize table under the grid of cards (the program draws the card faces onto it),
+// the trials and pairs line on the page below it, and the bar of the buttons.
+QImage memoryScreen()
+{
+    namespace m = uklad_memory;
+    QImage image = page(screen);
+    QPainter p(&image);
+    prepare(p);
+    const int top = m::polecenie.top() - 6;
+    banner(p, screen.width(), top);
+    text(p, QRect(360, 0, screen.width() - 380, top), Qt::AlignRight | Qt::AlignVCenter,
+         QStringLiteral("Memory"), font(20, true), onSlate);
+    text(p, QRect(20, 0, 320, top), Qt::AlignLeft | Qt::AlignVCenter,
+         QStringLiteral("ORL & UMB Course"), font(13, false), onSlate);
+    const QRect first = m::Karta(1), last = m::Karta(KartyMemory);
+    const QRectF table(QPointF(first.left() - 9.5, first.top() - 7.5),
+                       QPointF(last.right() + 9.5, last.bottom() + 5.5));
+    QLinearGradient baize(0, table.top(), 0, table.bottom());
+    baize.setColorAt(0, QColor(38, 112, 80));
+    baize.setColorAt(1, QColor(24, 84, 58));
+    card(p, table, 12, baize, QColor(18, 62, 44));
+    // The line of trials and pairs found on a white strip under the table's left end.
+    const QRectF line(m::proby.x() - 8.5, m::proby.y() - 3.5, 190, 22);
+    card(p, line, 6, Qt::white, rule);
+    p.fillRect(QRect(0, bottomBar, screen.width(), screen.height() - bottomBar), band);
+    p.fillRect(QRect(0, bottomBar, screen.width(), 1), rule);
+    return image;
+}
+
 void writeExerciseScreens(DemoFolder &out)
 {
     out.writeImage(QStringLiteral("Gfx/tla/Podr_tlo.bmp"),
                    handbookScreen().convertToFormat(QImage::Format_RGB888));
     out.writeImage(QStringLiteral("Gfx/tla/krzyzowka_tlo.bmp"),
                    crosswordScreen().convertToFormat(QImage::Format_RGB888));
+    out.writeImage(QStringLiteral("Gfx/tla/memo_tlo.bmp"),
+                   memoryScreen().convertToFormat(QImage::Format_RGB888));
     out.writeImage(QStringLiteral("Gfx/tla/wisielec_tlo.bmp"),
                    hangmanScreen().convertToFormat(QImage::Format_RGB888));
     for (const EngineScreen &s : engineScreens)

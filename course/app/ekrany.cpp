@@ -11,6 +11,7 @@
 #include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
+#include "course/exercises/vocabulary/memory/memoryform.h"
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/exercises/vocabulary/krzyzowka/krzyzowkaform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
@@ -105,6 +106,7 @@ void UtworzEkrany()
         WariantLernika(platform::withTrailingSlash(QDir::currentPath()), e.Form5->MyImageList1, {});
     logowanie.Zaloguj = [](const _Uzytkownik &uczen) { return ZalogujUzytkownika(uczen.Numer); };
     e.SecondForm = new TSecondForm;
+    e.MemoryForm = new TMemoryForm;
     e.ZdaniaPytForm = new TZdaniaPytForm;
     e.DialDymkiForm = new TDialDymkiForm;
     e.Form9 = new TForm9(logowanie);
@@ -158,6 +160,7 @@ void ZwolnijEkrany()
     zwolnij(e.Form9);
     zwolnij(e.DialDymkiForm);
     zwolnij(e.ZdaniaPytForm);
+    zwolnij(e.MemoryForm);
     zwolnij(e.SecondForm);
     zwolnij(e.WisielecForm);
     zwolnij(e.Gramatyka_Form);

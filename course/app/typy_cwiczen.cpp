@@ -10,6 +10,7 @@
 #include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
+#include "course/exercises/vocabulary/memory/memoryform.h"
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/exercises/vocabulary/krzyzowka/krzyzowkaform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
@@ -58,6 +59,7 @@ const std::vector<TypCwiczenia> &typy()
         {{28, 29}, []() -> EkranCwiczenia * { return Ekrany().Gramatyka_Form; }},
         {{31}, []() -> EkranCwiczenia * { return Ekrany().WisielecForm; }},
         {{35, 36}, []() -> EkranCwiczenia * { return Ekrany().ZdaniaPytForm; }},
+        {{38}, []() -> EkranCwiczenia * { return Ekrany().MemoryForm; }},
         {{40, 41}, []() -> EkranCwiczenia * { return Ekrany().DialDymkiForm; }},
         {{42}, []() -> EkranCwiczenia * { return Ekrany().DialogiOdpowiedziForm; }},
         {{47}, []() -> EkranCwiczenia * { return Ekrany().CW_WpisTabForm; }},

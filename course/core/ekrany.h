@@ -38,6 +38,7 @@ class TUstawianieForm;
 class TGramatyka_Form;
 class TWisielecForm;
 class TCw3Form;
+class TMemoryForm;
 class TWybFilmForm;
 class TTlumaczenieForm;
 class TFilm_tlumaczenieForm;
@@ -73,6 +74,7 @@ struct EkranyKursu {
     TUstawianieForm *UstawianieForm = nullptr;
     TGramatyka_Form *Gramatyka_Form = nullptr;
     TWisielecForm *WisielecForm = nullptr;
+    TMemoryForm *MemoryForm = nullptr;
     TSecondForm *SecondForm = nullptr;
     TZdaniaPytForm *ZdaniaPytForm = nullptr;
     TDialDymkiForm *DialDymkiForm = nullptr;

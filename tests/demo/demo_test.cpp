@@ -14,6 +14,7 @@
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdania.h"
+#include "course/exercises/vocabulary/memory/memory.h"
 #include "course/hub/hub.h"
 #include "course/markup/narzedzia.h"
 #include "course/menus/uklad_informacji.h"
@@ -597,6 +598,30 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
         EXPECT_TRUE(uklad_ustawiania::tlo.contains(matchingColumns(c))) << id;
         EXPECT_FALSE(Polecenie2(PoleLiczba(1, c.Liczby)).isEmpty()) << id;
     }
+
+    // A memory game at each level, each dealing all 15 pairs with a text of one or two words on
+    // every card (two lines are all a card's text has room for), its instruction translated, on
+    // its own background.
+    QSet<QString> memoryLevels;
+    for (const _Cwiczenia &c : t.Cwiczenia) {
+        if (c.Id.mid(4, 2) != u"38")
+            continue;
+        const std::string id = c.Id.toStdString();
+        memoryLevels.insert(c.Id.at(0) == u'O' ? "ORL" : "UMB");
+        QStringList fields = c.Elementy.split(u'=');
+        if (!fields.isEmpty() && fields.last().trimmed().isEmpty())
+            fields.removeLast();
+        EXPECT_EQ(fields.size(), MaksParMemory * PolaPary) << id;
+        const ParyMemory pairs = ParyZPol(fields);
+        for (const QString &text : pairs.teksty) {
+            EXPECT_FALSE(text.trimmed().isEmpty()) << id;
+            EXPECT_FALSE(text.contains(u' ')) << id << " " << text.toStdString();
+        }
+        EXPECT_FALSE(Polecenie2(PoleLiczba(1, c.Liczby)).isEmpty()) << id;
+    }
+    EXPECT_EQ(memoryLevels, (QSet<QString>{"ORL", "UMB"}));
+    EXPECT_EQ(platform::loadBitmap(SciezkaProgramu(u"Gfx\\tla\\memo_tlo.bmp")).size(),
+              QSize(800, 600));
 
     // Every presentation has its picture and every word its recording; the word lists have
     // recordings for most of their words.
