@@ -9,7 +9,7 @@ namespace {
 
 QRandomGenerator &generator()
 {
-    static QRandomGenerator g(quint32(QDateTime::currentMSecsSinceEpoch()));
+    static QRandomGenerator g{quint32(QDateTime::currentMSecsSinceEpoch())};
     return g;
 }
 

@@ -114,6 +114,12 @@ double toDayNumber(const QDateTime &dateTime)
 
 QDateTime fromDayNumber(double dayNumber)
 {
+    // Day numbers of 0001-01-01 and of the day after 9999-12-31. Anything outside, and a value
+    // that is not a number at all (a damaged file), is no date.
+    constexpr double firstDay = -693593;
+    constexpr double pastLastDay = 2958466;
+    if (!(dayNumber > firstDay - 1 && dayNumber < pastLastDay))
+        return {};
     const double whole = std::trunc(dayNumber);
     const double fraction = std::fabs(dayNumber - whole);
     auto ms = static_cast<int>(std::llround(fraction * msPerDay));

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace platform;
 
 TEST(Paths, MatchesEveryComponentWithoutRegardToCase)
@@ -123,6 +125,16 @@ TEST(Text, DatesAreDaysSince18991230WithTheTimeAsFraction)
         EXPECT_EQ(fromDayNumber(c.days), c.dateTime) << c.days;
     }
     EXPECT_EQ(fromDayNumber(1.0 - 1e-12), QDateTime(QDate(1899, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(fromDayNumber(-693593.0), QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(fromDayNumber(2958465.5), QDateTime(QDate(9999, 12, 31), QTime(12, 0)));
+    // A damaged date field is no date, whatever its bits say.
+    for (const double damaged : {std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(), 1e300, -1e300,
+                                 2958466.0, -693594.0, 9.3e18}) {
+        EXPECT_FALSE(fromDayNumber(damaged).isValid()) << damaged;
+        EXPECT_EQ(formatDate(fromDayNumber(damaged).date()), QString()) << damaged;
+    }
     EXPECT_EQ(formatDate(QDate(2026, 3, 7)), QStringLiteral("2026-03-07"));
 }
 
