@@ -1,5 +1,6 @@
 #include "common/platform/textfile.h"
 
+#include "common/platform/filelock.h"
 #include "common/platform/safefile.h"
 
 #include <QFile>
@@ -69,15 +70,30 @@ std::optional<QStringList> readTextLines(const QString &path, CodePage codePage)
     return splitLines(decode(file.readAll(), codePage));
 }
 
-bool writeTextLines(const QString &path, const QStringList &lines, CodePage codePage,
-                    QString *error)
+namespace {
+
+QByteArray textLinesBytes(const QStringList &lines, CodePage codePage)
 {
     QByteArray data;
     for (const QString &line : lines) {
         data += encode(line, codePage);
         data += "\r\n";
     }
-    return writeFileAtomically(path, data, error);
+    return data;
+}
+
+}  // namespace
+
+bool writeTextLines(const QString &path, const QStringList &lines, CodePage codePage,
+                    QString *error)
+{
+    return writeFileAtomically(path, textLinesBytes(lines, codePage), error);
+}
+
+bool writeTextLinesLocked(const QString &path, const QStringList &lines, CodePage codePage,
+                          QString *error)
+{
+    return writeFileLocked(path, textLinesBytes(lines, codePage), error);
 }
 
 }  // namespace platform

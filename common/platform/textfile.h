@@ -25,4 +25,9 @@ std::optional<QStringList> readTextLines(const QString &path,
 bool writeTextLines(const QString &path, const QStringList &lines,
                     CodePage codePage = CodePage::Windows1250, QString *error = nullptr);
 
+// The same, done while the file's lock is held (see SharedFileLock), for files that several
+// instances may write and whose last writer wins.
+bool writeTextLinesLocked(const QString &path, const QStringList &lines,
+                          CodePage codePage = CodePage::Windows1250, QString *error = nullptr);
+
 }  // namespace platform

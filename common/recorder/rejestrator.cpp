@@ -1,7 +1,7 @@
 #include "common/recorder/rejestrator.h"
 
 #include "common/platform/messages.h"
-#include "common/platform/safefile.h"
+#include "common/platform/filelock.h"
 #include "common/platform/wave.h"
 
 #include <QAudioDevice>
@@ -124,7 +124,7 @@ RejestratorGlosu::Zapis RejestratorGlosu::ZatrzymajIZapisz(const QString &nazwa)
     QList<qint16> probki(dane.size() / 2);
     std::memcpy(probki.data(), dane.constData(), size_t(probki.size()) * 2);
     QString bladZapisu;
-    if (!platform::writeFileAtomically(
+    if (!platform::writeFileLocked(
             nazwa + QStringLiteral(".Wav"),
             platform::waveFile(probki, m_format.sampleRate(), m_format.channelCount()),
             &bladZapisu)) {

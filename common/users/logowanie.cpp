@@ -325,9 +325,11 @@ void TForm9::Button1Click()
     }
     if (!m_form10)
         m_form10 = new TForm10(m_wariant, this);
-    m_form10->exec();
+    const bool dodano = m_form10->exec() == QDialog::Accepted;
+    // The list is the one on disk now, with what other instances added; the newcomer is last,
+    // and the last row is the one selected.
     WypelnijListe();
-    if (Uzytkownicy().Lista.count() > przed && B_OK->isVisible())
+    if (dodano && B_OK->isVisible())
         K_OKClick();
 }
 

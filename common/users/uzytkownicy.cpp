@@ -1,6 +1,7 @@
 #include "common/users/uzytkownicy.h"
 
 #include "common/platform/codepage.h"
+#include "common/platform/filelock.h"
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
 #include "common/platform/text.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -36,14 +38,15 @@ StanUzytkownikow &Uzytkownicy()
     return stan;
 }
 
-void WczytajUzytkownikow(const QString &katalogProgramu)
+bool WczytajUzytkownikow(const QString &katalogProgramu)
 {
     StanUzytkownikow &s = Uzytkownicy();
     s.Lista.clear();
     s.ZachowaneWiersze.clear();
-    const auto wiersze = platform::readTextLines(plikUzytkownikow(katalogProgramu));
+    const QString sciezka = plikUzytkownikow(katalogProgramu);
+    const auto wiersze = platform::readTextLines(sciezka);
     if (!wiersze)
-        return;
+        return !QFileInfo::exists(sciezka);
     for (const QString &wiersz : *wiersze) {
         const QString linia = platform::trimmed(wiersz);
         const qsizetype rownasie = linia.indexOf(u'=');
@@ -54,6 +57,7 @@ void WczytajUzytkownikow(const QString &katalogProgramu)
             !s.Lista.append({*numer, platform::trimmed(QStringView(linia).sliced(rownasie + 1))}))
             s.ZachowaneWiersze.append(wiersz);
     }
+    return true;
 }
 
 bool ZapiszUzytkownikow(const QString &katalogProgramu)
@@ -73,21 +77,68 @@ bool ZapiszUzytkownikow(const QString &katalogProgramu)
     return false;
 }
 
+namespace {
+
+// A number nobody has: not listed, and no folder of that name (a folder left by a learner whose
+// line was lost would hand his progress to the newcomer). The highest listed + 1 when free, then
+// the next free one; past the largest number the free ones from 1 up.
+int wolnyNumer(const QString &katalogProgramu)
+{
+    const StanUzytkownikow &s = Uzytkownicy();
+    int najwyzszy = 0;
+    for (const _Uzytkownik &u : s.Lista)
+        najwyzszy = std::max(najwyzszy, u.Numer);
+    const auto wolny = [&](int numer) {
+        return std::none_of(s.Lista.begin(), s.Lista.end(),
+                            [numer](const _Uzytkownik &u) { return u.Numer == numer; }) &&
+               !QFileInfo::exists(platform::resolvePath(katalogProgramu, QString::number(numer)));
+    };
+    // Each number skipped has a folder of its own, so both searches end after a few steps.
+    for (qint64 numer = qint64(najwyzszy) + 1; numer <= std::numeric_limits<int>::max(); ++numer)
+        if (wolny(int(numer)))
+            return int(numer);
+    for (int numer = 1; numer < najwyzszy; ++numer)
+        if (wolny(numer))
+            return numer;
+    return 0;
+}
+
+}  // namespace
+
 WynikDodania DodajUzytkownika(const QString &katalogProgramu, const QString &nazwa, int pojemnosc)
 {
     StanUzytkownikow &s = Uzytkownicy();
+    const QString sciezka = plikUzytkownikow(katalogProgramu);
+    platform::SharedFileLock blokada(sciezka);
+    if (!blokada.lock()) {
+        platform::Komunikat(blokada.failureText() +
+                                QStringLiteral("\nUczeń nie został dodany. Spróbuj ponownie za "
+                                               "chwilę."),
+                            platform::Buttons::Ok, platform::Icon::Warning);
+        return WynikDodania::BladZapisu;
+    }
+    // Other instances may have added learners since the list was read: the list on disk is the
+    // one the newcomer joins.
+    const StanUzytkownikow przeczytany = s;
+    if (!WczytajUzytkownikow(katalogProgramu)) {
+        s = przeczytany;
+        platform::Komunikat(QStringLiteral("Nie udało się odczytać listy uczniów z pliku ") +
+                                sciezka,
+                            platform::Buttons::Ok, platform::Icon::Error);
+        return WynikDodania::BladZapisu;
+    }
     if (s.Lista.count() >= std::min(pojemnosc, NajwiecejUzytkownikow))
         return WynikDodania::PelnaLista;
     const QString nowa = nazwaDoZapisu(nazwa);
     const QString szukana = nowa.toLower();
-    int najwyzszy = 0;
-    for (const _Uzytkownik &u : s.Lista) {
+    for (const _Uzytkownik &u : s.Lista)
         if (u.Nazwa.toLower() == szukana)
             return WynikDodania::Duplikat;
-        najwyzszy = std::max(najwyzszy, u.Numer);
-    }
+    const int numer = wolnyNumer(katalogProgramu);
+    if (numer == 0)
+        return WynikDodania::PelnaLista;
     const auto poprzednia = s.Lista;
-    s.Lista.append({najwyzszy + 1, nowa});
+    s.Lista.append({numer, nowa});
     if (ZapiszUzytkownikow(katalogProgramu))
         return WynikDodania::Dodano;
     s.Lista = poprzednia;
@@ -100,6 +151,15 @@ QString TekstPelnejListy(int pojemnosc)
            QStringLiteral(").");
 }
 
+int UsunPozostalosciZapisow(const QString &katalog)
+{
+    static const QStringList pliki = {
+        QStringLiteral("usr.t"),   QStringLiteral("orl.ini"),  QStringLiteral("ini.ini"),
+        QStringLiteral("stat.t"),  QStringLiteral("stat.txt"), QStringLiteral("usr_ini.ini"),
+    };
+    return platform::removeLeftoverTemporaries(katalog, pliki, {QStringLiteral(".wav")});
+}
+
 bool UstawKatalogUzytkownika(const QString &katalogProgramu, int numer)
 {
     const QString katalog = platform::resolvePath(katalogProgramu, QString::number(numer));
@@ -108,6 +168,7 @@ bool UstawKatalogUzytkownika(const QString &katalogProgramu, int numer)
                             platform::Buttons::Ok, platform::Icon::Error);
         return false;
     }
+    UsunPozostalosciZapisow(katalog);
     Uzytkownicy().KatalogUzytkownika = platform::withTrailingSlash(katalog);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "course/menus/startform.h"
 
 #include "common/users/logowanie.h"
+#include "common/users/uzytkownicy.h"
 
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
@@ -43,6 +44,7 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
         podklad.setGeometry(ekranSystemu->geometry());
     podklad.showMaximized();
     WczytajKonfiguracje();
+    UsunPozostalosciZapisow(Ustawienia().KatalogProgramu);
     WczytajTresciKursu();
     if (Ustawienia().ZakonczProgram)
         return false;

@@ -82,7 +82,7 @@ bool ZapiszKonfiguracje()
     };
     const QString sciezka = SciezkaProgramu(plikKonfiguracji);
     QString blad;
-    if (platform::writeTextLines(sciezka, wiersze, platform::CodePage::Windows1250, &blad))
+    if (platform::writeTextLinesLocked(sciezka, wiersze, platform::CodePage::Windows1250, &blad))
         return true;
     platform::Komunikat(QStringLiteral("Nie udało się zapisać pliku ") + sciezka + u": " + blad,
                         platform::Buttons::Ok, platform::Icon::Error);

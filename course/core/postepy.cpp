@@ -6,6 +6,7 @@
 #include "common/platform/codepage.h"
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
+#include "common/platform/filelock.h"
 #include "common/platform/safefile.h"
 #include "common/platform/text.h"
 #include "common/users/uzytkownicy.h"
@@ -14,7 +15,9 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 PostepyUcznia &Postepy()
 {
@@ -38,24 +41,6 @@ constexpr int zastrzezoneKoniec = RozmiarRekorduPostepu - poczatekKonca;
 QString plikPostepow()
 {
     return platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.t");
-}
-
-// The record of an exercise id; the last one when several match.
-_Postep *znajdz(const QString &id)
-{
-    auto &tabela = Postepy().Postepy;
-    for (int i = tabela.count(); i >= 1; --i)
-        if (tabela[i].Cwiczenie == id)
-            return &tabela[i];
-    return nullptr;
-}
-
-const _Postep *postepCwiczenia(int index)
-{
-    const auto &cwiczenia = Tresc().Cwiczenia;
-    if (index < 1 || index > cwiczenia.count())
-        return nullptr;
-    return znajdz(cwiczenia[index].Id.left(dlugoscId));
 }
 
 }  // namespace
@@ -93,42 +78,135 @@ _Postep OdkodujPostep(QByteArrayView rekord)
     return postep;
 }
 
-void WczytajPostepy()
+namespace {
+
+// Reads stat.t into `p`: whole records only. A short last record (a file cut off) is left out;
+// the file itself is not touched until the next result rewrites it. False when the file exists
+// but cannot be read.
+bool czytajPlik(const QString &sciezka, PostepyUcznia &p)
 {
-    PostepyUcznia &p = Postepy();
     p.Postepy.clear();
     p.Nadmiar.clear();
-    p.ZgloszonoPelnaTabele = false;
-    QFile plik(plikPostepow());
+    QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
-        return;
+        return !plik.exists();
     const QByteArray dane = plik.readAll();
-    // A short last record (a file cut off) is left out; the file itself is not touched until
-    // the next result rewrites it.
     for (qsizetype od = 0; od + RozmiarRekorduPostepu <= dane.size(); od += RozmiarRekorduPostepu) {
         const QByteArrayView rekord(dane.constData() + od, RozmiarRekorduPostepu);
         if (!p.Postepy.append(OdkodujPostep(rekord)))
             p.Nadmiar.append(rekord.toByteArray());
     }
+    return plik.error() == QFileDevice::NoError;
 }
 
-bool ZapiszPostepy()
+int dodajLiczby(int a, int b)
 {
-    const PostepyUcznia &p = Postepy();
-    QByteArray dane;
-    dane.reserve((p.Postepy.count() + p.Nadmiar.size()) * RozmiarRekorduPostepu);
-    for (const _Postep &postep : p.Postepy)
-        dane += ZakodujPostep(postep);
-    for (const QByteArray &rekord : p.Nadmiar)
-        dane += rekord;
+    int suma = 0;
+    if (qAddOverflow(a, b, &suma))
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return suma;
+}
+
+// The record of an exercise id; the last one when several match.
+_Postep *znajdz(PostepyUcznia &p, const QString &id)
+{
+    auto &tabela = p.Postepy;
+    for (int i = tabela.count(); i >= 1; --i)
+        if (tabela[i].Cwiczenie == id)
+            return &tabela[i];
+    return nullptr;
+}
+
+enum class Pierwszenstwo { PozniejszaData, NowyWynik };
+
+// Adds results to the record of their exercise in `p`, appending one when it has none. The
+// record takes their date and result when theirs is the later date, or always for a result just
+// recorded. False when the table is full and has no record for it.
+bool dodajWyniki(PostepyUcznia &p, const _Postep &wyniki, Pierwszenstwo pierwszenstwo = Pierwszenstwo::PozniejszaData)
+{
+    _Postep *postep = znajdz(p, wyniki.Cwiczenie);
+    if (!postep) {
+        if (!p.Postepy.append(_Postep{}))
+            return false;
+        postep = &p.Postepy[p.Postepy.count()];
+        postep->Cwiczenie = wyniki.Cwiczenie;
+    }
+    postep->Zastrzezone.clear();
+    postep->Liczba = dodajLiczby(postep->Liczba, wyniki.Liczba);
+    // A damaged date on disk (not a number) loses to any.
+    if (pierwszenstwo == Pierwszenstwo::NowyWynik || !(postep->Data > wyniki.Data)) {
+        postep->Data = wyniki.Data;
+        postep->Wynik = wyniki.Wynik;
+    }
+    return true;
+}
+
+const _Postep *postepCwiczenia(int index)
+{
+    const auto &cwiczenia = Tresc().Cwiczenia;
+    if (index < 1 || index > cwiczenia.count())
+        return nullptr;
+    return znajdz(Postepy(), cwiczenia[index].Id.left(dlugoscId));
+}
+
+void zglosPelnaTabele(PostepyUcznia &p)
+{
+    if (!std::exchange(p.ZgloszonoPelnaTabele, true))
+        platform::Komunikat(
+            QStringLiteral("Nie można zapamiętać wyniku: zapisano już wyniki 300 ćwiczeń."));
+}
+
+}  // namespace
+
+void WczytajPostepy()
+{
+    PostepyUcznia &p = Postepy();
+    p.ZgloszonoPelnaTabele = false;
+    p.Niezapisane.clear();
+    czytajPlik(plikPostepow(), p);
+}
+
+bool ZapiszPostepy(int czekajMs)
+{
+    PostepyUcznia &p = Postepy();
     const QString sciezka = plikPostepow();
+    const auto zglos = [&sciezka](const QString &powod) {
+        platform::Komunikat(QStringLiteral("Nie udało się zapisać wyników w pliku ") + sciezka +
+                                QStringLiteral(": ") + powod +
+                                QStringLiteral("\nWyniki zostaną zapisane przy następnym "
+                                               "wyniku albo przy zamykaniu programu."),
+                            platform::Buttons::Ok, platform::Icon::Error);
+        return false;
+    };
+    platform::SharedFileLock blokada(sciezka);
+    if (!blokada.lock(czekajMs))
+        return zglos(blokada.failureText());
+    PostepyUcznia naDysku;
+    if (!czytajPlik(sciezka, naDysku))
+        return zglos(QStringLiteral("nie można odczytać zapisanych wyników"));
+    naDysku.ZgloszonoPelnaTabele = p.ZgloszonoPelnaTabele;
+    for (const _Postep &wyniki : p.Niezapisane)
+        if (!dodajWyniki(naDysku, wyniki))
+            zglosPelnaTabele(naDysku);
+
+    QByteArray dane;
+    dane.reserve((naDysku.Postepy.count() + naDysku.Nadmiar.size()) * RozmiarRekorduPostepu);
+    for (const _Postep &postep : naDysku.Postepy)
+        dane += ZakodujPostep(postep);
+    for (const QByteArray &rekord : naDysku.Nadmiar)
+        dane += rekord;
     QString blad;
-    if (platform::writeFileAtomically(sciezka, dane, &blad))
+    if (!platform::writeFileAtomically(sciezka, dane, &blad))
+        return zglos(blad);
+    p = std::move(naDysku);
+    return true;
+}
+
+bool ZapiszPostepyNaKoniec()
+{
+    if (Postepy().Niezapisane.isEmpty())
         return true;
-    platform::Komunikat(QStringLiteral("Nie udało się zapisać wyników w pliku ") + sciezka +
-                            QStringLiteral(": ") + blad,
-                        platform::Buttons::Ok, platform::Icon::Error);
-    return false;
+    return ZapiszPostepy(platform::abandonedLockMs + platform::lockWaitMs);
 }
 
 void ZapiszWynik(int index, int wynik)
@@ -137,22 +215,22 @@ void ZapiszWynik(int index, int wynik)
     if (index < 1 || index > cwiczenia.count())
         return;
     PostepyUcznia &p = Postepy();
-    const QString id = cwiczenia[index].Id.left(dlugoscId);
-    _Postep *postep = znajdz(id);
-    if (!postep) {
-        if (!p.Postepy.append(_Postep{})) {
-            if (!std::exchange(p.ZgloszonoPelnaTabele, true))
-                platform::Komunikat(QStringLiteral(
-                    "Nie można zapamiętać wyniku: zapisano już wyniki 300 ćwiczeń."));
-            return;
-        }
-        postep = &p.Postepy[p.Postepy.count()];
+    const _Postep nowy{cwiczenia[index].Id.left(dlugoscId),
+                       platform::toDayNumber(QDateTime::currentDateTime()), wynik, 1, {}};
+    if (!dodajWyniki(p, nowy, Pierwszenstwo::NowyWynik)) {
+        zglosPelnaTabele(p);
+        return;
     }
-    postep->Cwiczenie = id;
-    postep->Zastrzezone.clear();
-    postep->Data = platform::toDayNumber(QDateTime::currentDateTime());
-    postep->Wynik = wynik;
-    postep->Liczba += 1;
+    const auto niezapisany =
+        std::find_if(p.Niezapisane.begin(), p.Niezapisane.end(),
+                     [&nowy](const _Postep &w) { return w.Cwiczenie == nowy.Cwiczenie; });
+    if (niezapisany == p.Niezapisane.end()) {
+        p.Niezapisane.append(nowy);
+    } else {
+        niezapisany->Liczba = dodajLiczby(niezapisany->Liczba, 1);
+        niezapisany->Data = nowy.Data;
+        niezapisany->Wynik = nowy.Wynik;
+    }
     ZapiszPostepy();
 }
 

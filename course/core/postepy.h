@@ -3,6 +3,7 @@
 // The learner's progress: per exercise the last result, how many results were recorded and when;
 // kept in the learner's stat.t.
 
+#include "common/platform/filelock.h"
 #include "common/platform/table.h"
 
 #include <QByteArray>
@@ -24,6 +25,10 @@ struct PostepyUcznia {
     // Records of stat.t past the table's capacity: kept as they are and written back after it.
     QList<QByteArray> Nadmiar;
     bool ZgloszonoPelnaTabele = false;
+    // This visit's results that stat.t does not hold yet, one entry per exercise: Liczba counts
+    // them, Data and Wynik are the last one's. They are in the table already; each save merges
+    // them into the file as it is then, and they are dropped once written.
+    QList<_Postep> Niezapisane;
 };
 
 PostepyUcznia &Postepy();
@@ -32,10 +37,17 @@ constexpr int RozmiarRekorduPostepu = 164;
 
 // Empties the table and reads the learner's stat.t, whole records only.
 void WczytajPostepy();
-// Records a result (percent) for the catalogue exercise index and rewrites stat.t.
+// Records a result (percent) for the catalogue exercise index and saves it.
 void ZapiszWynik(int index, int wynik);
-// Rewrites stat.t with every record; a failed write is reported and the old file stays.
-bool ZapiszPostepy();
+// Saves the results not written yet. Other instances of the learner may have saved results since
+// the table was read, so under the lock of stat.t the file is read again, this visit's results
+// are merged in (counts add up; the later date and its result win) and the file is rewritten;
+// the table then holds the file's records. A file busy for longer than the wait, unreadable or
+// unwritable is reported; the results stay in memory for the next save, and false is returned.
+bool ZapiszPostepy(int czekajMs = platform::lockWaitMs);
+// Saves what is still unsaved before the program ends, waiting long enough for a lock left by
+// a program that died on another computer to count as abandoned.
+bool ZapiszPostepyNaKoniec();
 // "Result: 75, done: 2, last: 2026-12-15" ("Done: 3, last: ..." for exercises recorded at
 // launch); empty when the exercise has no record.
 QString OpisPostepu(int index);

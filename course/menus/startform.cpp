@@ -2,6 +2,7 @@
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
+#include "course/core/postepy.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/menus/mainform.h"
 #include "course/menus/menu_wspolne.h"
@@ -56,6 +57,8 @@ void TStartForm::btn_umbClick()
 
 void TStartForm::closeEvent(QCloseEvent *event)
 {
+    // Results that found stat.t busy get their last chance.
+    ZapiszPostepyNaKoniec();
     ZapiszKonfiguracje();
     img_tlo->clear();
     event->accept();

@@ -6,6 +6,7 @@
 #include "trainer/core/ustawienia.h"
 #include "trainer/core/wyniki.h"
 
+#include "common/platform/filelock.h"
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
 #include "common/platform/textfile.h"
@@ -24,13 +25,25 @@ bool ZalogujUcznia(const _Uzytkownik &uczen)
     if (!UstawKatalogUzytkownika(t.KatalogProgramu, uczen.Numer))
         return false;
     const QString plik = platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"usr_ini.ini");
-    const std::optional<QStringList> wiersze = platform::readTextLines(plik);
-    const bool poradaDana = wiersze && !wiersze->isEmpty() && wiersze->first() != u"0";
+    // The hint is recorded as given under the file's lock, so that two windows of one learner
+    // opened together show it once; it is shown after the lock is let go.
+    QString blad;
+    bool poradaDana = false;
+    {
+        platform::SharedFileLock blokada(plik);
+        if (!blokada.lock()) {
+            blad = blokada.failureText();
+        } else {
+            const std::optional<QStringList> wiersze = platform::readTextLines(plik);
+            poradaDana = wiersze && !wiersze->isEmpty() && wiersze->first() != u"0";
+            if (!poradaDana)
+                platform::writeTextLines(plik, {QStringLiteral("1")},
+                                         platform::CodePage::Windows1250, &blad);
+        }
+    }
     if (!poradaDana) {
         PokazKomunikatTrenera(PoradaPierwszegoLogowania());
-        QString blad;
-        if (!platform::writeTextLines(plik, {QStringLiteral("1")}, platform::CodePage::Windows1250,
-                                      &blad))
+        if (!blad.isEmpty())
             platform::Komunikat(QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik, blad));
     }
     WczytajWyniki(platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt"));

@@ -6,6 +6,7 @@
 #include "common/platform/paths.h"
 #include "common/platform/text.h"
 #include "common/platform/textfile.h"
+#include "common/users/uzytkownicy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,7 +139,7 @@ void WczytajIni()
     if (!wiersze) {
         wiersze = QStringList{QStringLiteral("1"), QStringLiteral("0")};
         QString blad;
-        if (!platform::writeTextLines(sciezka, *wiersze, platform::CodePage::Windows1250, &blad))
+        if (!platform::writeTextLinesLocked(sciezka, *wiersze, platform::CodePage::Windows1250, &blad))
             platform::Komunikat(
                 QStringLiteral("Nie można zapisać pliku %1: %2").arg(sciezka, blad));
     }
@@ -172,6 +173,7 @@ bool KonfiguracjaStartowa(const QString &katalogProgramu)
     QLocale::setDefault(QLocale::c());
     WczytajUstaw();
     WczytajBazeSlow();
+    UsunPozostalosciZapisow(t.KatalogProgramu);
     WczytajIni();
     return true;
 }

@@ -1,8 +1,14 @@
 #include "trainer/core/wyniki.h"
 
+#include "common/platform/filelock.h"
 #include "common/platform/messages.h"
 #include "common/platform/text.h"
 #include "common/platform/textfile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
 
 WynikiUcznia &Wyniki()
 {
@@ -10,16 +16,16 @@ WynikiUcznia &Wyniki()
     return wyniki;
 }
 
-void WczytajWyniki(const QString &sciezka)
+namespace {
+
+// Fills the table from the lines of a results file; returns how many lines had a count that is
+// not a number (their count is taken as 0).
+int wczytajWiersze(const QStringList &wiersze, WynikiUcznia &w)
 {
-    WynikiUcznia &w = Wyniki();
     w.Wyniki.clear();
     w.Nadmiar.clear();
-    const std::optional<QStringList> wiersze = platform::readTextLines(sciezka);
-    if (!wiersze)
-        return;
     int bezLiczby = 0;
-    for (const QString &wiersz : *wiersze) {
+    for (const QString &wiersz : wiersze) {
         if (wiersz.startsWith(u'/'))
             continue;
         // Each field runs up to the next "="; a missing one is empty.
@@ -48,6 +54,48 @@ void WczytajWyniki(const QString &sciezka)
         else
             w.Nadmiar.append(std::move(wynik));
     }
+    return bezLiczby;
+}
+
+int dodajLiczby(int a, int b)
+{
+    int suma = 0;
+    if (qAddOverflow(a, b, &suma))
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return suma;
+}
+
+// Adds runs to the record of their list, appending one when it has none. The record takes their
+// date and result unless its own date is the later one ("yyyy-mm-dd" sorts as text).
+void dodajWyniki(WynikiUcznia &w, const _Wynik &wyniki)
+{
+    if (_Wynik *wynik = w.Znajdz(wyniki.Klucz)) {
+        wynik->Ile = dodajLiczby(wynik->Ile, wyniki.Ile);
+        if (wynik->Data <= wyniki.Data) {
+            wynik->Data = wyniki.Data;
+            wynik->Wynik = wyniki.Wynik;
+        }
+        return;
+    }
+    _Wynik nowy{QString(), wyniki.Klucz, wyniki.Ile, wyniki.Data, wyniki.Wynik, QString()};
+    if (!w.Wyniki.isFull())
+        w.Wyniki.append(std::move(nowy));
+    else
+        w.Nadmiar.append(std::move(nowy));
+}
+
+}  // namespace
+
+void WczytajWyniki(const QString &sciezka)
+{
+    WynikiUcznia &w = Wyniki();
+    w.Wyniki.clear();
+    w.Nadmiar.clear();
+    w.Niezapisane.clear();
+    const std::optional<QStringList> wiersze = platform::readTextLines(sciezka);
+    if (!wiersze)
+        return;
+    const int bezLiczby = wczytajWiersze(*wiersze, w);
     if (bezLiczby > 0)
         platform::Komunikat(QStringLiteral("Plik wyników %1 zawiera wiersze, w których liczba "
                                            "powtórzeń nie jest liczbą (%2); przyjęto w nich 0.")
@@ -71,16 +119,22 @@ void ZapiszWynik(const QString &klucz, int procent, const QDate &dzis)
     WynikiUcznia &w = Wyniki();
     const QString data = platform::formatDate(dzis);
     if (_Wynik *wynik = w.Znajdz(klucz)) {
-        ++wynik->Ile;
+        wynik->Ile = dodajLiczby(wynik->Ile, 1);
         wynik->Data = data;
         wynik->Wynik = procent;
-        return;
+    } else {
+        dodajWyniki(w, _Wynik{QString(), klucz, 1, data, procent, QString()});
     }
-    _Wynik nowy{QString(), klucz, 1, data, procent, QString()};
-    if (!w.Wyniki.isFull())
-        w.Wyniki.append(std::move(nowy));
-    else
-        w.Nadmiar.append(std::move(nowy));
+    const auto niezapisany =
+        std::find_if(w.Niezapisane.begin(), w.Niezapisane.end(),
+                     [&klucz](const _Wynik &n) { return n.Klucz == klucz; });
+    if (niezapisany == w.Niezapisane.end()) {
+        w.Niezapisane.append(_Wynik{QString(), klucz, 1, data, procent, QString()});
+    } else {
+        niezapisany->Ile = dodajLiczby(niezapisany->Ile, 1);
+        niezapisany->Data = data;
+        niezapisany->Wynik = procent;
+    }
 }
 
 QString OpisWyniku(const QString &klucz)
@@ -93,21 +147,41 @@ QString OpisWyniku(const QString &klucz)
 
 bool ZapiszWynikiDoPliku(const QString &sciezka)
 {
+    WynikiUcznia &w = Wyniki();
+    const auto zglos = [&sciezka](const QString &powod) {
+        platform::Komunikat(QStringLiteral("Nie można zapisać wyników do pliku %1: %2\nProgram "
+                                           "nie zostanie zamknięty: zwolnij miejsce na dysku lub "
+                                           "popraw folder i zamknij program ponownie.")
+                                .arg(sciezka, powod));
+        return false;
+    };
+    platform::SharedFileLock blokada(sciezka);
+    if (!blokada.lock()) {
+        platform::Komunikat(blokada.failureText() +
+                            QStringLiteral("\nWyniki nie zostały zapisane. Program nie zostanie "
+                                           "zamknięty: zamknij go ponownie za chwilę."));
+        return false;
+    }
+    WynikiUcznia naDysku;
+    if (const std::optional<QStringList> wiersze = platform::readTextLines(sciezka))
+        wczytajWiersze(*wiersze, naDysku);
+    else if (QFileInfo::exists(sciezka))
+        return zglos(QStringLiteral("nie można odczytać zapisanych wyników"));
+    for (const _Wynik &wyniki : w.Niezapisane)
+        dodajWyniki(naDysku, wyniki);
+
     QStringList wiersze;
     const auto wiersz = [&wiersze](const _Wynik &w) {
         wiersze.append(w.Pole0 + u'=' + w.Klucz + u'=' + QString::number(w.Ile) + u'=' + w.Data +
                        u'=' + QString::number(w.Wynik) + u'=' + w.Pole5 + u'=');
     };
-    for (const _Wynik &w : Wyniki().Wyniki)
+    for (const _Wynik &w : naDysku.Wyniki)
         wiersz(w);
-    for (const _Wynik &w : Wyniki().Nadmiar)
+    for (const _Wynik &w : naDysku.Nadmiar)
         wiersz(w);
     QString blad;
-    if (platform::writeTextLines(sciezka, wiersze, platform::CodePage::Windows1250, &blad))
-        return true;
-    platform::Komunikat(
-        QStringLiteral("Nie można zapisać wyników do pliku %1: %2\nProgram nie zostanie zamknięty: "
-                       "zwolnij miejsce na dysku lub popraw folder i zamknij program ponownie.")
-            .arg(sciezka, blad));
-    return false;
+    if (!platform::writeTextLines(sciezka, wiersze, platform::CodePage::Windows1250, &blad))
+        return zglos(blad);
+    w = std::move(naDysku);
+    return true;
 }

@@ -26,6 +26,9 @@ struct WynikiUcznia {
     // Records past the table's capacity, from the file or from this visit: found, updated and
     // written back after the table like the others, so that no result is ever dropped.
     QList<_Wynik> Nadmiar;
+    // This visit's runs, one entry per list (Ile counts them, Data and Wynik are the last one's):
+    // they are in the table already, and writing the file merges them into it as it is then.
+    QList<_Wynik> Niezapisane;
     int LiczbaWynikow() const { return Wyniki.count(); }
     // The record of a list, in the table or past it; none for a list not practised yet.
     _Wynik *Znajdz(const QString &klucz);
@@ -41,5 +44,9 @@ void WczytajWyniki(const QString &sciezka);
 void ZapiszWynik(const QString &klucz, int procent, const QDate &dzis = QDate::currentDate());
 // "Last time " + date + ", result: " + percentage + " %"; empty for a list without a record.
 QString OpisWyniku(const QString &klucz);
-// Rewrites the file from the table, safely; a failed write is reported and false returned.
+// Writes this visit's runs to the file, safely. Another instance of the learner may have written
+// it since the login, so under the file's lock it is read again, this visit's runs are merged in
+// (counts add up; the later date and its result win; lists new to it are appended) and the file
+// is rewritten; the table then holds what the file holds. A file busy for longer than the wait,
+// unreadable or unwritable is reported, nothing is lost from memory and false is returned.
 bool ZapiszWynikiDoPliku(const QString &sciezka);

@@ -1,6 +1,7 @@
 #include "common/users/logowanie.h"
 
 #include "common/platform/controls.h"
+#include "common/platform/filelock.h"
 #include "common/platform/textfile.h"
 #include "common/widgets/myimagelist.h"
 #include "common/widgets/transparentbutton.h"
@@ -372,6 +373,64 @@ private Q_SLOTS:
         QCOMPARE(QDir(install->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), {});
     }
 
+    void aNewLearnerJoinsTheListOnDiskWithANumberAndFolderNobodyHas()
+    {
+        usr({"1=Ala"});
+        auto l = pokazLogowanie(lernika());
+        // Since the login opened, another instance of the program has added learners, one with
+        // the largest number there is, and a lost learner has left his folder 1 behind.
+        usr({"2147483647=Ala", "3=Ewa", "5=Ola"});
+        QDir().mkpath(sciezka("1"));
+        wTrakcie(*l.form10, [&] {
+            wpisz(l.form10->Edit1, "Nowy");
+            click(l.form10->B_OK);
+        });
+        click(l.form9->L_powtorki);
+
+        QCOMPARE(wierszeUsr(), QStringList({"2147483647=Ala", "3=Ewa", "5=Ola", "2=Nowy"}));
+        QCOMPARE(Uzytkownicy().KatalogUzytkownika, sciezka("2/"));
+        QCOMPARE(Uzytkownicy().NazwaUzytkownika, "Nowy");
+        QVERIFY(messages->texts().isEmpty());
+    }
+
+    void aNameAnotherInstanceTookMeanwhileLogsNobodyIn()
+    {
+        usr({"1=Ala"});
+        auto l = pokazLogowanie(lernika());
+        usr({"1=Ala", "2=Ewa"});
+        wTrakcie(*l.form10, [&] {
+            wpisz(l.form10->Edit1, "Ewa");
+            click(l.form10->B_OK);  // refused: the list on disk has her
+            click(l.form10->B_Zamknij);
+        });
+        click(l.form9->L_powtorki);
+
+        QCOMPARE(messages->texts(), QStringList{duplikat});
+        // The login lists her now, but nobody was logged in for the closed window.
+        QCOMPARE(l.form9->ComboBox1->count(), 2);
+        QVERIFY(l.form9->isVisible());
+        QCOMPARE(Uzytkownicy().KatalogUzytkownika, QString());
+        QCOMPARE(wczytanePostepy, 0);
+    }
+
+    void aBusyListIsReportedAndTheLearnerMayTryAgain()
+    {
+        usr({"1=Ala"});
+        platform::SharedFileLock innyProgram(sciezka("usr.t"));
+        QVERIFY(innyProgram.lock());
+        auto f = pokazNowegoUcznia(lernika());
+        wpisz(f->Edit1, "Ola");
+        click(f->B_OK);
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts()[0].contains("jest zajęty przez inny program"));
+        QVERIFY(f->isVisible());
+        QCOMPARE(wierszeUsr(), QStringList{"1=Ala"});
+        innyProgram.unlock();
+        click(f->B_OK);
+        QCOMPARE(wierszeUsr(), QStringList({"1=Ala", "2=Ola"}));
+        QVERIFY(!f->isVisible());
+    }
+
     void loginWindowKeysAndButtons_data()
     {
         QTest::addColumn<QString>("akcja");
@@ -468,7 +527,7 @@ private Q_SLOTS:
         QCOMPARE(wczytanePostepy, 0);
     }
 
-    void anUnwritableUsrTIsReportedAndNothingIsListed()
+    void aUsrTThatCannotBeReadIsReportedAndNothingIsListed()
     {
         usr({"1=Ala"});
         WczytajUzytkownikow(install->path());
@@ -478,7 +537,7 @@ private Q_SLOTS:
         wpisz(f->Edit1, "Ola");
         click(f->B_OK);
         QCOMPARE(messages->texts().size(), 1);
-        QVERIFY2(messages->texts()[0].startsWith("Nie udało się zapisać listy uczniów w pliku " +
+        QVERIFY2(messages->texts()[0].startsWith("Nie udało się odczytać listy uczniów z pliku " +
                                                  sciezka("usr.t")),
                  qPrintable(messages->texts()[0]));
         QVERIFY(f->isVisible());

@@ -4,6 +4,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 
+#include "common/platform/filelock.h"
 #include "common/platform/text.h"
 
 #include "tests/support/scripted_messages.h"
@@ -12,6 +13,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QtEndian>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -162,4 +165,55 @@ TEST_F(Progress, AFailedWriteIsReported)
     EXPECT_TRUE(messages.texts()[0].startsWith("Nie udało się zapisać wyników w pliku " +
                                                install.path() + "3/stat.t"));
     EXPECT_TRUE(QFileInfo(install.path() + "3/stat.t/x").isDir());
+}
+
+TEST_F(Progress, ResultsAnotherWindowSavedMeanwhileAreMergedNotOverwritten)
+{
+    ZapiszWynik(1, 75);
+    // Another window of the same learner has saved since: exercise 1 four times in all (with
+    // this window's first result), the last one tomorrow by its clock; exercise 2 once.
+    const QDateTime jutro = QDateTime::currentDateTime().addDays(1);
+    install.writeBytes("3/stat.t", record("AB0115", platform::toDayNumber(jutro), 90, 4) +
+                                       record("AB0221", 2.0, 60, 1));
+    ZapiszWynik(1, 30);
+    ZapiszWynik(3, 100);
+    // Counts add up; the later date keeps its result; the other window's exercise stays.
+    EXPECT_EQ(OpisPostepu(1), "Result: 90, done: 5, last: " + platform::formatDate(jutro.date()));
+    EXPECT_EQ(OpisPostepu(2), "Done: 1, last: 1900-01-01");
+    EXPECT_EQ(OpisPostepu(3), "Result: 100, done: 1, last: " + today);
+    EXPECT_EQ(statT().size(), 3 * 164);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST_F(Progress, AResultThatFindsTheFileBusyStaysInMemoryAndIsSavedWithTheNext)
+{
+    platform::SharedFileLock innyProgram(install.path() + "3/stat.t");
+    ASSERT_TRUE(innyProgram.lock());
+    ZapiszWynik(1, 75);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains("jest zajęty przez inny program"));
+    EXPECT_EQ(OpisPostepu(1), "Result: 75, done: 1, last: " + today);
+    EXPECT_FALSE(QFile::exists(install.path() + "3/stat.t"));
+
+    innyProgram.unlock();
+    ZapiszWynik(1, 85);
+    WczytajPostepy();
+    EXPECT_EQ(OpisPostepu(1), "Result: 85, done: 2, last: " + today);
+    EXPECT_TRUE(ZapiszPostepyNaKoniec());
+}
+
+TEST_F(Progress, DamagedDatesReadAsNoDateAndCountsStopAtTheLargestNumber)
+{
+    const QByteArray uszkodzony = record("AB0221", std::numeric_limits<double>::infinity(), 50, 3);
+    install.writeBytes("3/stat.t",
+                       record("AB0115", std::numeric_limits<double>::quiet_NaN(), 75,
+                              std::numeric_limits<qint32>::max()) +
+                           uszkodzony);
+    WczytajPostepy();
+    EXPECT_EQ(OpisPostepu(1), "Result: 75, done: 2147483647, last: ");
+    EXPECT_EQ(OpisPostepu(2), "Done: 3, last: ");
+    ZapiszWynik(1, 40);
+    EXPECT_EQ(OpisPostepu(1), "Result: 40, done: 2147483647, last: " + today);
+    // The record with the damaged date is kept as it was.
+    EXPECT_EQ(statT().mid(164), uszkodzony);
 }

@@ -1,8 +1,12 @@
 #include "trainer/core/animka.h"
 #include "trainer/core/wyniki.h"
 
+#include "common/platform/filelock.h"
+
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,51 @@ TEST(Wyniki, RecordsPastTheTableAreKeptRecordedAndWrittenBack)
     lines.last() = QString("=%1=2=2026-12-15=70==").arg(ostatni);
     lines << "=777=1=2026-12-15=10==";
     EXPECT_EQ(install.readBytes("stat.txt"), (lines.join("\r\n") + "\r\n").toLatin1());
+}
+
+TEST(Wyniki, RunsAnotherWindowWroteMeanwhileAreMergedAndCountsNeverWrap)
+{
+    TempInstall install;
+    const QString plik = install.path() + "stat.txt";
+    install.writeLines("stat.txt", {"=101=2=2026-12-01=80==", "=102=2147483647=2026-12-01=60=="});
+    WczytajWyniki(plik);
+    const QDate dzien(2026, 12, 10);
+    ZapiszWynik("101", 55, dzien);
+    ZapiszWynik("102", 70, dzien);
+    ZapiszWynik("103", 90, dzien);
+    EXPECT_EQ(Wyniki().Znajdz("102")->Ile, 2147483647);
+    // Another window of the learner left in the meantime, with runs of its own.
+    install.writeLines("stat.txt", {"=101=5=2026-12-12=30==", "=102=2147483647=2026-12-01=60==",
+                                    "=104=1=2026-12-11=20=="});
+    ASSERT_TRUE(ZapiszWynikiDoPliku(plik));
+    const QByteArray polaczone("=101=6=2026-12-12=30==\r\n=102=2147483647=2026-12-10=70==\r\n"
+                               "=104=1=2026-12-11=20==\r\n=103=1=2026-12-10=90==\r\n");
+    EXPECT_EQ(install.readBytes("stat.txt"), polaczone);
+    EXPECT_EQ(OpisWyniku("104"), QStringLiteral("Last time 2026-12-11, result: 20 %"));
+    // Once written, this visit's runs are not added a second time.
+    ASSERT_TRUE(ZapiszWynikiDoPliku(plik));
+    EXPECT_EQ(install.readBytes("stat.txt"), polaczone);
+}
+
+TEST(Wyniki, ABusyFileKeepsTheRunsAndTheProgramOpen)
+{
+    TempInstall install;
+    const QString plik = install.path() + "stat.txt";
+    WczytajWyniki(plik);
+    ZapiszWynik("101", 55, QDate(2026, 12, 10));
+    platform::SharedFileLock innyProgram(plik);
+    ASSERT_TRUE(innyProgram.lock());
+    {
+        ScriptedMessages messages;
+        EXPECT_FALSE(ZapiszWynikiDoPliku(plik));
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts()[0].contains("jest zajęty przez inny program"));
+        EXPECT_TRUE(messages.texts()[0].contains("Program nie zostanie zamknięty"));
+    }
+    EXPECT_FALSE(QFile::exists(plik));
+    innyProgram.unlock();
+    ASSERT_TRUE(ZapiszWynikiDoPliku(plik));
+    EXPECT_EQ(install.readBytes("stat.txt"), QByteArray("=101=1=2026-12-10=55==\r\n"));
 }
 
 TEST(PasmoWyniku, BandsOfTheShareOfCorrectAnswers)

@@ -1,0 +1,117 @@
+#include "common/platform/filelock.h"
+
+#include "common/platform/safefile.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QString lockFileOf(const QString &path)
+{
+    return path + QStringLiteral(".lock");
+}
+
+// "stat.t.Ab3xZ9" -> "stat.t"; empty when the name is not one of a safe write's temporaries.
+QString fileOfTemporary(const QString &temporaryName)
+{
+    static const QRegularExpression wzor(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch m = wzor.match(temporaryName);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}  // namespace
+
+SharedFileLock::SharedFileLock(const QString &path) : m_path(path), m_lock(lockFileOf(path))
+{
+    m_lock.setStaleLockTime(abandonedLockMs);
+}
+
+bool SharedFileLock::lock(int waitMs)
+{
+    // QLockFile's own wait doubles its pauses up to seconds: among ten instances queueing for
+    // one file, one could sleep through every free moment and miss its turn. Short pauses of
+    // varying length keep the queue fair.
+    QDeadlineTimer wait(waitMs);
+    for (;;) {
+        if (m_lock.tryLock(0))
+            return true;
+        if (m_lock.error() != QLockFile::LockFailedError || wait.hasExpired())
+            return false;
+        QThread::msleep(5 + QRandomGenerator::global()->bounded(20));
+    }
+}
+
+void SharedFileLock::unlock()
+{
+    m_lock.unlock();
+}
+
+QString SharedFileLock::failureText() const
+{
+    switch (m_lock.error()) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("Plik %1 jest zajęty przez inny program (inne okno programu albo "
+                              "inny komputer w sieci).")
+            .arg(QDir::toNativeSeparators(m_path));
+    case QLockFile::PermissionError:
+        return QStringLiteral("Nie można zablokować pliku %1: brak prawa zapisu w jego folderze.")
+            .arg(QDir::toNativeSeparators(m_path));
+    default:
+        return QStringLiteral("Nie można zablokować pliku %1.").arg(QDir::toNativeSeparators(m_path));
+    }
+}
+
+bool writeFileLocked(const QString &path, const QByteArray &data, QString *error)
+{
+    SharedFileLock blokada(path);
+    if (!blokada.lock()) {
+        if (error)
+            *error = blokada.failureText();
+        return false;
+    }
+    return writeFileAtomically(path, data, error);
+}
+
+bool isSafeWriteTemporaryOf(const QString &temporaryName, const QString &fileName)
+{
+    return fileOfTemporary(temporaryName).compare(fileName, Qt::CaseInsensitive) == 0;
+}
+
+int removeLeftoverTemporaries(const QString &folder, const QStringList &names,
+                              const QStringList &suffixes)
+{
+    const QDir katalog(folder);
+    int usuniete = 0;
+    const QStringList pliki = katalog.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &nazwa : pliki) {
+        const QString plik = fileOfTemporary(nazwa);
+        if (plik.isEmpty())
+            continue;
+        const bool znany =
+            names.contains(plik, Qt::CaseInsensitive) ||
+            std::any_of(suffixes.begin(), suffixes.end(), [&plik](const QString &koncowka) {
+                return plik.endsWith(koncowka, Qt::CaseInsensitive);
+            });
+        if (!znany)
+            continue;
+        // The writer holds the lock of the file it replaces; a lock we get means nobody is
+        // writing it now.
+        SharedFileLock blokada(katalog.filePath(plik));
+        if (!blokada.lock(0))
+            continue;
+        if (QFile::remove(katalog.filePath(nazwa)))
+            ++usuniete;
+    }
+    return usuniete;
+}
+
+}  // namespace platform
