@@ -68,6 +68,11 @@ bool Dozwolony(QChar c)
     return bajt.size() == 1 && bajt[0] != '?';
 }
 
+bool DozwolonyW(QChar c, const QString &odpowiedz)
+{
+    return Dozwolony(c) || WielkieAZ(odpowiedz).contains(WielkieAZ(QString(c)));
+}
+
 QString WielkieAZ(const QString &tekst)
 {
     QString wynik = tekst;

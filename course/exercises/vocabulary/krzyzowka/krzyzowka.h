@@ -75,6 +75,10 @@ Krzyzowka UlozKrzyzowke(const QList<WpisKrzyzowki> &wpisy, const QList<_Krzyzowk
 // Whether the typing box takes the character: a-z, A-Z, "-" and the letters of the Central
 // European code page.
 bool Dozwolony(QChar c);
+// Whether the typing box takes the character for this answer: what Dozwolony takes, and any
+// character the answer itself holds, so that an answer with a blank or an apostrophe ("ICE
+// CREAM", "O'CLOCK") can be typed in full.
+bool DozwolonyW(QChar c, const QString &odpowiedz);
 // The text with the letters a to z raised; every other character stays as it is.
 QString WielkieAZ(const QString &tekst);
 // Whether the typed word is the answer, both raised the same way and compared exactly.

@@ -275,10 +275,10 @@ void TCw3Form::Edit_KrzKeyPress(QKeyEvent *event)
         return;
     }
     const QString tekst = event->text();
-    if (tekst.size() != 1 || !Dozwolony(tekst[0]))
+    const SlowoKrzyzowki &s = Slowa.slowa[Biezacy - 1];
+    if (tekst.size() != 1 || !DozwolonyW(tekst[0], s.odpowiedz))
         return;
     const QChar litera = WielkieAZ(tekst)[0];
-    const SlowoKrzyzowki &s = Slowa.slowa[Biezacy - 1];
     RysujLitere(Kratka, litera);
     Wpisane += litera;
     ++Kratka;

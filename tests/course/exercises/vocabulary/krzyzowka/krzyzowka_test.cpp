@@ -98,6 +98,15 @@ TEST(Dozwolony, LettersOfTheCodePageAndTheHyphen)
         EXPECT_FALSE(Dozwolony(c)) << QString(c).toStdString();
 }
 
+TEST(Dozwolony, AnAnswersOwnBlankAndApostropheAreTakenForIt)
+{
+    EXPECT_TRUE(DozwolonyW(u' ', QStringLiteral("ICE CREAM")));
+    EXPECT_TRUE(DozwolonyW(u'\'', QStringLiteral("o'clock")));
+    EXPECT_TRUE(DozwolonyW(u'a', QStringLiteral("DOG")));
+    EXPECT_FALSE(DozwolonyW(u' ', QStringLiteral("DOG")));
+    EXPECT_FALSE(DozwolonyW(u'\'', QStringLiteral("ICE CREAM")));
+}
+
 TEST(PoprawneSlowo, OnlyTheLettersAToZAreRaised)
 {
     EXPECT_EQ(WielkieAZ(QStringLiteral("teacher-ąŻ")), QStringLiteral("TEACHER-ąŻ"));

@@ -28,7 +28,8 @@ std::function<void(TempInstall &)> course(const QString &ids)
                            {"krzy14", "30=", "=====Animals.=Crossword=", ids, "-----"});
         install.writeLines("cw/kurs.uni", {"***", "Use ORL", "krzy14="});
         install.writeLines("cw/kurs.krz", {"KR001=2=CAT=kot=", "KR002=1=ant=mrówka=",
-                                           "KR003=2=żółw=żółw=", "KR004=1=DOG=pies="});
+                                           "KR003=2=żółw=żółw=", "KR004=1=DOG=pies=",
+                                           "KR005=1=ICE CREAM=lody=", "KR006=1=O'CLOCK=godzina="});
     };
 }
 
@@ -188,6 +189,21 @@ private Q_SLOTS:
         QVERIFY(f.Line_[0]->isHidden());
         QVERIFY(f.Cyfra_[0]->isHidden());
         QCOMPARE(kurs->messages->texts().size(), 1);
+    }
+
+    void answersWithABlankOrAnApostropheCanBeTyped()
+    {
+        start("KR005=KR006=KR004=");
+        TCw3Form &f = form();
+        clickRow(f.Line_[0]->pos());
+        okno::pisz(&f, "ice cream");
+        QCOMPARE(cells(f.Line_[0], 9), QStringLiteral("xxx.xxxxx"));
+        QVERIFY(blue(f.Opis_[0]));
+        okno::pisz(&f, "o'clock");
+        QVERIFY(blue(f.Opis_[1]));
+        // Where the answer has none, the blank is still not taken.
+        okno::pisz(&f, "d o");
+        QCOMPARE(cells(f.Line_[2], 3), QStringLiteral("xx."));
     }
 
     void aSixteenthWordEndsTheProgramAsDoesAltF4()
