@@ -1,0 +1,88 @@
+#!/bin/bash
+# Installs the build into a temporary prefix as a read-only system folder would hold it, checks
+# the desktop integration files, then starts the installed course player through its launcher,
+# as a user with a fresh home, on a virtual screen: the launcher makes the user's own
+# installation folder, and a new learner logged in there is kept there, the system folder
+# untouched.
+#   install_test.sh BUILD_DIR CMAKE
+set -euo pipefail
+build=$1
+cmake=$2
+work=$(mktemp -d /tmp/install_test.XXXXXX)
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+for f in bin/lernika bin/wordelle lib/orl-umb/lernika lib/orl-umb/wordelle \
+         share/applications/example.lernika.Lernika.desktop \
+         share/applications/example.lernika.Wordelle.desktop \
+         share/metainfo/example.lernika.Lernika.metainfo.xml \
+         share/metainfo/example.lernika.Wordelle.metainfo.xml \
+         share/icons/hicolor/scalable/apps/example.lernika.Lernika.svg \
+         share/icons/hicolor/scalable/apps/example.lernika.Wordelle.svg \
+         share/lernika/course/orl.ini share/lernika/course/cw/kurs.kor \
+         share/wordelle/base/voc.ini share/wordelle/base/prof_vc.txt; do
+  [ -e "$prefix/$f" ] || fail "$f is not installed"
+done
+[ -e "$prefix/share/lernika/course/usr.t" ] && fail "the example course carries a learner list"
+[ -e "$prefix/share/wordelle/base/wordelle" ] && fail "the word base carries a program"
+desktop-file-validate "$prefix"/share/applications/*.desktop || fail "desktop entries"
+appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >/dev/null || fail "metainfo"
+grep -q '^Categories=Education;' "$prefix/share/applications/example.lernika.Lernika.desktop" ||
+  fail "category"
+grep -q '^Name\[pl\]=' "$prefix/share/applications/example.lernika.Wordelle.desktop" ||
+  fail "Polish name"
+
+# The system folder is read-only from here on.
+chmod -R a-w "$prefix"
+touch "$work/stamp"
+
+export HOME=$work/home
+mkdir -p "$HOME"
+unset XDG_DATA_HOME
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 1 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+export QT_QPA_PLATFORM=xcb
+
+"$prefix/bin/lernika" >"$work/lernika.log" 2>&1 &
+program_pid=$!
+folder=$HOME/.local/share/lernika
+# The login (400 x 300) is centred: its new-learner button is at (156, 256) + half its size.
+login=
+for _ in $(seq 1 100); do
+  login=$( (xdotool search --onlyvisible --class '' 2>/dev/null || true) | while read -r w; do
+    g=$(xdotool getwindowgeometry "$w"); case "$g" in *400x300*) echo "$w";; esac; done | head -1)
+  [ -n "$login" ] && break
+  sleep 0.1
+done
+[ -n "$login" ] || fail "no login window: $(cat "$work/lernika.log")"
+[ -e "$folder/orl.ini" ] && [ ! -L "$folder/orl.ini" ] || fail "the user's settings are not his"
+[ -L "$folder/cw" ] || fail "the user's folder does not see the course"
+xdotool mousemove 512 502 click 1
+sleep 1.5
+xdotool type --delay 30 "Nowa Uczennica"
+xdotool key Return
+for _ in $(seq 1 50); do [ -d "$folder/1" ] && break; sleep 0.1; done
+grep -q "^1=Nowa Uczennica" "$folder/usr.t" 2>/dev/null || fail "the learner is not in $folder/usr.t"
+[ -d "$folder/1" ] || fail "the learner's folder is not in $folder"
+changed=$(find "$prefix" -newer "$work/stamp" | head -3)
+[ -z "$changed" ] || fail "the system folder was written: $changed"
+
+# The trainer's folder holds the trainer itself and sees the word base.
+HOME=$HOME QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/wordelle" >/dev/null 2>&1 || true
+[ -x "$HOME/.local/share/wordelle/wordelle" ] || fail "the trainer is not in the user's folder"
+[ -L "$HOME/.local/share/wordelle/On_Cd_v" ] || fail "the trainer's folder does not see its base"
+echo "installed, validated, and a learner logged in to $folder"
