@@ -4,6 +4,7 @@
 #   lib/orl-umb/                              the programs and the launchers' shared part
 #   share/lernika/course/                     the demo course (read-only)
 #   share/wordelle/base/                      the English trainer demo (read-only)
+#   share/lernika/help/, share/wordelle/help/ the programs' help
 #   share/applications, share/metainfo, share/icons/hicolor/scalable/apps
 
 include(GNUInstallDirs)
@@ -31,6 +32,10 @@ foreach(app example.lernika.Lernika example.lernika.Wordelle)
   install(FILES ${ORL_PACKAGING_DIR}/${app}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endforeach()
+
+# The help goes with each program, not with the content.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/help/lernika/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lernika/help)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/help/wordelle/ DESTINATION ${CMAKE_INSTALL_DATADIR}/wordelle/help)
 
 # The example content, as the demo build wrote it, without what running it there left behind:
 # learners, their folders and files, recordings, locks, the trainer's own copy of itself.

@@ -9,6 +9,7 @@
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/startform.h"
 
+#include "common/help/pomoc.h"
 #include "common/users/logowanie.h"
 #include "common/users/uzytkownicy.h"
 
@@ -18,6 +19,24 @@
 #include <QApplication>
 #include <QScreen>
 
+namespace {
+
+// The help page about the window the learner is in.
+QString KontekstPomocy()
+{
+    const QWidget *okno = QApplication::activeWindow();
+    const StanUruchamiania &stan = Uruchamianie();
+    if (okno && (okno == Ekrany().Form9 || okno == Ekrany().Form10))
+        return QStringLiteral("logowanie.html");
+    if (okno && stan.AktualnyEkran && okno == stan.AktualnyEkran->ekran().window() &&
+        stan.AktualneCwiczenie >= 1 && stan.AktualneCwiczenie <= Tresc().Cwiczenia.count())
+        return QStringLiteral("cwiczenia.html#t") +
+               Tresc().Cwiczenia[stan.AktualneCwiczenie].Id.mid(4, 2);
+    return QStringLiteral("menu.html");
+}
+
+}  // namespace
+
 bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL Course"));
@@ -26,6 +45,12 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
     UtworzEkrany();
     UstawTabliceTypow(SilnikTypu);
     UstawEkranyCwiczen(WszystkieEkranyCwiczen);
+    WlaczPomoc({ZnajdzPomoc(QStringLiteral("lernika"), QStringLiteral("LERNIKA_HELP")),
+                KontekstPomocy, [] {
+                    return Uzytkownicy().KatalogUzytkownika.isEmpty()
+                               ? Ustawienia().KatalogProgramu
+                               : Uzytkownicy().KatalogUzytkownika;
+                }});
 
     if (!platform::hasStandardDpi(ekran))
         platform::Komunikat(QStringLiteral(

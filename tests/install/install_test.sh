@@ -2,8 +2,8 @@
 # Installs the build into a temporary prefix as a read-only system folder would hold it, checks
 # the desktop integration files, then starts the installed course player through its launcher,
 # as a user with a fresh home, on a virtual screen: the launcher makes the user's own
-# installation folder, and a new learner logged in there is kept there, the system folder
-# untouched.
+# installation folder, a new learner logged in there is kept there, the system folder is
+# untouched, and the help installed with the program opens on F1.
 #   install_test.sh BUILD_DIR CMAKE
 set -euo pipefail
 build=$1
@@ -24,6 +24,7 @@ prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 for f in bin/lernika bin/wordelle lib/orl-umb/lernika lib/orl-umb/wordelle \
+         share/lernika/help/index.html share/wordelle/help/index.html \
          share/applications/example.lernika.Lernika.desktop \
          share/applications/example.lernika.Wordelle.desktop \
          share/metainfo/example.lernika.Lernika.metainfo.xml \
@@ -78,6 +79,22 @@ xdotool key Return
 for _ in $(seq 1 50); do [ -d "$folder/1" ] && break; sleep 0.1; done
 grep -q "^1=Nowa Uczennica" "$folder/usr.t" 2>/dev/null || fail "the learner is not in $folder/usr.t"
 [ -d "$folder/1" ] || fail "the learner's folder is not in $folder"
+# The help installed with the program opens on F1 and closes on Escape.
+sleep 1
+xdotool key F1
+help=
+for _ in $(seq 1 50); do
+  help=$(xdotool search --onlyvisible --name '^Pomoc' 2>/dev/null | head -1 || true)
+  [ -n "$help" ] && break
+  sleep 0.1
+done
+[ -n "$help" ] || fail "F1 opened no help: $(cat "$work/lernika.log")"
+xdotool key Escape
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name '^Pomoc' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^Pomoc' >/dev/null 2>&1 && fail "Escape left the help open"
 changed=$(find "$prefix" -newer "$work/stamp" | head -3)
 [ -z "$changed" ] || fail "the system folder was written: $changed"
 

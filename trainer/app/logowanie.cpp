@@ -6,6 +6,7 @@
 #include "trainer/core/ustawienia.h"
 #include "trainer/core/wyniki.h"
 
+#include "common/help/pomoc.h"
 #include "common/platform/filelock.h"
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
@@ -14,6 +15,10 @@
 
 QString PoradaPierwszegoLogowania()
 {
+    if (JestPomoc())
+        return QStringLiteral("Porady jak korzystać i uczyć się z programu znajdziesz w Pomocy. "
+                              "W każdej chwili możesz wywołać Pomoc wciskając klawisz F1.");
+    // Without the help installed the hint says what to do instead.
     return QStringLiteral(
         "Dwukrotnie kliknij listę słówek, aby ją przejrzeć z nagraniami i tłumaczeniami, a potem "
         "ćwicz ją w jednym z trzech ćwiczeń. Wynik każdego ćwiczenia zostanie zapamiętany.");

@@ -1,21 +1,54 @@
 #include "trainer/app/start.h"
 
 #include "trainer/app/ekrany.h"
+#include "trainer/core/animka.h"
 #include "trainer/core/ekrany.h"
+#include "trainer/drills/form4.h"
+#include "trainer/drills/form50.h"
 #include "trainer/core/mainform.h"
 #include "trainer/core/ustawienia.h"
 
+#include "common/help/pomoc.h"
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
 #include "common/users/logowanie.h"
+#include "common/users/uzytkownicy.h"
 #include "common/widgets/podklad.h"
 
 #include <QApplication>
+
+namespace {
+
+// The help page about the window the learner is in.
+QString KontekstPomocy()
+{
+    const QWidget *okno = QApplication::activeWindow();
+    const EkranyWordelle &e = EkranyTrenera();
+    if (!okno)
+        return {};
+    if (okno == e.Form9 || okno == e.Form10)
+        return QStringLiteral("logowanie.html");
+    if (okno == e.Form4 || okno == e.Form6)
+        return QStringLiteral("cwiczenia.html");
+    if (okno == e.Form50)
+        return QStringLiteral("listy.html#lista");
+    if (okno == e.AnimkaForm)
+        return QStringLiteral("wyniki.html");
+    return QStringLiteral("listy.html");
+}
+
+}  // namespace
 
 bool PrzygotujTrenera(const QString &katalogProgramu, const platform::DisplayMetrics &ekran)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL & UMB Vocabulary Trainer"));
     platform::registerFontSubstitutions();
+    WlaczPomoc({ZnajdzPomoc(QStringLiteral("wordelle"), QStringLiteral("WORDELLE_HELP")),
+                KontekstPomocy, [] {
+                    return Uzytkownicy().KatalogUzytkownika.isEmpty()
+                               ? Trener().KatalogProgramu
+                               : Uzytkownicy().KatalogUzytkownika;
+                }});
     if (!UtworzEkranyTrenera(katalogProgramu))
         return false;
 

@@ -8,7 +8,9 @@
 #include "course/menus/secondform.h"
 #include "course/menus/startform.h"
 
+#include "common/help/pomoc.h"
 #include "common/platform/controls.h"
+#include "common/platform/htmlview.h"
 #include "common/users/logowanie.h"
 #include "common/users/uzytkownicy.h"
 #include "common/widgets/transparentbutton.h"
@@ -19,6 +21,7 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -64,6 +67,23 @@ void answerLogin()
     timer->start(20);
 }
 
+// F1 pressed on a window: the help page it opens (with how far it is scrolled), after which the
+// help is closed with Escape.
+std::pair<QString, int> helpOn(QWidget *widget)
+{
+    std::pair<QString, int> shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *help = qobject_cast<TPomocForm *>(QApplication::activeModalWidget());
+        if (!help || !QTest::qWaitForWindowExposed(help))
+            return;
+        shown = {QFileInfo(help->Strona->file()).fileName(),
+                 help->Strona->verticalScrollBar()->value()};
+        QTest::keyClick(help, Qt::Key_Escape);
+    });
+    QTest::keyClick(widget, Qt::Key_F1);
+    return shown;
+}
+
 void click(QWidget *widget, QPoint at)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
@@ -98,6 +118,9 @@ private Q_SLOTS:
         TStartForm &start = *Ekrany().StartForm;
         start.show();
         QVERIFY(QTest::qWaitForWindowExposed(&start));
+        start.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        QCOMPARE(helpOn(&start).first, QStringLiteral("menu.html"));
 
         click(start.btn_orl, start.btn_orl->rect().center());
         TMainForm &menu = *Ekrany().MainForm;
@@ -117,6 +140,12 @@ private Q_SLOTS:
         TC_MC_Form &exercise = *Ekrany().C_MC_Form;
         QVERIFY(QTest::qWaitForWindowExposed(&exercise));
         QCOMPARE(exercise.lbl_polecenie->text(), QStringLiteral("Choose the right answer."));
+        // Help on the kind of exercise on screen, and back to it.
+        QVERIFY(QTest::qWaitForWindowActive(&exercise));
+        const auto [page, scrolled] = helpOn(&exercise);
+        QCOMPARE(page, QStringLiteral("cwiczenia.html"));
+        QVERIFY(scrolled > 0);
+        QTRY_VERIFY(exercise.isActiveWindow());
         exercise.pb_tresc->repaint();
         // Right, wrong, right.
         for (auto [question, option] : {std::pair{0, 0}, {1, 0}, {2, 0}})

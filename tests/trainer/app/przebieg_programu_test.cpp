@@ -8,7 +8,9 @@
 #include "trainer/drills/form50.h"
 #include "trainer/drills/przebieg.h"
 
+#include "common/help/pomoc.h"
 #include "common/platform/controls.h"
+#include "common/platform/htmlview.h"
 #include "common/users/logowanie.h"
 #include "common/users/uzytkownicy.h"
 #include "common/widgets/transparentbutton.h"
@@ -18,6 +20,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 class TrainerEndToEndTest : public QObject {
@@ -61,11 +64,31 @@ private Q_SLOTS:
                 QTest::mouseClick(w->L_slowka2, Qt::LeftButton);
         });
         int answered = 0;
+        bool helping = false;
+        QString helpPage;
+        bool answerInSight = false;
         connect(&drill, &QTimer::timeout, [&] {
             TForm4 *w = EkranyTrenera().Form4;
-            if (!w || !w->isVisible() || Przebieg().PozycjaBiezaca == 0)
+            if (!w || !w->isVisible() || Przebieg().PozycjaBiezaca == 0 || helping)
                 return;
             drilled = true;
+            if (answered == 1 && helpPage.isEmpty()) {
+                // F1 in the middle of the drill: help about the drills, beside the answer box.
+                helping = true;
+                QTimer::singleShot(0, [&, w] {
+                    auto *help = qobject_cast<TPomocForm *>(QApplication::activeModalWidget());
+                    if (!help || !QTest::qWaitForWindowExposed(help))
+                        return;
+                    helpPage = QFileInfo(help->Strona->file()).fileName();
+                    answerInSight = !help->frameGeometry().intersects(
+                        QRect(w->E_Wpisana->mapToGlobal(QPoint()), w->E_Wpisana->size()));
+                    QTest::keyClick(help, Qt::Key_Escape);
+                });
+                const auto done = qScopeGuard([&] { helping = false; });
+                QTest::keyClick(w->E_Wpisana, Qt::Key_F1);
+                // The learner types on where he was.
+                QTRY_COMPARE(QApplication::focusWidget(), w->E_Wpisana);
+            }
             if (answered == 2) {
                 QTest::keyClick(w, Qt::Key_Escape);
                 return;
@@ -87,6 +110,8 @@ private Q_SLOTS:
         QTest::mouseClick(main.pb[0], Qt::LeftButton, {}, {20, 5});
         QTest::mouseDClick(main.pb[0], Qt::LeftButton, {}, {20, 5});
         QCOMPARE(answered, 2);
+        QCOMPARE(helpPage, QStringLiteral("cwiczenia.html"));
+        QVERIFY(answerInSight);
 
         // 2 right of 3 entries: 66 %, shown when the list is clicked.
         QTest::mouseClick(main.pb[0], Qt::LeftButton, {}, {20, 5});

@@ -92,7 +92,11 @@ private Q_SLOTS:
             Answers answers;
             QVERIFY(PrzygotujTrenera(install.path(), {QSize(800, 600), 96}));
             QCOMPARE(Uzytkownicy().KatalogUzytkownika, install.path() + "2/");
-            QCOMPARE(answers.boxes, QStringList{PoradaPierwszegoLogowania()});
+            // The build's help is found, so the hint points to it.
+            QCOMPARE(answers.boxes,
+                     QStringList{"Porady jak korzystać i uczyć się z programu znajdziesz w "
+                                 "Pomocy. W każdej chwili możesz wywołać Pomoc wciskając "
+                                 "klawisz F1."});
             QCOMPARE(install.readBytes("2/usr_ini.ini"), QByteArray("1\r\n"));
         }
         ZwolnijEkranyTrenera();
