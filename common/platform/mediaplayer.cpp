@@ -5,6 +5,7 @@
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
@@ -19,10 +20,20 @@ constexpr int openTimeoutMs = 10000;
 
 }  // namespace
 
-MediaPlayer::MediaPlayer(QObject *parent)
-    : QObject(parent), m_player(new QMediaPlayer(this)), m_audio(new QAudioOutput(this))
+MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {}
+
+QMediaPlayer *MediaPlayer::backend()
 {
+    if (m_player)
+        return m_player;
+    // Setting up the media system looks for every audio system of the machine once: it waits
+    // until a sound is needed (or until prepare()), off the way to the first window.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(this);
     m_player->setAudioOutput(m_audio);
+    if (m_video)
+        m_player->setVideoOutput(m_video);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
         if (s != QMediaPlayer::EndOfMedia || !m_playing)
             return;
@@ -43,6 +54,13 @@ MediaPlayer::MediaPlayer(QObject *parent)
                 if (m_playing)
                     endPlay(PlaybackEnd::Failed);
             });
+    QGuiApplication::restoreOverrideCursor();
+    return m_player;
+}
+
+void MediaPlayer::prepare()
+{
+    backend();
 }
 
 MediaPlayer::~MediaPlayer()
@@ -70,7 +88,7 @@ bool MediaPlayer::open(const QString &path)
         return false;
     }
     m_fileName = path;
-    m_player->setSource(QUrl::fromLocalFile(path));
+    backend()->setSource(QUrl::fromLocalFile(path));
 
     QEventLoop loop;
     QTimer timeout;
@@ -108,7 +126,7 @@ bool MediaPlayer::open(const QString &path)
 void MediaPlayer::close()
 {
     endPlay(PlaybackEnd::Aborted);
-    if (m_open || !m_player->source().isEmpty()) {
+    if (m_player && (m_open || !m_player->source().isEmpty())) {
         m_player->stop();
         m_player->setSource(QUrl());
     }
@@ -175,7 +193,9 @@ qint64 MediaPlayer::position() const
 
 void MediaPlayer::setVideoOutput(QVideoWidget *widget)
 {
-    m_player->setVideoOutput(widget);
+    m_video = widget;
+    if (m_player)
+        m_player->setVideoOutput(widget);
 }
 
 }  // namespace platform

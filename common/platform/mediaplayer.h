@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAudioOutput;
@@ -21,6 +22,9 @@ public:
 
     explicit MediaPlayer(QObject *parent = nullptr);
     ~MediaPlayer() override;
+
+    // Sets the media system up now rather than at the first open (it takes a moment, once).
+    void prepare();
 
     // Closes what is open and opens the file (a real path); returns once its length is known,
     // user input dropped meanwhile.
@@ -58,9 +62,11 @@ Q_SIGNALS:
 
 private:
     void endPlay(PlaybackEnd how);
+    QMediaPlayer *backend();
 
-    QMediaPlayer *m_player;
-    QAudioOutput *m_audio;
+    QMediaPlayer *m_player = nullptr;  // made when first needed
+    QAudioOutput *m_audio = nullptr;
+    QPointer<QVideoWidget> m_video;
     QString m_fileName;
     QString m_errorText;
     bool m_open = false;

@@ -7,16 +7,24 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-TAnimacja::TAnimacja(QWidget *parent)
-    : QWidget(parent), m_player(new QMediaPlayer(this)), m_sink(new QVideoSink(this))
+TAnimacja::TAnimacja(QWidget *parent) : QWidget(parent), m_sink(new QVideoSink(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // No audio output: the animation is silent and leaves the sound to the course's player.
-    m_player->setVideoSink(m_sink);
-    m_player->setLoops(QMediaPlayer::Infinite);
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &TAnimacja::NowaKlatka);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { Zatrzymaj(); });
     hide();
+}
+
+QMediaPlayer *TAnimacja::odtwarzacz()
+{
+    // Made at the first film, not with the screen: the media system is set up once, when needed.
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        // No audio output: the animation is silent and leaves the sound to the course's player.
+        m_player->setVideoSink(m_sink);
+        m_player->setLoops(QMediaPlayer::Infinite);
+        connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { Zatrzymaj(); });
+    }
+    return m_player;
 }
 
 bool TAnimacja::Graj(const QString &sciezka)
@@ -24,7 +32,7 @@ bool TAnimacja::Graj(const QString &sciezka)
     Zatrzymaj();
     if (!QFileInfo(sciezka).isFile())
         return false;
-    m_player->setSource(QUrl::fromLocalFile(sciezka));
+    odtwarzacz()->setSource(QUrl::fromLocalFile(sciezka));
     m_player->play();
     show();
     return true;
@@ -32,21 +40,23 @@ bool TAnimacja::Graj(const QString &sciezka)
 
 void TAnimacja::Zatrzymaj()
 {
-    m_player->stop();
-    m_player->setSource(QUrl());
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
     m_klatka = QImage();
     hide();
 }
 
 bool TAnimacja::Gra() const
 {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 void TAnimacja::NowaKlatka()
 {
     const QVideoFrame klatka = m_sink->videoFrame();
-    if (!klatka.isValid() || m_player->source().isEmpty())
+    if (!klatka.isValid() || !m_player || m_player->source().isEmpty())
         return;
     m_klatka = klatka.toImage();
     if (m_klatka.size() != size())

@@ -27,8 +27,9 @@ protected:
 
 private:
     void NowaKlatka();
+    QMediaPlayer *odtwarzacz();
 
-    QMediaPlayer *m_player;
+    QMediaPlayer *m_player = nullptr;
     QVideoSink *m_sink;
     QImage m_klatka;
 };
