@@ -419,8 +419,8 @@ private Q_SLOTS:
         int id = 0;
         for (const auto &[french, polish] : words)
             base += QString("01 0%1 11 ").arg(++id, 5, 10, QChar(u'0')).toLatin1() +
-                    platform::encode(french + " =", CodePage::Windows1252) +
-                    platform::encode(polish + "=======n=1=", CodePage::Windows1250) + "\r\n";
+                    platform::encode(QString(french + " ="), CodePage::Windows1252) +
+                    platform::encode(QString(polish + "=======n=1="), CodePage::Windows1250) + "\r\n";
         install->writeBytes("zdf_bru30.txt", base);
         QVERIFY(UtworzEkranyTrenera(install->path()));
         QCOMPARE(Trener().Jezyk, 3);
