@@ -171,7 +171,7 @@ private:
 // translations share a synonym accept each other: the learner who reads "choroba" may answer
 // "illness" or "disease".
 QList<BaseEntry> wordEntries(DemoFolder &out, const Translator &translate,
-                             const QList<WordTheme> &themes)
+                             const QList<WordTheme> &themes, const QString &themesFile)
 {
     QList<BaseEntry> entries;
     QHash<QString, int> themeOf;
@@ -190,7 +190,8 @@ QList<BaseEntry> wordEntries(DemoFolder &out, const Translator &translate,
             themeOf.insert(word, theme.group);
             const std::optional<Translation> translation = translate(word, hint);
             if (!translation && !hint.isEmpty()) {
-                out.fail(QStringLiteral("the dictionary does not translate \"%1\" as \"%2\"")
+                out.fail(contentPlace(themesFile) +
+                         QStringLiteral(": the dictionary does not translate \"%1\" as \"%2\"")
                              .arg(word, hint));
                 continue;
             }
@@ -337,14 +338,14 @@ bool generateWordelle(const QString &folder, const DemoLanguage &language, QStri
                  problem);
     checkProfile(out, content, language);
     const QSet<int> groups = namedGroups(out, content + QStringLiteral("/gt_s.txt"));
-    const std::optional<QList<WordTheme>> themes =
-        wordThemes(out, content + QStringLiteral("/tematy.txt"), groups);
+    const QString themesFile = content + QStringLiteral("/tematy.txt");
+    const std::optional<QList<WordTheme>> themes = wordThemes(out, themesFile, groups);
     const std::optional<QList<SentenceLine>> sentences =
         sentenceLines(out, content + u'/' + sentencesFile, foreign, groups);
     const std::optional<Voices> voices = Voices::read(out, content + QStringLiteral("/glosy.txt"));
     QList<BaseEntry> words;
     if (out.errors().isEmpty()) {
-        words = wordEntries(out, Translator(language, dictionary), *themes);
+        words = wordEntries(out, Translator(language, dictionary), *themes, themesFile);
         checkEntries(out, words, wordsFile, foreign);
     }
     if (out.errors().isEmpty()) {

@@ -497,4 +497,10 @@ TEST(WordelleDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
     };
     for (const BrokenContent &c : cases)
         expectBuildFailsWithPlace("wordelle", c);
+    // A language's own content: a translation the dictionary does not give, a profile that is
+    // not the language's.
+    expectBuildFailsWithPlace("wordelle-fr", {"tematy.txt", "jour:dzień", "jour:noc",
+                                              ": the dictionary does not translate \"jour\""});
+    expectBuildFailsWithPlace("wordelle-ru", {"prof_vc.txt", "[profil]\n6", "[profil]\n2",
+                                              ":2: line 2 must be the language number 6"});
 }
