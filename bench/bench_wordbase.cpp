@@ -47,7 +47,7 @@ struct FilledBase {
             if (!sense)
                 continue;
             demo::BaseEntry entry;
-            entry.english = headword;
+            entry.foreign = headword;
             entry.polish = sense->polish;
             entry.wordClass = sense->wordClass;
             entry.comment = QStringLiteral("An example with ") + headword + u'.';
@@ -63,7 +63,7 @@ struct FilledBase {
             const qsizetype round = (id - 1) / pool.size();
             demo::BaseEntry entry = pool[(id - 1) % pool.size()];
             if (round > 0)
-                entry.english += u' ' + QString::number(round + 1);
+                entry.foreign += u' ' + QString::number(round + 1);
             entry.id = id;
             entry.group = 1 + (id - 1) / groupSize;
             entry.level = 1 + id % 2;

@@ -203,6 +203,53 @@ std::optional<FirstSense> firstSense(const QString &article)
     return std::nullopt;
 }
 
+std::optional<WikDictArticle> wikDictArticle(const QString &article)
+{
+    static const QRegularExpression tagPattern(QStringLiteral("<([^>]*)>\\s*$"));
+    static const QRegularExpression senseStart(QStringLiteral("^\\d+\\.\\s+"));
+    static const QRegularExpression noteNumber(QStringLiteral("\\s+\\d+\\.$"));
+    const QStringList lines = article.split(u'\n');
+    if (lines.size() < 2)
+        return std::nullopt;
+    WikDictArticle a;
+    const QString &first = lines.first();
+    qsizetype end = first.size();
+    for (const char16_t *mark : {u" /", u" <"})
+        if (const qsizetype at = first.indexOf(QStringView(mark)); at >= 0)
+            end = std::min(end, at);
+    a.headword = first.left(end).trimmed();
+    if (a.headword.isEmpty())
+        return std::nullopt;
+    if (const QRegularExpressionMatch tag = tagPattern.match(first); tag.hasMatch()) {
+        const QStringList parts = tag.captured(1).split(u',');
+        const QString kind = parts.first().trimmed();
+        a.wordClass = kind == u"n" ? 1 : kind == u"v" ? 3 : kind == u"adj" ? 2 : 4;
+        for (const QString &part : parts.sliced(1))
+            if (const QString g = part.trimmed(); g == u"masc" || g == u"fem" || g == u"neut")
+                a.gender = g;
+    }
+    // One sense: the second line. Several: every line that starts with its number.
+    const bool numbered = senseStart.match(lines[1]).hasMatch();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (numbered ? !senseStart.match(line).hasMatch() : i > 1)
+            continue;
+        line.remove(senseStart);
+        line.remove(noteNumber);
+        QStringList translations;
+        for (const QString &part : withoutNotes(line).split(u',')) {
+            const QString t = part.simplified();
+            if (!t.isEmpty() && !translations.contains(t))
+                translations.append(t);
+        }
+        if (!translations.isEmpty())
+            a.senses.append(translations);
+    }
+    if (a.senses.isEmpty())
+        return std::nullopt;
+    return a;
+}
+
 bool FreeDict::open(const QString &indexPath, const QString &dictPath, QString *error)
 {
     const auto failed = [&](const QString &reason) {

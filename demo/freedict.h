@@ -39,6 +39,21 @@ struct FirstSense {
 // first). Idioms, examples and cross references are not senses; nothing when no sense is left.
 std::optional<FirstSense> firstSense(const QString &article);
 
+// An article of the dictionaries made from Wiktionary (German, French and Italian to Polish,
+// Polish to Spanish and to Russian): the headword line "Haus /haʊ̯s/ <n, neut>", then each
+// sense as a line of translations followed by its notes in the source language. Senses are
+// numbered at the start of their line ("1. pies, suka") when there are several; the number at
+// the end of a line ("dom 2.") opens the next note of the same sense.
+struct WikDictArticle {
+    QString headword;
+    int wordClass = 4;  // <n> 1, <v> 3, <adj> 2, anything else 4
+    QString gender;     // "masc", "fem", "neut" or empty
+    QList<QStringList> senses;  // the translations of each sense, without their notes
+};
+
+// Nothing when the article has no headword line or no sense.
+std::optional<WikDictArticle> wikDictArticle(const QString &article);
+
 class FreeDict {
 public:
     // Reads the index and the compressed text; false with the reason in *error.

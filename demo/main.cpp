@@ -1,7 +1,9 @@
-// orl_demo_gen PROGRAM FOLDER: writes the demo installation of one program into FOLDER.
+// orl_demo_gen PROGRAM FOLDER: writes the demo installation of one program into FOLDER. The
+// vocabulary trainer has one per language: wordelle (English), wordelle-de, -fr, -es, -it, -ru.
 
 #include "demo/lernika.h"
 #include "demo/wordelle.h"
+#include "demo/wordelle_language.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -18,7 +20,6 @@ struct Program {
 // One line per program that has a demo installation.
 const Program programs[] = {
     {"lernika", demo::generateLernika},
-    {"wordelle", demo::generateWordelle},
 };
 
 }  // namespace
@@ -35,16 +36,24 @@ int main(int argc, char *argv[])
         err << "usage: orl_demo_gen PROGRAM FOLDER\n";
         return 2;
     }
-    for (const Program &program : programs) {
-        if (args[1] != QLatin1String(program.name))
-            continue;
-        QStringList errors;
-        if (program.generate(args[2], &errors))
-            return 0;
-        for (const QString &error : errors)
-            err << "orl_demo_gen: " << error << '\n';
-        return 1;
+    QStringList errors;
+    bool known = false, written = false;
+    for (const Program &program : programs)
+        if (args[1] == QLatin1String(program.name)) {
+            known = true;
+            written = program.generate(args[2], &errors);
+        }
+    if (const demo::DemoLanguage *language = demo::demoLanguage(args[1]);
+        language && args[1] == demo::installationName(*language)) {
+        known = true;
+        written = demo::generateWordelle(args[2], *language, &errors);
     }
+    if (written)
+        return 0;
+    for (const QString &error : errors)
+        err << "orl_demo_gen: " << error << '\n';
+    if (known)
+        return 1;
     err << "orl_demo_gen: unknown program: " << args[1] << '\n';
     return 1;
 }

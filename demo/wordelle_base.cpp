@@ -31,7 +31,7 @@ struct Field {
 
 }  // namespace
 
-QByteArray baseLine(const BaseEntry &e)
+QByteArray baseLine(const BaseEntry &e, CodePage foreign)
 {
     const bool sentence = e.kind != BaseEntry::Kind::Word;
     const bool withDistractors = e.kind == BaseEntry::Kind::SentenceWithDistractors;
@@ -41,21 +41,21 @@ QByteArray baseLine(const BaseEntry &e)
                           .arg(e.id, 5, 10, QChar(u'0'))
                           .arg(e.wordClass)
                           .toLatin1();
-    line += platform::encode(e.english, CodePage::Windows1252) + " =";
+    line += platform::encode(e.foreign, foreign) + " =";
     const auto close = [&](const QByteArray &field) { line += field + '='; };
     close(platform::encode(e.polish, CodePage::Windows1250));
     close(sentence ? platform::encode(e.sentencePolish, CodePage::Windows1250) : QByteArray());
-    close(platform::encode(e.alternatives, CodePage::Windows1252));
-    close(platform::encode(e.comment, CodePage::Windows1252));
+    close(platform::encode(e.alternatives, foreign));
+    close(platform::encode(e.comment, foreign));
     close(QByteArray::number(e.id));  // the recording is numbered as the entry
     close({});
-    close(withDistractors ? platform::encode(e.distractors, CodePage::Windows1252) : QByteArray());
+    close(withDistractors ? platform::encode(e.distractors, foreign) : QByteArray());
     close(kindCode(e.kind));
     close(QByteArray::number(e.level));
     return line;
 }
 
-QString baseLineProblem(const BaseEntry &e)
+QString baseLineProblem(const BaseEntry &e, CodePage foreign)
 {
     if (e.group < 1 || e.group > 99)
         return QStringLiteral("group %1 does not fit two columns").arg(e.group);
@@ -63,15 +63,15 @@ QString baseLineProblem(const BaseEntry &e)
         return QStringLiteral("entry number %1 does not fit five columns").arg(e.id);
     if (e.wordClass < 1 || e.wordClass > 9)
         return QStringLiteral("word class %1 is not one digit").arg(e.wordClass);
-    if (e.english.trimmed().isEmpty() || e.polish.trimmed().isEmpty())
-        return QStringLiteral("the English or the Polish text is empty");
+    if (e.foreign.trimmed().isEmpty() || e.polish.trimmed().isEmpty())
+        return QStringLiteral("the foreign or the Polish text is empty");
     const Field fields[] = {
-        {"English text", e.english, CodePage::Windows1252},
+        {"foreign text", e.foreign, foreign},
         {"Polish translation", e.polish, CodePage::Windows1250},
         {"sentence translation", e.sentencePolish, CodePage::Windows1250},
-        {"alternatives", e.alternatives, CodePage::Windows1252},
-        {"comment", e.comment, CodePage::Windows1252},
-        {"distractors", e.distractors, CodePage::Windows1252},
+        {"alternatives", e.alternatives, foreign},
+        {"comment", e.comment, foreign},
+        {"distractors", e.distractors, foreign},
     };
     for (const Field &field : fields) {
         if (field.text.contains(u'=') || field.text.contains(u'\n') || field.text.contains(u'\r'))
@@ -94,7 +94,7 @@ QString recordingPath(int id)
 
 QString spokenText(const BaseEntry &entry)
 {
-    QString text = entry.english;
+    QString text = entry.foreign;
     text.remove(u'<');
     text.remove(u'>');
     return text.simplified();

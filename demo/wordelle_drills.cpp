@@ -33,7 +33,7 @@ enum class Icon { List, Listen, Type, Gap };
 struct Action {
     const char *file;
     const char *caption;
-    const char *line;  // under the caption
+    const char *line;  // under the caption; the typing drill's names the language
     Icon icon;
     const QColor &accent;
 };
@@ -90,7 +90,7 @@ void drawIcon(QPainter &p, Icon icon, const QRectF &box)
 
 // A large white card: the accent disc with its symbol, the caption, a line under it and a
 // chevron at the right.
-QImage actionCard(const Action &action)
+QImage actionCard(const Action &action, const QString &line)
 {
     QImage image = canvas(actionSize);
     QPainter p(&image);
@@ -117,7 +117,6 @@ QImage actionCard(const Action &action)
     }
     const QString caption = QString::fromUtf8(action.caption);
     text(p, words, Qt::AlignLeft | Qt::AlignVCenter, caption, captionFont, ink);
-    const QString line = QString::fromUtf8(action.line);
     text(p, QRect(66, 36, 168, 20), Qt::AlignLeft | Qt::AlignVCenter, line,
          fitted(line, 12, false, 168), muted);
 
@@ -285,12 +284,15 @@ QImage listSpeaker()
 
 }  // namespace
 
-void writeWordelleDrillPictures(DemoFolder &out)
+void writeWordelleDrillPictures(DemoFolder &out, const QString &typeIn)
 {
     out.writeImage(QStringLiteral("Gfx_v/lista.bmp"),
                    listScreen().convertToFormat(QImage::Format_RGB888));
     for (const Action &action : actions)
-        writeOverlay(out, QString::fromLatin1(action.file), actionCard(action));
+        writeOverlay(out, QString::fromLatin1(action.file),
+                     actionCard(action, action.icon == Icon::Type
+                                            ? typeIn
+                                            : QString::fromUtf8(action.line)));
     writeOverlay(out, QStringLiteral("but_v/glosnik_maly.bmp"), listSpeaker());
     writeOverlay(out, QStringLiteral("Gfx_v/wyr.bmp"), optionMarker());
     writeOverlay(out, QStringLiteral("Gfx_v/tlo_nagraj.bmp"), recordingPanel());

@@ -13,21 +13,17 @@ using platform::CodePage;
 
 constexpr int firstSentenceId = 60000;
 
-// The code page of each field of a base line: the English text (with the fixed columns before
-// it) and the English fields in the profile's, the two Polish ones in Windows-1250.
-CodePage codePageOfField(qsizetype field)
-{
-    return field == 1 || field == 2 ? CodePage::Windows1250 : CodePage::Windows1252;
-}
-
-// The line in its code pages; empty when a field holds a character its code page cannot.
-std::optional<QByteArray> encodeLine(const QString &line, QString *problem)
+// The line in its code pages: the foreign text (with the fixed columns before it) and the foreign
+// fields in the profile's, the two Polish ones in Windows-1250. Empty when a field holds a
+// character its code page cannot.
+std::optional<QByteArray> encodeLine(const QString &line, CodePage foreign, QString *problem)
 {
     const QStringList fields = line.split(u'=');
     QList<QByteArray> encoded;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QByteArray bytes = platform::encode(fields[i], codePageOfField(i));
-        if (platform::decode(bytes, codePageOfField(i)) != fields[i]) {
+        const CodePage codePage = i == 1 || i == 2 ? CodePage::Windows1250 : foreign;
+        const QByteArray bytes = platform::encode(fields[i], codePage);
+        if (platform::decode(bytes, codePage) != fields[i]) {
             *problem = QStringLiteral("field %1 has a character its code page cannot hold: %2")
                            .arg(i + 1)
                            .arg(fields[i]);
@@ -60,9 +56,9 @@ QString sentenceProblem(const _Haslo &h, const QSet<int> &namedGroups)
 
 }  // namespace
 
-std::optional<QList<SentenceLine>> sentenceLines(DemoFolder &out, const QSet<int> &namedGroups)
+std::optional<QList<SentenceLine>> sentenceLines(DemoFolder &out, const QString &file,
+                                                 CodePage foreign, const QSet<int> &namedGroups)
 {
-    const QString file = QStringLiteral("wordelle/sb_orl_umb.txt");
     const std::optional<QList<ContentLine>> lines = readContent(out, file);
     if (!lines)
         return std::nullopt;
@@ -72,9 +68,9 @@ std::optional<QList<SentenceLine>> sentenceLines(DemoFolder &out, const QSet<int
     for (const ContentLine &line : *lines) {
         const QString where = contentPlace(file, line.number) + QStringLiteral(": ");
         QString problem;
-        const std::optional<QByteArray> bytes = encodeLine(line.text, &problem);
+        const std::optional<QByteArray> bytes = encodeLine(line.text, foreign, &problem);
         const std::optional<_Haslo> entry =
-            bytes ? WczytajHaslo(*bytes, CodePage::Windows1252) : std::nullopt;
+            bytes ? WczytajHaslo(*bytes, foreign) : std::nullopt;
         if (bytes && !entry)
             problem = QStringLiteral("the trainer cannot read the group or the entry number");
         if (entry) {

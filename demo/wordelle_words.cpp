@@ -5,9 +5,9 @@
 
 namespace demo::wordelle {
 
-std::optional<QList<WordTheme>> wordThemes(DemoFolder &out, const QSet<int> &namedGroups)
+std::optional<QList<WordTheme>> wordThemes(DemoFolder &out, const QString &file,
+                                           const QSet<int> &namedGroups)
 {
-    const QString file = QStringLiteral("wordelle/tematy.txt");
     const std::optional<QList<ContentLine>> lines = readContent(out, file);
     if (!lines)
         return std::nullopt;

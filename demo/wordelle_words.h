@@ -1,7 +1,7 @@
 #pragma once
 
-// The themed word lists of the demo word base, read from demo/content/wordelle/tematy.txt:
-// English headwords only. Their Polish translations and word classes come from the dictionary
+// The themed word lists of a demo word base, read from demo/content/<installation>/tematy.txt:
+// foreign headwords only. Their Polish translations and word classes come from the dictionary
 // when the base is written.
 
 #include <QList>
@@ -24,6 +24,7 @@ struct WordTheme {
 
 // The themes in file order; a line that does not read, or a group gt_s.txt does not name, is
 // reported with its place.
-std::optional<QList<WordTheme>> wordThemes(DemoFolder &out, const QSet<int> &namedGroups);
+std::optional<QList<WordTheme>> wordThemes(DemoFolder &out, const QString &file,
+                                           const QSet<int> &namedGroups);
 
 }  // namespace demo::wordelle

@@ -1,7 +1,7 @@
 #pragma once
 
-// Runs the demo generator over a copy of the demo content in which one text is replaced, and
-// gives what it said on failing (empty when it succeeded).
+// Runs the demo generator over a copy of the demo content in which one text of the program's
+// content is replaced, and gives what it said on failing (empty when it succeeded).
 
 #include "tests/support/temp_install.h"
 
@@ -20,7 +20,9 @@ struct BrokenContent {
 inline QString generateWithBrokenContent(const QString &program, const BrokenContent &c)
 {
     TempInstall content;
-    const QString root = QStringLiteral(ORL_DEMO_CONTENT_DIR "/") + program;
+    // The whole content: an installation may take files from another program's folder.
+    const QString root = QStringLiteral(ORL_DEMO_CONTENT_DIR);
+    const QString broken = program + u'/' + QLatin1String(c.file);
     bool replaced = false;
     for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
@@ -29,11 +31,11 @@ inline QString generateWithBrokenContent(const QString &program, const BrokenCon
             return QStringLiteral("cannot read ") + path;
         QByteArray bytes = source.readAll();
         const QString relative = path.mid(root.size() + 1);
-        if (relative == QLatin1String(c.file)) {
+        if (relative == broken) {
             replaced = bytes.contains(c.from.toUtf8());
             bytes.replace(c.from.toUtf8(), c.to.toUtf8());
         }
-        content.writeBytes(program + u'/' + relative, bytes);
+        content.writeBytes(relative, bytes);
     }
     if (!replaced)
         return QStringLiteral("the test's text is not in ") + QLatin1String(c.file);

@@ -114,6 +114,43 @@ TEST(FreeDict, FirstSenseAndWordClassOfEachArticleShape)
     }
 }
 
+// The articles made from Wiktionary: the headword line with its part of speech and gender, then
+// a line of translations per sense, each followed by notes in the source language.
+TEST(FreeDict, WikDictArticlesGiveEverySenseWithItsTranslations)
+{
+    struct Case {
+        const char *article;
+        const char *headword;
+        int wordClass;
+        const char *gender;
+        QList<QStringList> senses;
+    };
+    const Case cases[] = {
+        {"Hund /hʊnt/ <n, masc>\n1. pies, suka\nHaustier\n2. pies\ngemeiner Mensch\n", "Hund", 1,
+         "masc", {{"pies", "suka"}, {"pies"}}},
+        {"Haus /haʊ̯s/ <n, neut>\ndom 2.\nGebäude\n 3.\nzum Wohnen\n", "Haus", 1, "neut",
+         {{"dom"}}},
+        {"gehen /ɡeːn/ /ˈɡeːən/ <v>\n1. iść, chodzić 2.\nsich fortbewegen\n 3.\nmit Infinitiv\n"
+         "2. odejść (z pracy), iść\nverlassen\n",
+         "gehen", 3, "", {{"iść", "chodzić"}, {"odejść", "iść"}}},
+        {"casa //ˈkasa// //ˈkaza// <n>\ndom 2.\nedificio\n", "casa", 1, "", {{"dom"}}},
+        {"schön /ʃøːn/ <adj>\npiękny, ładny\nästhetisch\n", "schön", 2, "", {{"piękny", "ładny"}}},
+        {"dom /dɔ̃m/ <n>\n1. дом 2.\n(architektura) budynek\n2. династия, род\n(heraldyka) ród\n",
+         "dom", 1, "", {{"дом"}, {"династия", "род"}}},
+        {"Aalen /aː.lən/ <pn>\nAalen\nVille\n", "Aalen", 4, "", {{"Aalen"}}},
+    };
+    for (const Case &c : cases) {
+        const std::optional<demo::WikDictArticle> a =
+            demo::wikDictArticle(QString::fromUtf8(c.article));
+        ASSERT_TRUE(a.has_value()) << c.article;
+        EXPECT_EQ(a->headword, QString::fromUtf8(c.headword)) << c.article;
+        EXPECT_EQ(a->wordClass, c.wordClass) << c.article;
+        EXPECT_EQ(a->gender, QString::fromUtf8(c.gender)) << c.article;
+        EXPECT_EQ(a->senses, c.senses) << c.article;
+    }
+    EXPECT_FALSE(demo::wikDictArticle("alone /x/ <n>\n").has_value());
+}
+
 // A tiny dictionary in the installed format: the index points by base64 offsets into the gzip
 // text; it files "SALT" and "salt", "Sun." and "sun" under the same lower-case key.
 TEST(FreeDict, IndexOffsetsLeadToTheArticlesWrittenForTheHeadword)

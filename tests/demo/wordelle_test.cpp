@@ -9,11 +9,17 @@
 #include "common/platform/textfile.h"
 #include "common/users/uklad_logowania.h"
 
+#include "demo/wordelle_language.h"
+#include "trainer/drills/przebieg.h"
+
+#include "common/platform/fonts.h"
+
 #include "tests/demo/broken_content.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -23,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -35,30 +42,43 @@ QImage picture(const QString &name)
     return platform::loadBitmap(SciezkaTrenera(name)).convertToFormat(QImage::Format_RGB32);
 }
 
-// The trainer's own start-up in the demo folder. The program writes ini.ini at its first start;
+// The trainer's own start-up in a demo folder. The program writes ini.ini at its first start;
 // a copy that the test made is removed again, so the folder stays as the build wrote it.
-class WordelleDemo : public ::testing::Test {
-protected:
-    void SetUp() override
+class DemoStart {
+public:
+    explicit DemoStart(const QString &folder)
+        : m_folder(folder), m_previous(QDir::currentPath()),
+          m_hadIni(QFile::exists(folder + "/ini.ini"))
     {
-        m_previous = QDir::currentPath();
-        m_hadIni = QFile::exists(demoFolder + "/ini.ini");
-        m_started = KonfiguracjaStartowa(demoFolder);
+        started = KonfiguracjaStartowa(folder);
     }
-    void TearDown() override
+    ~DemoStart()
     {
         QDir::setCurrent(m_previous);
         if (!m_hadIni)
-            QFile::remove(demoFolder + "/ini.ini");
+            QFile::remove(m_folder + "/ini.ini");
     }
 
-    ScriptedMessages m_messages;
-    bool m_started = false;
+    ScriptedMessages messages;
+    bool started = false;
 
 private:
-    QString m_previous;
-    bool m_hadIni = false;
+    QString m_folder, m_previous;
+    bool m_hadIni;
 };
+
+class WordelleDemo : public ::testing::Test {
+protected:
+    DemoStart m_start{demoFolder};
+    ScriptedMessages &m_messages = m_start.messages;
+    const bool m_started = m_start.started;
+};
+
+QString languageFolder(const char *name)
+{
+    return QStringLiteral(ORL_DEMO_DIR "/") +
+           demo::installationName(*demo::demoLanguage(QLatin1String(name)));
+}
 
 }  // namespace
 
@@ -394,6 +414,76 @@ TEST_F(WordelleDemo, EveryResultBandIsSpokenInBothVoices)
     EXPECT_LT(seconds, 1.0);
 }
 
+// Every other language's installation starts with its own profile and no message, and holds
+// lists of words and sentences in named groups of both levels, each entry with its recording;
+// the profile's font has every letter of the language's base.
+TEST(WordelleLanguageDemos, EachStartsWithItsProfileListsAndRecordings)
+{
+    platform::registerFontSubstitutions();
+    for (const demo::DemoLanguage &language : demo::demoLanguages()) {
+        if (language.profile == 1)
+            continue;
+        SCOPED_TRACE(language.name);
+        DemoStart start(languageFolder(language.name));
+        ASSERT_TRUE(start.started);
+        EXPECT_EQ(start.messages.texts(), QStringList());
+        EXPECT_EQ(Trener().Jezyk, language.profile);
+        EXPECT_GE(Trener().Pary.count(), 2);
+        const QFontMetrics font(platform::fontPt(Trener().CzcionkaJezyka, 13));
+        const BazaTrenera &b = Baza();
+        EXPECT_GT(b.LiczbaHaselPierwszegoPliku, 200);
+        EXPECT_GE(b.LiczbaHasel() - b.LiczbaHaselPierwszegoPliku, 30);
+        QSet<int> levels, wordGroups, sentenceGroups;
+        int beyondAscii = 0;
+        for (int i = 1; i <= b.LiczbaHasel(); ++i) {
+            const _Haslo &h = b.BazaSlow[i];
+            const std::string what = QString("%1 %2").arg(h.Id).arg(h.Obcy).toStdString();
+            EXPECT_FALSE(NazwaGrupy(h.Grupa).isEmpty()) << what;
+            EXPECT_FALSE(h.Polski.isEmpty()) << what;
+            const QFileInfo recording(SciezkaNagrania(i));
+            EXPECT_TRUE(recording.isFile() && recording.size() > 1000) << what;
+            levels.insert(h.Poziom);
+            (i <= b.LiczbaHaselPierwszegoPliku ? wordGroups : sentenceGroups).insert(h.Grupa);
+            EXPECT_EQ(h.Id >= 60000, i > b.LiczbaHaselPierwszegoPliku) << what;
+            bool foreignLetter = false;
+            for (const QChar c : QString(h.Obcy + h.Dystraktory)) {
+                foreignLetter |= c.unicode() > 127;
+                EXPECT_TRUE(c.isSpace() || font.inFont(c)) << what << " " << int(c.unicode());
+            }
+            beyondAscii += foreignLetter;
+        }
+        EXPECT_EQ(levels, QSet<int>({1, 2}));
+        EXPECT_GE(wordGroups.size(), 14);
+        EXPECT_GE(sentenceGroups.size(), 4);
+        EXPECT_FALSE(wordGroups.intersects(sentenceGroups));
+        EXPECT_GE(beyondAscii, 10) << "foreign fields are read in the profile's code page";
+    }
+}
+
+// The Russian base is Windows-1251: the bytes of an entry read back as the Cyrillic word, and
+// ss.t (in the same code page) lets the learner type "е" for "ё".
+TEST(WordelleLanguageDemos, RussianTextRoundTripsFromItsWindows1251Bytes)
+{
+    DemoStart start(languageFolder("ru"));
+    ASSERT_TRUE(start.started);
+    const std::optional<QList<QByteArray>> lines =
+        platform::readByteLines(SciezkaTrenera(u"zdr_bru30.txt"));
+    ASSERT_TRUE(lines.has_value());
+    // "ребёнок" in Windows-1251.
+    const QByteArray child("\xf0\xe5\xe1\xb8\xed\xee\xea");
+    const auto line = std::find_if(lines->begin(), lines->end(),
+                                   [&](const QByteArray &l) { return l.contains(QByteArray(child + " =")); });
+    ASSERT_NE(line, lines->end());
+    const std::optional<_Haslo> entry = WczytajHaslo(*line, platform::CodePage::Windows1251);
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->Obcy, QStringLiteral("ребёнок"));
+    EXPECT_EQ(entry->Polski, QStringLiteral("dziecko"));
+    const int n = PozycjaWBazie(entry->Id);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(Baza().BazaSlow[n].Obcy, entry->Obcy);
+    EXPECT_TRUE(WariantyOdpowiedzi(entry->Obcy).contains(QStringLiteral("ребенок")));
+}
+
 // A content file with a broken line stops the build, naming the file and the line.
 TEST(WordelleDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
 {
@@ -407,4 +497,10 @@ TEST(WordelleDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
     };
     for (const BrokenContent &c : cases)
         expectBuildFailsWithPlace("wordelle", c);
+    // A language's own content: a translation the dictionary does not give, a profile that is
+    // not the language's.
+    expectBuildFailsWithPlace("wordelle-fr", {"tematy.txt", "jour:dzień", "jour:noc",
+                                              ": the dictionary does not translate \"jour\""});
+    expectBuildFailsWithPlace("wordelle-ru", {"prof_vc.txt", "[profil]\n6", "[profil]\n2",
+                                              ":2: line 2 must be the language number 6"});
 }

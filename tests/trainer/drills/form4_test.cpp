@@ -12,6 +12,7 @@
 #include "trainer/drills/przebieg.h"
 #include "trainer/drills/uklad_cwiczen.h"
 
+#include "common/platform/codepage.h"
 #include "common/platform/controls.h"
 #include "common/platform/wave.h"
 #include "common/users/uzytkownicy.h"
@@ -397,6 +398,68 @@ private Q_SLOTS:
             const QString played = EkranyTrenera().Form5->MediaPlayer1.fileName();
             QCOMPARE(played.contains("/Wav/Pl/"), answers == 3);
         }
+    }
+
+    // The French profile: Ctrl (and Shift) with a letter key types the language's accented
+    // letters into the answer box, and a pair of ss.t, read in the profile's code page
+    // (Windows-1252), lets "oe" stand for "œ".
+    void aFrenchLearnerTypesAccentedLettersByCtrlAndJoinedOnesApart()
+    {
+        using platform::CodePage;
+        ZwolnijEkranyTrenera();
+        install = std::make_unique<TempInstall>();
+        writeTrainerSystem(*install);
+        install->writeLines("prof_vc.txt", {"p", "3", "0", "x", "", "0"});
+        install->writeLines("ini.ini", {"1", "0"});
+        install->writeLines("gt_s.txt", {"1=0=Słowa=x=y="});
+        install->writeLines("ss.t", {"œ=oe"}, CodePage::Windows1252);
+        const std::pair<QString, QString> words[] = {
+            {"le café", "kawa"}, {"la fenêtre", "okno"}, {"Ça va", "w porządku"}, {"la sœur", "siostra"}};
+        QByteArray base;
+        int id = 0;
+        for (const auto &[french, polish] : words)
+            base += QString("01 0%1 11 ").arg(++id, 5, 10, QChar(u'0')).toLatin1() +
+                    platform::encode(QString(french + " ="), CodePage::Windows1252) +
+                    platform::encode(QString(polish + "=======n=1="), CodePage::Windows1250) + "\r\n";
+        install->writeBytes("zdf_bru30.txt", base);
+        QVERIFY(UtworzEkranyTrenera(install->path()));
+        QCOMPARE(Trener().Jezyk, 3);
+        QVERIFY(UstawKatalogUzytkownika(Trener().KatalogProgramu, 1));
+        std::array<SekcjaList, 4> sections;
+        ZbudujListy(1, Baza().LiczbaHasel(), 1, 3, sections);
+        openList(101, "orl_v");
+        startDrill(WpisywanieTlumaczenia);
+
+        // Typed text, or a key with its modifiers.
+        struct Key {
+            QString text;
+            Qt::Key key = Qt::Key_unknown;
+            Qt::KeyboardModifiers modifiers = {};
+        };
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const QHash<QString, QList<Key>> typing{
+            {"le café", {{"le caf"}, {{}, Qt::Key_R, ctrl}}},
+            {"la fenêtre", {{"la fen"}, {{}, Qt::Key_Y, ctrl}, {"tre"}}},
+            {"Ça va", {{{}, Qt::Key_E, ctrl | Qt::ShiftModifier}, {"a va"}}},
+            {"la sœur", {{"la soeur"}}},
+        };
+        for (int question = 1; question <= 4; ++question) {
+            const QString answer = Przebieg().PoprawnaOdpowiedz;
+            QVERIFY2(typing.contains(answer), qPrintable(answer));
+            for (const Key &k : typing[answer]) {
+                if (k.text.isEmpty())
+                    okno::klawisz(&drill(), k.key, k.modifiers);
+                else
+                    okno::pisz(&drill(), k.text);
+            }
+            QCOMPARE(drill().E_Wpisana->text(), answer == "la sœur" ? QString("la soeur") : answer);
+            okno::klawisz(&drill(), Qt::Key_Return);
+            QCOMPARE(drill().L_Polecenie->text(), QStringLiteral("Very good!"));
+            okno::klawisz(&drill(), Qt::Key_Return);
+        }
+        QVERIFY(!drill().isVisible());
+        QCOMPARE(Przebieg().LiczbaDobrych, 4);
+        QCOMPARE(Przebieg().LiczbaBlednych, 0);
     }
 
     void aWrongChoiceShowsTheCorrectAnswerAndTheEntryComesBack()

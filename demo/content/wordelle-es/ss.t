@@ -1,0 +1,6 @@
+# Typed forms the trainer takes for the full ones, key=value: where the right answer holds the key,
+# the value in its place is right too (the opening marks left out, ü typed plain).
+# Written in the profile's code page (Windows-1252).
+¿=
+¡=
+ü=u
