@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -86,8 +87,17 @@ WynikDodania DodajUzytkownika(const QString &katalogProgramu, const QString &naz
             return WynikDodania::Duplikat;
         najwyzszy = std::max(najwyzszy, u.Numer);
     }
+    int numer = najwyzszy + (najwyzszy < std::numeric_limits<int>::max() ? 1 : 0);
+    if (numer == najwyzszy) {
+        // No number follows the highest: the smallest free one from 1 (the list is never so
+        // long that none is left).
+        numer = 1;
+        while (std::any_of(s.Lista.begin(), s.Lista.end(),
+                           [numer](const _Uzytkownik &u) { return u.Numer == numer; }))
+            ++numer;
+    }
     const auto poprzednia = s.Lista;
-    s.Lista.append({najwyzszy + 1, nowa});
+    s.Lista.append({numer, nowa});
     if (ZapiszUzytkownikow(katalogProgramu))
         return WynikDodania::Dodano;
     s.Lista = poprzednia;
