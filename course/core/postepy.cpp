@@ -15,6 +15,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 
 PostepyUcznia &Postepy()
 {
@@ -152,7 +153,9 @@ void ZapiszWynik(int index, int wynik)
     postep->Zastrzezone.clear();
     postep->Data = platform::toDayNumber(QDateTime::currentDateTime());
     postep->Wynik = wynik;
-    postep->Liczba += 1;
+    // A damaged count at the largest number stays there.
+    if (postep->Liczba < std::numeric_limits<qint32>::max())
+        postep->Liczba += 1;
     ZapiszPostepy();
 }
 
