@@ -1,7 +1,7 @@
 // Every engine's items: the first byte picks the engine; then comes the exercise's record as
 // cw\kurs.kor writes it (the Id, Liczby, Teksty and Elementy lines), and the rest is the content
-// file (or block file) the engine reads its items from, loaded by the program's own loader. The engine builds its items as its screen
-// does, lays them out and checks an answer.
+// file (or block file) the engine reads its items from, loaded by the program's own loader. The
+// engine builds its items as its screen does, lays them out and checks an answer.
 
 #include "fuzz/srodowisko.h"
 
@@ -260,7 +260,8 @@ void tf(const Cwiczenie &c)
 {
     wczytaj(c, "cw/kurs.rtf", WczytajKursRtf);
     int pominiete = 0;
-    const std::vector<StwierdzenieTF> stwierdzenia = StwierdzeniaTF(c.ids, Tresc().TFRozum, &pominiete);
+    const std::vector<StwierdzenieTF> stwierdzenia =
+        StwierdzeniaTF(c.ids, Tresc().TFRozum, &pominiete);
     UlozTF(stwierdzenia, czcionka(), 500, 16);
     std::vector<WyborTF> wybory;
     for (size_t i = 0; i < stwierdzenia.size(); ++i)
