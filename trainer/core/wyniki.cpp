@@ -4,6 +4,8 @@
 #include "common/platform/text.h"
 #include "common/platform/textfile.h"
 
+#include <limits>
+
 WynikiUcznia &Wyniki()
 {
     static WynikiUcznia wyniki;
@@ -71,7 +73,9 @@ void ZapiszWynik(const QString &klucz, int procent, const QDate &dzis)
     WynikiUcznia &w = Wyniki();
     const QString data = platform::formatDate(dzis);
     if (_Wynik *wynik = w.Znajdz(klucz)) {
-        ++wynik->Ile;
+        // A damaged count at the largest number stays there.
+        if (wynik->Ile < std::numeric_limits<int>::max())
+            ++wynik->Ile;
         wynik->Data = data;
         wynik->Wynik = procent;
         return;
