@@ -62,7 +62,8 @@ TEST(SentenceBuilding, EveryWordOrderComesToAnEnd)
         for (const auto &c : cases) {
             const QStringList w = PotasowaneWyrazy(c.zdanie);
             EXPECT_EQ(w.last(), Wypelniacz);
-            EXPECT_EQ(w.mid(0, w.size() - 1).join(' ').trimmed(), c.ulozone) << c.zdanie;
+            EXPECT_EQ(w.mid(0, w.size() - 1).join(' ').trimmed(), c.ulozone)
+                << c.zdanie.toStdString();
         }
     }
 }
