@@ -212,6 +212,14 @@ private Q_SLOTS:
         QCOMPARE(install->readBytes("usr.t"), QByteArray("2=Ola\r\n5=Iga\r\n6=Nowy\r\nx7=Ewa\r\n"));
     }
 
+    void aNewLearnerAfterTheHighestPossibleNumberTakesTheSmallestFreeOne()
+    {
+        usr({"1=Ala", "2147483647=Ola", "3=Ewa"});
+        WczytajUzytkownikow(install->path());
+        QCOMPARE(DodajUzytkownika(install->path(), "Nowy", 100), WynikDodania::Dodano);
+        QCOMPARE(wierszeUsr(), QStringList({"1=Ala", "2147483647=Ola", "3=Ewa", "2=Nowy"}));
+    }
+
     void learnersPastTheTableAreKept()
     {
         QStringList wiersze;

@@ -117,6 +117,15 @@ TEST_F(Progress, TheLastMatchingRecordCountsAndReservedBytesOfOthersSurvive)
     EXPECT_EQ(quint8(file[152]), 10);  // the earlier duplicate stays as it was
 }
 
+TEST_F(Progress, ACountAtTheLargestNumberStaysThere)
+{
+    install.writeBytes("3/stat.t", record("AB0115", 1.0, 10, 2147483647));
+    WczytajPostepy();
+    ZapiszWynik(1, 50);
+    EXPECT_EQ(OpisPostepu(1), "Result: 50, done: 2147483647, last: " + today);
+    EXPECT_EQ(qFromLittleEndian<qint32>(statT().constData() + 156), 2147483647);
+}
+
 TEST_F(Progress, DamagedFilesLoadTheirWholeRecordsAndLoseNothing)
 {
     // Empty, cut off in the middle of a record, and longer than the table.

@@ -42,6 +42,16 @@ TEST(Wyniki, ALearnerWithoutAFileGetsOneLineAfterOneDrill)
     EXPECT_EQ(install.readBytes("stat.txt"), QByteArray("=103=1=2026-12-15=67==\r\n"));
 }
 
+TEST(Wyniki, ACountAtTheLargestNumberStaysThere)
+{
+    TempInstall install;
+    install.writeLines("stat.txt", {"=101=2147483647=2026-12-01=80=="});
+    WczytajWyniki(install.path() + "stat.txt");
+    ZapiszWynik("101", 90, QDate(2026, 12, 15));
+    ASSERT_TRUE(ZapiszWynikiDoPliku(install.path() + "stat.txt"));
+    EXPECT_EQ(install.readBytes("stat.txt"), QByteArray("=101=2147483647=2026-12-15=90==\r\n"));
+}
+
 TEST(Wyniki, ACountThatIsNoNumberKeepsTheListAndIsReported)
 {
     TempInstall install;

@@ -23,7 +23,6 @@ namespace {
 
 const QString trybOdpowiedzi = QStringLiteral("dialogi_All_odpowiedzi");
 constexpr int ikonaStart = 57;
-const QColor jasnyNiebieski(153, 204, 255);
 
 QFont czcionkaDialogu()
 {

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int ikonaOdtworz = 50;
-
 QFont czcionkaZdan()
 {
     QFont f = platform::fontPt(QStringLiteral("Arial"), 12);

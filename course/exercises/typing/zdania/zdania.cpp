@@ -39,13 +39,22 @@ QStringList PotasowaneWyrazy(const QString &zdanie)
     QStringList wyrazy = zdanie.split(u' ');
     const QString wzor = zdanie.trimmed().toLower();
     const int n = int(wyrazy.size());
-    // Only an order that can differ from the sentence is sought.
-    bool rozne = false;
+    // Only an order that can differ from the sentence is sought. The joined words are compared
+    // trimmed, so the empty words of surplus blanks change it only by standing between two words:
+    // it can differ when two words differ, or when a word repeated can be parted by an empty one.
+    QStringList pelne;
     for (const QString &w : wyrazy)
-        rozne = rozne || w.toLower() != wyrazy[0].toLower();
-    if (n >= 2 && rozne) {
+        if (!w.isEmpty())
+            pelne.append(w.toLower());
+    const bool puste = pelne.size() < n;
+    const qsizetype wszystkie = pelne.size();
+    pelne.removeDuplicates();
+    const bool rozne = pelne.size() >= 2 || (wszystkie >= 2 && puste);
+    // Two words swapped twice in a round would always stand as they were: they swap once.
+    const int zamiany = n == 2 ? 1 : n;
+    if (rozne) {
         do {
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < zamiany; ++i) {
                 const int a = platform::randomInt(0, n - 1);
                 int b = a;
                 while (b == a)

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int ikonaSprawdz = 10, ikonaOdtworz = 11;
+constexpr int ikonaSprawdz = 10;
 const QString infoDyktanda = QStringLiteral("Wpisz usłyszane zdanie.");
 const QString infoKolejnosci = QStringLiteral("Z podanych wyrazów ułóż zdanie.");
 

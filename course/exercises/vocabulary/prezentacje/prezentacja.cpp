@@ -5,6 +5,21 @@
 #include "common/platform/random.h"
 #include "common/platform/text.h"
 
+#include <algorithm>
+
+namespace {
+
+// A spot's numbers far beyond any picture (a damaged line) are held where the corners of its
+// rectangle can still be worked out; every real spot keeps its own.
+constexpr int zasiegSpotu = 1 << 24;
+
+int wZasiegu(int liczba)
+{
+    return std::clamp(liczba, -zasiegSpotu, zasiegSpotu);
+}
+
+}  // namespace
+
 QList<SlowoPrezentacji> SlowaPrezentacji(const QStringList &ids,
                                          const QList<_Prezentacje> &tabela)
 {
@@ -19,7 +34,8 @@ QList<SlowoPrezentacji> SlowaPrezentacji(const QStringList &ids,
             s.slowo = r.Pole4;
             s.tlumaczenie = r.Pole5;
             s.etykieta = QPoint(r.Liczba6, r.Liczba7);
-            s.spot = QRect(r.Liczba8, r.Liczba9, r.Liczba10, r.Liczba11);
+            s.spot = QRect(wZasiegu(r.Liczba8), wZasiegu(r.Liczba9), wZasiegu(r.Liczba10),
+                           wZasiegu(r.Liczba11));
         }
         slowa.append(s);
     }

@@ -44,6 +44,30 @@ TEST(SentenceBuilding, TheShuffledWordsNeverShowTheSentence)
     EXPECT_EQ(PotasowaneWyrazy("Hello"), (QStringList{"Hello", Wypelniacz}));
 }
 
+TEST(SentenceBuilding, EveryWordOrderComesToAnEnd)
+{
+    // Blanks at the ends or doubled make empty words; the orders are compared trimmed.
+    const struct {
+        QString zdanie;
+        QString ulozone;  // the tiles joined, trimmed and lower-cased
+    } cases[] = {
+        {"Hello world", "world hello"},  // two words: the only other order
+        {" Hello", "hello"},             // no order differs: shown as it is
+        {"Hello  ", "hello"},
+        {"Tak tak ", "tak  tak"},  // the repeated word parted by the empty one
+        {"a  a", "a a"},           // the empty word moved out from between the two
+    };
+    for (quint32 seed = 1; seed <= 20; ++seed) {
+        platform::seedRandom(seed);
+        for (const auto &c : cases) {
+            const QStringList w = PotasowaneWyrazy(c.zdanie);
+            EXPECT_EQ(w.last(), Wypelniacz);
+            EXPECT_EQ(w.mid(0, w.size() - 1).join(' ').trimmed().toLower(), c.ulozone)
+                << c.zdanie.toStdString();
+        }
+    }
+}
+
 TEST(SentenceBuilding, MovesInTheRowAndThroughTheBin)
 {
     const QStringList start{"A", "B", "C", "D", Wypelniacz};

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -37,6 +38,21 @@ QList<SlowoPrezentacji> words(int n)
 }
 
 }  // namespace
+
+TEST(Presentation, ASpotOfDamagedNumbersStaysWithinReach)
+{
+    _Prezentacje r = row("W1", "car", 10, 20);
+    r.Liczba8 = std::numeric_limits<int>::min();
+    r.Liczba9 = std::numeric_limits<int>::max();
+    r.Liczba10 = std::numeric_limits<int>::min();
+    r.Liczba11 = 40;
+    const QList<SlowoPrezentacji> w = SlowaPrezentacji({"W1"}, {r});
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_EQ(w[0].spot, QRect(-(1 << 24), 1 << 24, -(1 << 24), 40));
+    EXPECT_EQ(SlowoWSpocie(w, QPoint(0, 0)), 0);
+    const QList<SlowoPrezentacji> zwykle = SlowaPrezentacji({"W1"}, {row("W1", "car", 10, 20)});
+    EXPECT_EQ(zwykle[0].spot, QRect(0, 40, 100, 50));  // a real spot as written
+}
 
 TEST(Presentation, EachWordTakesTheLastRowOfItsId)
 {
