@@ -32,8 +32,12 @@ _Prezentacje row(const char *id, const char *word, int x, int y)
 QList<SlowoPrezentacji> words(int n)
 {
     QList<SlowoPrezentacji> list;
-    for (int i = 1; i <= n; ++i)
-        list << SlowoPrezentacji{QString("W%1").arg(i), {}, QString("w%1").arg(i)};
+    for (int i = 1; i <= n; ++i) {
+        SlowoPrezentacji slowo;
+        slowo.id = QString("W%1").arg(i);
+        slowo.slowo = QString("w%1").arg(i);
+        list << slowo;
+    }
     return list;
 }
 
