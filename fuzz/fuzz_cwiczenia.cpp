@@ -74,9 +74,7 @@ void wczytaj(const Cwiczenie &c, const char *nazwa, void (*loader)())
 QStringList blok(const Cwiczenie &c, const char *nazwa, int maksWierszy)
 {
     fuzz::Zapisz(QString::fromLatin1(nazwa), c.plik);
-    QString windows = QString::fromLatin1(nazwa);
-    windows.replace(u'/', u'\\');
-    QStringList wiersze = CzytajBlok(windows, c.elementy);
+    QStringList wiersze = CzytajBlok(fuzz::NazwaWindows(nazwa), c.elementy);
     if (wiersze.size() > maksWierszy)
         wiersze.resize(maksWierszy);
     for (QString &w : wiersze)
@@ -559,11 +557,11 @@ const Silnik silniki[] = {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Przygotuj();
-    if (size < 1)
+    const std::optional<fuzz::Wybor> wejscie = fuzz::Wybierz(data, size);
+    if (!wejscie)
         return 0;
     Ustawienia().KatalogProgramu = fuzz::Katalog();
-    const QByteArrayView bajty(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-    const fuzz::Podzial p = fuzz::Oddziel(bajty, 4);
+    const fuzz::Podzial p = fuzz::Oddziel(wejscie->reszta, 4);
     Cwiczenie c;
     c.kod = p.wiersze[0].trimmed().mid(4, 2).toInt();
     c.liczby = p.wiersze[1].trimmed();
@@ -571,6 +569,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     c.elementy = p.wiersze[3].trimmed();
     c.ids = identyfikatory(c.elementy);
     c.plik = p.reszta;
-    silniki[data[0] % std::size(silniki)](c);
+    silniki[size_t(wejscie->wybor) % std::size(silniki)](c);
     return 0;
 }

@@ -86,11 +86,12 @@ void rysujTekstBoczny()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::Przygotuj();
-    if (size < 1)
+    const std::optional<fuzz::Wybor> wejscie = fuzz::Wybierz(data, size);
+    if (!wejscie)
         return 0;
     Ustawienia().KatalogProgramu = fuzz::Katalog();
-    const QByteArrayView bajty(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
-    const int wybor = data[0] % 25;
+    const QByteArrayView bajty = wejscie->reszta;
+    const int wybor = wejscie->wybor % 25;
     if (wybor < 20) {
         const PlikTresci &plik = plikiTresci[size_t(wybor)];
         fuzz::Zapisz(QString::fromLatin1(plik.nazwa), bajty);
@@ -98,10 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         czytajTabele();
     } else if (wybor < 23) {
         const fuzz::Podzial p = fuzz::Oddziel(bajty, 1);
-        const QString nazwa = QString::fromLatin1(plikiBlokow[size_t(wybor - 20)]);
-        fuzz::Zapisz(nazwa, p.reszta);
-        QString windows = nazwa;
-        windows.replace(u'/', u'\\');
+        const char *nazwa = plikiBlokow[size_t(wybor - 20)];
+        fuzz::Zapisz(QString::fromLatin1(nazwa), p.reszta);
+        const QString windows = fuzz::NazwaWindows(nazwa);
         CzytajBlok(windows, p.wiersze[0]);
         CzytajTlumaczenieBloku(windows, p.wiersze[0]);
     } else if (wybor == 23) {

@@ -82,6 +82,19 @@ void Zapisz(const QString &nazwa, QByteArrayView bajty)
         plik.write(bajty.data(), bajty.size());
 }
 
+std::optional<Wybor> Wybierz(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return std::nullopt;
+    return Wybor{data[0], QByteArrayView(reinterpret_cast<const char *>(data) + 1,
+                                         qsizetype(size - 1))};
+}
+
+QString NazwaWindows(const char *nazwa)
+{
+    return QString::fromLatin1(nazwa).replace(u'/', u'\\');
+}
+
 QStringList Wiersze(QByteArrayView bajty)
 {
     return platform::splitLines(platform::decode(bajty));

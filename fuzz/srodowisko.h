@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace fuzz {
 
@@ -23,6 +24,18 @@ void Zapisz(const QString &nazwa, QByteArrayView bajty);
 
 // The bytes as a content file's text (Windows-1250), split into lines the way the loaders do.
 QStringList Wiersze(QByteArrayView bajty);
+
+// An input of a harness that serves several loaders: its first byte picks the loader, the rest
+// is that loader's. Nothing for an empty input.
+struct Wybor {
+    int wybor = 0;
+    QByteArrayView reszta;
+};
+std::optional<Wybor> Wybierz(const uint8_t *data, size_t size);
+
+// A name below the program folder written with slashes, as the program writes it: with
+// backslashes.
+QString NazwaWindows(const char *nazwa);
 
 // The first `ile` lines of the bytes, and the bytes after them.
 struct Podzial {
