@@ -100,6 +100,14 @@ int roundHalfEven(double value)
     return static_cast<int>(result);
 }
 
+int addSaturated(int a, int b)
+{
+    int sum = 0;
+    if (qAddOverflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return sum;
+}
+
 QString formatDate(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));

@@ -21,6 +21,8 @@ std::optional<int> toInt(QByteArrayView text);
 
 // Rounds to the nearest integer; a half goes to the even neighbour (2.5 -> 2, 3.5 -> 4).
 int roundHalfEven(double value);
+// a + b, held at the largest or smallest int instead of wrapping (counts kept in files).
+int addSaturated(int a, int b);
 
 // The program-wide date format "yyyy-mm-dd".
 QString formatDate(const QDate &date);

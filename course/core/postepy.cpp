@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 PostepyUcznia &Postepy()
 {
@@ -99,14 +98,6 @@ bool czytajPlik(const QString &sciezka, PostepyUcznia &p)
     return plik.error() == QFileDevice::NoError;
 }
 
-int dodajLiczby(int a, int b)
-{
-    int suma = 0;
-    if (qAddOverflow(a, b, &suma))
-        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-    return suma;
-}
-
 // The record of an exercise id; the last one when several match.
 _Postep *znajdz(PostepyUcznia &p, const QString &id)
 {
@@ -132,7 +123,7 @@ bool dodajWyniki(PostepyUcznia &p, const _Postep &wyniki, Pierwszenstwo pierwsze
         postep->Cwiczenie = wyniki.Cwiczenie;
     }
     postep->Zastrzezone.clear();
-    postep->Liczba = dodajLiczby(postep->Liczba, wyniki.Liczba);
+    postep->Liczba = platform::addSaturated(postep->Liczba, wyniki.Liczba);
     // A damaged date on disk (not a number) loses to any.
     if (pierwszenstwo == Pierwszenstwo::NowyWynik || !(postep->Data > wyniki.Data)) {
         postep->Data = wyniki.Data;
@@ -227,7 +218,7 @@ void ZapiszWynik(int index, int wynik)
     if (niezapisany == p.Niezapisane.end()) {
         p.Niezapisane.append(nowy);
     } else {
-        niezapisany->Liczba = dodajLiczby(niezapisany->Liczba, 1);
+        niezapisany->Liczba = platform::addSaturated(niezapisany->Liczba, 1);
         niezapisany->Data = nowy.Data;
         niezapisany->Wynik = nowy.Wynik;
     }

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <limits>
 
 WynikiUcznia &Wyniki()
 {
@@ -57,20 +56,12 @@ int wczytajWiersze(const QStringList &wiersze, WynikiUcznia &w)
     return bezLiczby;
 }
 
-int dodajLiczby(int a, int b)
-{
-    int suma = 0;
-    if (qAddOverflow(a, b, &suma))
-        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-    return suma;
-}
-
 // Adds runs to the record of their list, appending one when it has none. The record takes their
 // date and result unless its own date is the later one ("yyyy-mm-dd" sorts as text).
 void dodajWyniki(WynikiUcznia &w, const _Wynik &wyniki)
 {
     if (_Wynik *wynik = w.Znajdz(wyniki.Klucz)) {
-        wynik->Ile = dodajLiczby(wynik->Ile, wyniki.Ile);
+        wynik->Ile = platform::addSaturated(wynik->Ile, wyniki.Ile);
         if (wynik->Data <= wyniki.Data) {
             wynik->Data = wyniki.Data;
             wynik->Wynik = wyniki.Wynik;
@@ -119,7 +110,7 @@ void ZapiszWynik(const QString &klucz, int procent, const QDate &dzis)
     WynikiUcznia &w = Wyniki();
     const QString data = platform::formatDate(dzis);
     if (_Wynik *wynik = w.Znajdz(klucz)) {
-        wynik->Ile = dodajLiczby(wynik->Ile, 1);
+        wynik->Ile = platform::addSaturated(wynik->Ile, 1);
         wynik->Data = data;
         wynik->Wynik = procent;
     } else {
@@ -131,7 +122,7 @@ void ZapiszWynik(const QString &klucz, int procent, const QDate &dzis)
     if (niezapisany == w.Niezapisane.end()) {
         w.Niezapisane.append(_Wynik{QString(), klucz, 1, data, procent, QString()});
     } else {
-        niezapisany->Ile = dodajLiczby(niezapisany->Ile, 1);
+        niezapisany->Ile = platform::addSaturated(niezapisany->Ile, 1);
         niezapisany->Data = data;
         niezapisany->Wynik = procent;
     }
