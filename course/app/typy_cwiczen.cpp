@@ -83,6 +83,15 @@ EkranCwiczenia *SilnikTypu(int kod)
     return nullptr;
 }
 
+QList<int> KodyTypow()
+{
+    QList<int> kody;
+    for (const TypCwiczenia &typ : typy())
+        for (int k : typ.kody)
+            kody.append(k);
+    return kody;
+}
+
 QList<EkranCwiczenia *> WszystkieEkranyCwiczen()
 {
     QList<EkranCwiczenia *> ekrany;
