@@ -130,9 +130,15 @@ bool jestUtf8(QByteArrayView wiersz)
 }  // namespace
 
 void SprawdzKodowanie(Raport &raport, const QString &plik, QByteArrayView bajty,
-                      platform::CodePage kodowanie)
+                      platform::CodePage kodowanie, std::optional<platform::CodePage> drugie)
 {
-    const QString strona = QLatin1String(nazwaKodowania(kodowanie));
+    QString strona = QLatin1String(nazwaKodowania(kodowanie));
+    if (drugie && *drugie != kodowanie)
+        strona += QStringLiteral(" (Windows-1250 in the Polish fields)");
+    QByteArray bezZnaku;
+    for (char c : nieuzywane(kodowanie))
+        if (!drugie || nieuzywane(*drugie).contains(c))
+            bezZnaku.append(c);
     if (bajty.startsWith("\xef\xbb\xbf")) {
         raport.blad(plik, 1,
                     QStringLiteral("the file begins with a UTF-8 byte order mark; save it in %1 "
@@ -150,7 +156,7 @@ void SprawdzKodowanie(Raport &raport, const QString &plik, QByteArrayView bajty,
             continue;
         }
         for (char c : w)
-            if (nieuzywane(kodowanie).contains(c)) {
+            if (bezZnaku.contains(c)) {
                 raport.blad(plik, int(i + 1),
                             QStringLiteral("byte 0x%1 is no character in %2")
                                 .arg(uchar(c), 2, 16, QLatin1Char('0'))

@@ -55,8 +55,12 @@ private:
 
 // Bytes that are not text in the code page: the code page's unused bytes, a UTF-8 byte-order
 // mark, and lines an editor saved in UTF-8 (they show as garbage on the learner's screen).
+// A file whose lines mix two code pages field by field (the trainer's word bases: the foreign
+// fields in the profile's, the Polish ones in Windows-1250) gives the second one too: a byte
+// counts as unused only when neither code page has a character for it.
 void SprawdzKodowanie(Raport &raport, const QString &plik, QByteArrayView bajty,
-                      platform::CodePage kodowanie);
+                      platform::CodePage kodowanie,
+                      std::optional<platform::CodePage> drugie = std::nullopt);
 
 // A file named by the installation (Windows-style, any letter case) below a folder (relative to
 // the installation folder, "" for the folder itself): its real name relative to the installation
