@@ -1,6 +1,7 @@
 # Installing both programs like any desktop application, and the Debian package built from it.
 #
 #   bin/lernika, bin/wordelle                 launchers: each user's own installation folder
+#   bin/lernika-check, bin/wordelle-check     the authors' checkers of an installation folder
 #   lib/orl-umb/                              the programs and the launchers' shared part
 #   share/lernika/course/                     the demo course (read-only)
 #   share/wordelle/base/                      the English trainer demo (read-only)
@@ -14,6 +15,7 @@ set(ORL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS lernika wordelle RUNTIME DESTINATION ${ORL_INSTALL_LIBDIR})
 install(FILES ${ORL_PACKAGING_DIR}/prepare-folder.sh DESTINATION ${ORL_INSTALL_LIBDIR})
+install(TARGETS lernika-check wordelle-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 foreach(program lernika wordelle)
   configure_file(${ORL_PACKAGING_DIR}/${program}.sh.in

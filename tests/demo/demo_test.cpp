@@ -715,10 +715,7 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
 TEST(LernikaDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
 {
     const BrokenContent cases[] = {
-        {"cw/kurs.kor", "TF001=TF002=TF003=TF004=TF005=", "TF001=TF002=TF099=",
-         ":17: exercise OR0216: item TF099 is not in cw/kurs.rtf"},
         {"cw/kurs.rtf", "TF001 T_Marek", "TF001T_Marek", ":2: expected a 5-character id"},
-        {"cw/kurs.uni", "OR0115=", "OR0199=", ":7: section"},
         {"cw/kurs.pol", "\n1=", "\nx=", ":2: expected \"number=code=text=translation=\""},
     };
     for (const BrokenContent &c : cases)

@@ -35,6 +35,9 @@ for f in bin/lernika bin/wordelle lib/orl-umb/lernika lib/orl-umb/wordelle \
          share/wordelle/base/voc.ini share/wordelle/base/prof_vc.txt; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
+# The authors' checkers are installed and pass the installed example course and word base.
+"$prefix/bin/lernika-check" --quiet "$prefix/share/lernika/course" || fail "lernika-check"
+"$prefix/bin/wordelle-check" --quiet "$prefix/share/wordelle/base" || fail "wordelle-check"
 [ -e "$prefix/share/lernika/course/usr.t" ] && fail "the example course carries a learner list"
 [ -e "$prefix/share/wordelle/base/wordelle" ] && fail "the word base carries a program"
 desktop-file-validate "$prefix"/share/applications/*.desktop || fail "desktop entries"

@@ -172,7 +172,7 @@ void sprawdzBaze(Raport &r, const QHash<int, int> &grupy)
                 r.blad(p->miejsce, nr,
                        QStringLiteral("columns 5-9 are the entry number; \"%1\" is none, the "
                                       "line is left out")
-                           .arg(kolumny(w, 5, 9)));
+                           .arg(platform::trimmed(id)));
             if (!cyfraLubOdstep(w, 4))
                 r.blad(p->miejsce, nr,
                        QStringLiteral("column 4 is the recording kind, a digit or a blank; "

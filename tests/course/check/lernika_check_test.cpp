@@ -1,0 +1,286 @@
+#include "course/check/sprawdz_kurs.h"
+
+#include "course/app/typy_cwiczen.h"
+
+#include "common/platform/codepage.h"
+
+#include "tests/support/temp_install.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// A small course that checks clean: a section of six exercises (true/false, multiple choice
+// with a recorded question, a gap text, a dialogue, matching and a grammar page), their items,
+// pictures and recordings.
+std::map<QString, QString> czystyKurs()
+{
+    return {
+        {"orl.ini", "[program]\nCD=on_cd\nSound=0\nUmbinfo=0\n"},
+        {"cw/kurs.uni", "***\nReading\nOR0116=\nOR0215=\nOR0306=\nOR0420=\nOR0527=\nOR0628=\n"},
+        {"cw/kurs.kor",
+         "* the catalogue\n"
+         "OR0116\n1=\n======Sky and snow=\nTF001=TF002=\n*\n"
+         "OR0215\n1=\n======A letter=\nMC001=\n*\n"
+         "OR0306\n1=\n======Gaps=\n1=\n*\n"
+         "OR0420\n1=\n======At the cafe=\nDI001=DI002=\n*\n"
+         "OR0527\n1=\ncat#*dog#======Animals=\nUS001=US002=\n*\n"
+         "OR0628\n1=\npast======Past tense=\n\n*\n"},
+        {"cw/kurs.pol", "1=0=Choose.=Wybierz.=\n"},
+        {"cw/kurs.rtf", "TF001 T_The sky is blue.=\nTF002 F_Snow is black.=\n"},
+        {"cw/kurs.rmc", "MC001 [HS_WAV_mc001] She lives=T_in Gdańsk.=in Oslo.=#\n"},
+        {"cw/kurs.wyb", "***1\nI $am\\'m happy.\n"},
+        {"cw/kurs.dia", "DI001=di001=1=Waiter=Good morning.=Dzień dobry.=0=\n"
+                        "DI002=di002=2=Anna=Tea, please.=Herbatę, proszę.=0=\n"},
+        {"cw/kurs.ust", "US001 kot=1=\nUS002 pies=2=\n"},
+        {"cw/kurs.pre", ""}, {"cw/kurs.roz", ""}, {"cw/kurs.zd1", ""}, {"cw/kurs.zd2", ""},
+        {"cw/kurs.rdf", ""}, {"cw/kurs.rdd", ""}, {"cw/kurs.wpt", ""}, {"cw/kurs.add", ""},
+        {"cw/kurs.bad", ""}, {"cw/kurs.pod", ""}, {"cw/kurs.zdn", ""},
+        {"on_cd/gfx/cwiczenia/OR01.jpg", "x"}, {"on_cd/gfx/cwiczenia/OR02.jpg", "x"},
+        {"on_cd/gfx/cwiczenia/OR03.jpg", "x"}, {"on_cd/gfx/cwiczenia/OR04.bmp", "x"},
+        {"on_cd/gfx/cwiczenia/OR05.bmp", "x"},
+        {"on_cd/Sample/mc001.wav", "x"},
+        {"on_cd/Dialogi_wav/di001.wav", "x"}, {"on_cd/Dialogi_wav/di002.wav", "x"},
+        {"Gram_podr/past.html", "<html></html>"},
+    };
+}
+
+struct Wynik {
+    QStringList uwagi;  // the findings without the folder in front
+    int bledy = 0;
+};
+
+Wynik sprawdz(const std::map<QString, QString> &pliki,
+              const std::map<QString, QByteArray> &surowe = {})
+{
+    TempInstall kurs;
+    for (const auto &[nazwa, tresc] : pliki)
+        kurs.writeBytes(nazwa, platform::encode(tresc));
+    for (const auto &[nazwa, bajty] : surowe)
+        kurs.writeBytes(nazwa, bajty);
+    sprawdzanie::Raport raport(kurs.path());
+    SprawdzKurs(raport);
+    Wynik w;
+    for (const sprawdzanie::Uwaga &u : raport.uwagi())
+        w.uwagi.append(raport.wiersz(u).mid(raport.katalog().size() + 1));
+    w.bledy = raport.bledy();
+    return w;
+}
+
+struct Usterka {
+    const char *plik;
+    QString z, na;  // the text replaced, and what replaces it
+    QString oczekiwane;
+};
+
+}  // namespace
+
+TEST(LernikaCheck, ACleanCourseHasNoFindings)
+{
+    const Wynik w = sprawdz(czystyKurs());
+    EXPECT_EQ(w.uwagi, QStringList());
+}
+
+// One fault at a time, each found at its file and line.
+TEST(LernikaCheck, EachFaultIsReportedAtItsLine)
+{
+    const QString czternascie = QString("TF001=").repeated(15);
+    const Usterka usterki[] = {
+        {"cw/kurs.kor", "TF001=TF002=", "TF001=TF099=",
+         "cw/kurs.kor:5: error: exercise OR0116: item \"TF099\" is not in cw/kurs.rtf"},
+        {"cw/kurs.kor", "TF001=TF002=", czternascie,
+         "cw/kurs.kor:5: error: exercise OR0116: 15 items; the screen holds 14 and says \"Za duzo "
+         "przykładów w cwiczeniu!!!\""},
+        {"cw/kurs.kor", "OR0215\n1=", "OR0215\n7=",
+         "cw/kurs.kor:8: error: exercise OR0215: instruction 7 is not in cw/kurs.pol; the screen "
+         "shows \"Nie znalazlem polecenia\""},
+        {"cw/kurs.kor", "=Sky and snow=", "=Sky and snow",
+         "cw/kurs.kor:4: warning: exercise OR0116 has no title (text field 7); the lists show an "
+         "empty row"},
+        {"cw/kurs.kor", "OR0306\n1=\n======Gaps=\n1=", "OR0306\n1=\n======Gaps=\n2=",
+         "cw/kurs.kor:15: error: exercise OR0306: no block 2 in cw/kurs.wyb"},
+        {"cw/kurs.kor", "OR0628\n1=\npast=", "OR0628\n1=\nfuture=",
+         "cw/kurs.kor:29: error: no handbook page \"Gram_podr/future.html\""},
+        {"cw/kurs.kor", "OR0628\n1=\npast======Past tense=\n\n*\n", "OR0199\n1=\n\n\n",
+         "cw/kurs.kor:27: error: exercise OR0199: type code 99 has no exercise screen; the "
+         "program opens nothing"},
+        {"cw/kurs.kor", "OR0628\n1=\npast======Past tense=\n\n*\n", "OR0116\n1=\n\n\n",
+         "cw/kurs.kor:27: warning: exercise OR0116 is catalogued again; the program opens the "
+         "first record"},
+        {"cw/kurs.kor", "OR0628\n1=\npast======Past tense=\n\n*\n", "OR0628\n1=\n",
+         "cw/kurs.kor:27: error: exercise OR0628: the file ends before the record's number, text "
+         "and item lines"},
+        {"cw/kurs.kor", "cat#*dog#=", "cat#=",
+         "cw/kurs.ust:2: error: item US002: it matches word 2 of the right column of exercise "
+         "OR0527, which has 1 word"},
+        {"cw/kurs.uni", "OR0628=", "OR0699=",
+         "cw/kurs.uni:8: error: section \"Reading\": exercise \"OR0699\" has no record in "
+         "cw/kurs.kor"},
+        {"cw/kurs.uni", "OR0628=", "OR0628",
+         "cw/kurs.uni:8: warning: the line has no \"=\" after an exercise id; it adds an empty "
+         "row to section \"Reading\""},
+        {"cw/kurs.uni", "***\nReading", "OR0116=\n***\nReading",
+         "cw/kurs.uni:1: error: the line stands before the first \"***\" and belongs to no "
+         "section; the program says so at every start"},
+        {"cw/kurs.rtf", "F_Snow is black.=", "F_Snow is black.",
+         "cw/kurs.rtf:2: error: item TF002: 0 of the 1 fields a line needs (each field ends "
+         "with \"=\")"},
+        {"cw/kurs.rtf", "TF002 F_", "TF002F_",
+         "cw/kurs.rtf:2: warning: item TF002: character 6 (\"F\") is skipped as the separator "
+         "after the id"},
+        {"cw/kurs.rtf", "TF002 F_Snow is black.=", "TF0",
+         "cw/kurs.rtf:2: error: an item line is a 5-character id, one separator and the item's "
+         "text"},
+        {"cw/kurs.ust", "US002 pies=2=", "US002 pies=two=",
+         "cw/kurs.ust:2: error: item US002: field 2 (\"two\") is not a whole number"},
+        {"cw/kurs.dia", "=2=Anna=", "=B=Anna=",
+         "cw/kurs.dia:2: error: field 3 (\"B\") is not a whole number"},
+        {"cw/kurs.dia", "=0=\nDI002", "=\nDI002",
+         "cw/kurs.dia:1: error: 6 of the 7 fields a line needs (each field ends with \"=\")"},
+        {"cw/kurs.dia", "di002=2", "di003=2",
+         "cw/kurs.dia:2: error: no recording \"on_cd/Dialogi_wav/di003.wav\""},
+        {"cw/kurs.rmc", "[HS_WAV_mc001]", "[HS_WAV_MC001]",
+         "cw/kurs.rmc:1: warning: \"MC001.wav\" is \"mc001.wav\" on the disk: only the letter "
+         "case differs"},
+        {"cw/kurs.rmc", "[HS_WAV_mc001]", "[HS_WAV_mc002]",
+         "cw/kurs.rmc:1: error: no recording \"on_cd/Sample/mc002.wav\""},
+        {"cw/kurs.pol", "1=0=Choose.=Wybierz.=\n", "1=0=Choose.=Wybierz.=\n1=0=Again.=Znowu.=\n",
+         "cw/kurs.pol:2: warning: instruction 1 is defined again; the program shows the one at "
+         "line 1"},
+        {"cw/kurs.pol", "1=0=", "x=0=",
+         "cw/kurs.pol:1: error: field 1 (\"x\") is not a whole number"},
+        {"cw/kurs.wyb", "$am\\'m", "$a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\l",
+         "cw/kurs.wyb:1: error: block 1 (exercise OR0306) does not fit the screen; left out: 2 "
+         "answers over 10 in one gap"},
+        {"cw/kurs.wyb", "***1", "*** 1",
+         "cw/kurs.wyb:1: error: a block header is \"***\" directly followed by the block's "
+         "number, as in \"***12\""},
+    };
+    for (const Usterka &u : usterki) {
+        std::map<QString, QString> pliki = czystyKurs();
+        QString &tresc = pliki[QString::fromLatin1(u.plik)];
+        ASSERT_TRUE(tresc.contains(u.z)) << u.plik << ": " << u.z.toStdString();
+        tresc.replace(u.z, u.na);
+        const Wynik w = sprawdz(pliki);
+        EXPECT_TRUE(w.uwagi.contains(u.oczekiwane))
+            << u.oczekiwane.toStdString() << "\n  found:\n"
+            << w.uwagi.join(u'\n').toStdString();
+    }
+}
+
+// Files in the wrong code page, missing files and files past the program's tables.
+TEST(LernikaCheck, CodePagesMissingFilesAndCapacities)
+{
+    {
+        std::map<QString, QString> pliki = czystyKurs();
+        pliki.erase("cw/kurs.pol");
+        const Wynik w = sprawdz(
+            pliki, {{"cw/kurs.pol", QStringLiteral("1=0=Choose.=Wybierz ą.=\n").toUtf8()}});
+        EXPECT_EQ(w.uwagi,
+                  QStringList{"cw/kurs.pol:1: error: the line is UTF-8 text, but the program "
+                              "reads Windows-1250, so its letters come out wrong (1 line of the "
+                              "file); save the file in Windows-1250"});
+    }
+    {
+        const Wynik w = sprawdz(czystyKurs(), {{"cw/kurs.rtf", "TF001 T_The sky\x98.=\r\n"
+                                                               "TF002 F_Snow is black.=\r\n"}});
+        EXPECT_TRUE(w.uwagi.contains(
+            "cw/kurs.rtf:1: error: byte 0x98 is no character in Windows-1250"))
+            << w.uwagi.join(u'\n').toStdString();
+    }
+    {
+        std::map<QString, QString> pliki = czystyKurs();
+        pliki.erase("cw/kurs.zdn");
+        pliki.erase("on_cd/gfx/cwiczenia/OR01.jpg");
+        pliki["on_cd/gfx/cwiczenia/or02.jpg"] = pliki["on_cd/gfx/cwiczenia/OR02.jpg"];
+        pliki.erase("on_cd/gfx/cwiczenia/OR02.jpg");
+        QString rtf = pliki["cw/kurs.rtf"];
+        for (int i = 3; i <= 501; ++i)
+            rtf += QStringLiteral("TF%1 T_More.=\n").arg(i, 3, 10, QChar(u'0'));
+        pliki["cw/kurs.rtf"] = rtf;
+        const Wynik w = sprawdz(pliki);
+        for (const char *oczekiwane : {
+                 "cw/kurs.zdn: error: the file is missing; the program says so at every start",
+                 "cw/kurs.kor:2: warning: exercise OR0116: no picture "
+                 "\"on_cd/gfx/cwiczenia/OR01.jpg\"; the screen shows its plain background",
+                 "cw/kurs.kor:7: warning: \"OR02.jpg\" is \"or02.jpg\" on the disk: only the "
+                 "letter case differs",
+                 "cw/kurs.rtf:501: error: the program's table holds 500 lines of this file; this "
+                 "line and the rest (1 line) are left out",
+             })
+            EXPECT_TRUE(w.uwagi.contains(QString::fromUtf8(oczekiwane)))
+                << oczekiwane << "\n  found:\n" << w.uwagi.join(u'\n').toStdString();
+    }
+}
+
+// The checker knows an engine for exactly the type codes the launcher opens.
+TEST(LernikaCheck, KnowsEveryTypeCodeTheLauncherOpens)
+{
+    for (int kod = 0; kod <= 99; ++kod) {
+        std::map<QString, QString> pliki = czystyKurs();
+        const QString id = QStringLiteral("OR07%1").arg(kod, 2, 10, QChar(u'0'));
+        pliki["cw/kurs.kor"] += id + QStringLiteral("\n1=\n======T=\n\n*\n");
+        const Wynik w = sprawdz(pliki);
+        const bool bezEkranu = w.uwagi.contains(
+            QStringLiteral("cw/kurs.kor:32: error: exercise %1: type code %2 has no exercise "
+                           "screen; the program opens nothing")
+                .arg(id)
+                .arg(kod, 2, 10, QChar(u'0')));
+        EXPECT_EQ(bezEkranu, !KodyTypow().contains(kod)) << kod;
+    }
+}
+
+// The command line: the exit status tells errors, --quiet leaves out warnings and the summary.
+TEST(LernikaCheck, ExitStatusAndQuietOutput)
+{
+    auto uruchom = [](const QStringList &argumenty) {
+        QProcess p;
+        p.start(QStringLiteral(ORL_LERNIKA_CHECK), argumenty);
+        p.waitForFinished(60000);
+        return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
+    };
+    std::map<QString, QString> pliki = czystyKurs();
+    pliki.erase("on_cd/gfx/cwiczenia/OR01.jpg");
+    TempInstall kurs;
+    for (const auto &[nazwa, tresc] : pliki)
+        kurs.writeBytes(nazwa, platform::encode(tresc));
+    const QString katalog = QDir(kurs.path()).absolutePath();
+
+    auto [status, wyjscie] = uruchom({katalog});
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(wyjscie.endsWith(QStringLiteral("lernika-check: 0 errors, 1 warning in 19 files "
+                                                 "of %1\n")
+                                     .arg(katalog)))
+        << wyjscie.toStdString();
+    EXPECT_TRUE(wyjscie.startsWith(katalog + QStringLiteral("/cw/kurs.kor:2: warning: ")))
+        << wyjscie.toStdString();
+    std::tie(status, wyjscie) = uruchom({QStringLiteral("--quiet"), katalog});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(wyjscie, QString());
+
+    kurs.writeBytes(QStringLiteral("cw/kurs.uni"), "***\nReading\nOR0199=\n");
+    std::tie(status, wyjscie) = uruchom({QStringLiteral("--quiet"), katalog});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(wyjscie, katalog + QStringLiteral("/cw/kurs.uni:3: error: section \"Reading\": "
+                                                "exercise \"OR0199\" has no record in "
+                                                "cw/kurs.kor\n"));
+    EXPECT_EQ(uruchom({}).first, 2);
+    EXPECT_EQ(uruchom({katalog + QStringLiteral("/nothing")}).first, 2);
+}
+
+// Every demo installation checks without an error; its only warnings are exercises that show
+// their screen's own background.
+TEST(LernikaCheck, TheDemoCourseChecksClean)
+{
+    sprawdzanie::Raport raport(QStringLiteral(ORL_DEMO_DIR "/lernika"));
+    SprawdzKurs(raport);
+    EXPECT_EQ(raport.bledy(), 0);
+    for (const sprawdzanie::Uwaga &u : raport.uwagi())
+        EXPECT_TRUE(u.tekst.contains(QStringLiteral("the screen shows its plain background")))
+            << raport.wiersz(u).toStdString();
+}
