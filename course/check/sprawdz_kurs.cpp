@@ -5,6 +5,11 @@
 #include "course/core/tresc.h"
 #include "course/markup/luki.h"
 #include "course/markup/narzedzia.h"
+#include "course/menus/menu_wspolne.h"
+#include "course/menus/uklad_informacji.h"
+#include "course/menus/uklad_mediow.h"
+#include "course/menus/uklad_menu.h"
+#include "course/exercises/frame/uklad_ramki.h"
 
 #include "course/exercises/choice/bady/bady.h"
 #include "course/exercises/choice/bady/badyform.h"
@@ -180,6 +185,7 @@ public:
     void sprawdzCwiczenia();
     void sprawdzCwiczenie(const Cwiczenie &c, QSet<QString> &skatalogowane);
     void sprawdzTekstZNagraniami(const QString &nazwa, const Cwiczenie &c, const char *co);
+    void sprawdzPlikiEkranow();
 };
 
 void Sprawdzanie::czytajPliki()
@@ -510,7 +516,7 @@ void dialogiOdp(Sprawdzanie &s, const Cwiczenie &c, const QStringList &ids)
                       .arg(pominiete));
 }
 
-void mc(Sprawdzanie &s, const Cwiczenie &, const QStringList &ids)
+void mc(Sprawdzanie &s, const Cwiczenie &c, const QStringList &ids)
 {
     static const QRegularExpression spot(QStringLiteral("\\[HS_WAV_([^\\]]+)\\]"));
     Plik &p = s.plik(u"cw\\kurs.rmc");
@@ -518,10 +524,89 @@ void mc(Sprawdzanie &s, const Cwiczenie &, const QStringList &ids)
         const QString &w = p.wiersze[i];
         if (!ids.contains(w.left(5)))
             continue;
-        for (const auto &m : spot.globalMatch(w)) {
+        for (const auto &m : spot.globalMatch(w))
             s.wymagaj(QStringLiteral("on_cd\\Sample"), m.captured(1) + u".wav", p.miejsce,
                       int(i + 1), "recording");
+    }
+    // An item's lines join into its text: each question ends with "#", "=" parts the stem from
+    // the options, and "T_" marks the right one.
+    int pytania = 0;
+    QSet<QString> sprawdzone;
+    for (const QString &id : ids) {
+        if (sprawdzone.contains(id))
+            continue;
+        sprawdzone.insert(id);
+        const int nr = p.wierszKlucza.value(id);
+        const QStringList czesci = TekstPytanMC({id}, Tresc().MCRozum).split(u'#');
+        for (qsizetype k = 0; k < czesci.size(); ++k) {
+            if (czesci[k].trimmed().isEmpty() && k + 1 == czesci.size())
+                break;
+            ++pytania;
+            QStringList opcje = czesci[k].split(u'=');
+            opcje.removeFirst();
+            if (!opcje.isEmpty() && opcje.last().isEmpty())
+                opcje.removeLast();
+            if (opcje.size() > MaksOpcjiMC)
+                s.r.blad(p.miejsce, nr,
+                         QStringLiteral("item %1: question %2 has %3 options; the screen shows "
+                                        "%4")
+                             .arg(id)
+                             .arg(k + 1)
+                             .arg(opcje.size())
+                             .arg(MaksOpcjiMC));
+            const std::vector<PytanieMC> pytanie = PytaniaMC(czesci[k]);
+            if (!pytanie.empty() && pytanie.front().Poprawna < 0)
+                s.r.blad(p.miejsce, nr,
+                         QStringLiteral("item %1: question %2 has no right option (marked "
+                                        "\"T_\"); no answer to it counts")
+                             .arg(id)
+                             .arg(k + 1));
         }
+    }
+    if (pytania > MaksPytanMC)
+        s.blad(c, QStringLiteral("%1 questions; the screen shows %2, the rest are left out")
+                      .arg(pytania)
+                      .arg(MaksPytanMC));
+}
+
+void dd(Sprawdzanie &s, const Cwiczenie &c, const QStringList &ids)
+{
+    const QString kor = s.plik(u"cw\\kurs.kor").miejsce;
+    const int kolumny = PoleLiczba(2, c.liczby);
+    const int wiersze = PoleLiczba(3, c.liczby);
+    if (kolumny < 1 || kolumny > MaksKolumnDD || wiersze < 2 || wiersze > MaksWierszyDD) {
+        s.r.blad(kor, c.wiersz + 1,
+                 QStringLiteral("exercise %1: number fields 2 and 3 are the table's columns (1 "
+                                "to %2) and rows with the headings (2 to %3); they are %4 and %5")
+                     .arg(c.id)
+                     .arg(MaksKolumnDD)
+                     .arg(MaksWierszyDD)
+                     .arg(kolumny)
+                     .arg(wiersze));
+        return;
+    }
+    // The first ids are the headings; every other word names its column.
+    Plik &p = s.plik(u"cw\\kurs.rdd");
+    QList<int> wKolumnie(kolumny + 1, 0);
+    for (qsizetype i = kolumny; i < ids.size(); ++i) {
+        const _TDDRozum *r = rekord(Tresc().DDRozum, ids[i], &_TDDRozum::Id);
+        if (!r)
+            continue;
+        if (r->Liczba < 1 || r->Liczba > kolumny) {
+            s.r.blad(p.miejsce, p.wierszKlucza.value(ids[i]),
+                     QStringLiteral("item %1: its column %2 is not one of the %3 columns of "
+                                    "exercise %4")
+                         .arg(ids[i])
+                         .arg(r->Liczba)
+                         .arg(kolumny)
+                         .arg(c.id));
+            continue;
+        }
+        if (++wKolumnie[r->Liczba] == wiersze)
+            s.blad(c, QStringLiteral("column %1 holds more words than the table's %2 rows under "
+                                     "the heading")
+                          .arg(r->Liczba)
+                          .arg(wiersze - 1));
     }
 }
 
@@ -797,7 +882,7 @@ const QList<Silnik> &silniki()
         {{16}, TC_TF_Form::Ramka, Zrodlo::Rtf, tf},
         {{17}, TCW_Wpisywanie1Form::Ramka, Zrodlo::Rwp, wpisywanie1},
         {{18}, TC_DefForm::Ramka, Zrodlo::Rdf, bezDodatkow},
-        {{19}, TC_DDForm::Ramka, Zrodlo::Rdd, bezDodatkow},
+        {{19}, TC_DDForm::Ramka, Zrodlo::Rdd, dd},
         {{20, 21, 22, 23, 24}, TDialogi_Form::Ramka, Zrodlo::Dia, dialogi},
         {{27}, TUstawianieForm::Ramka, Zrodlo::Ust, ustawianie},
         {{28, 29}, TGramatyka_Form::Ramka, Zrodlo::Brak, gramatyka},
@@ -1000,6 +1085,50 @@ void Sprawdzanie::sprawdzCwiczenia()
     }
 }
 
+// The pictures, pages and films the menus and the exercise screens show whatever the course
+// holds.
+void Sprawdzanie::sprawdzPlikiEkranow()
+{
+    // The names are the program's own, so their letter case is not the author's to mend.
+    auto wymagany = [this](const QString &nazwa, const char *kto) {
+        const qsizetype ukosnik = nazwa.lastIndexOf(u'\\');
+        if (!znajdz(nazwa.left(std::max<qsizetype>(ukosnik, 0)), nazwa.mid(ukosnik + 1),
+                    zUkosnikami(nazwa), 0))
+            r.blad(zUkosnikami(nazwa), 0,
+                   QStringLiteral("the file is missing; %1").arg(QLatin1String(kto)));
+    };
+    for (const char16_t *obraz :
+         {pliki_menu::tloStartu, pliki_menu::tloOrl, pliki_menu::tloUmb, pliki_menu::umbInfo,
+          pliki_menu::dzwiekWlaczony, pliki_menu::dzwiekWylaczony, pliki_menu::dzwiekPodswietlony,
+          pliki_menu::cwiczenie, pliki_menu::cwiczenieZrobione, pliki_menu::listaGora,
+          pliki_menu::listaDol, pliki_informacji::info, pliki_informacji::timer})
+        wymagany(QString::fromUtf16(obraz), "the menus show it");
+    for (const char16_t *obraz : {pliki_mediow::ramkaFilmu, pliki_mediow::ramkaNagrania,
+                                  pliki_mediow::dymki[0], pliki_mediow::dymki[1],
+                                  pliki_mediow::dymki[2], pliki_mediow::tloTlumaczenia})
+        wymagany(QString::fromUtf16(obraz), "the film and recording windows show it");
+    for (int n = 1; n <= pliki_mediow::ileFilmow; ++n)
+        wymagany(QStringLiteral("video\\%1.mpg").arg(n), "the film menu plays it");
+    wymagany(QStringLiteral("Gfx\\tla\\about.bmp"), "the start screen's information shows it");
+    wymagany(QStringLiteral("htm\\about.html"), "the start screen's information shows it");
+    wymagany(QStringLiteral("htm\\orl.css"), "the pages and printouts are styled by it");
+    for (int dzial : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15}) {
+        const QString poziom = dzial <= 5 ? QStringLiteral("orl") : QStringLiteral("umb");
+        wymagany(u"Gfx\\tla\\about_" + poziom + u'_' + SlowoCzesci(dzial) + u".bmp",
+                 "the paper's information shows it");
+        wymagany(u"htm\\" + poziom + SlowoCzesci(dzial) + u".html",
+                 "the paper's information shows it");
+    }
+    for (const char16_t *obraz : {pliki_ramki::oknoListening, pliki_ramki::zaznaczony,
+                                  pliki_ramki::niezaznaczony, pliki_ramki::wykrzyknik})
+        wymagany(QString::fromUtf16(obraz), "the exercise screens show it");
+    QSet<QString> tla;
+    for (const Silnik &s : silniki())
+        tla.insert(s.ramka().domyslneTlo);
+    for (const QString &tlo : tla)
+        wymagany(tlo, "an exercise screen without its own picture shows it");
+}
+
 void Sprawdzanie::uruchom()
 {
     const QString poprzedni = QDir::currentPath();
@@ -1023,6 +1152,7 @@ void Sprawdzanie::uruchom()
     WczytajTresciKursu();
     czytajPliki();
     sprawdzCwiczenia();
+    sprawdzPlikiEkranow();
     platform::setMessageHandler(przedtem);
     QDir::setCurrent(poprzedni);
 }

@@ -20,9 +20,9 @@ namespace {
 // pictures and recordings.
 std::map<QString, QString> czystyKurs()
 {
-    return {
+    std::map<QString, QString> kurs{
         {"orl.ini", "[program]\nCD=on_cd\nSound=0\nUmbinfo=0\n"},
-        {"cw/kurs.uni", "***\nReading\nOR0116=\nOR0215=\nOR0306=\nOR0420=\nOR0527=\nOR0628=\n"},
+        {"cw/kurs.uni", "***\nReading\nOR0116=\nOR0215=\nOR0306=\nOR0420=\nOR0527=\nOR0628=\nOR0719=\n"},
         {"cw/kurs.kor",
          "* the catalogue\n"
          "OR0116\n1=\n======Sky and snow=\nTF001=TF002=\n*\n"
@@ -30,7 +30,8 @@ std::map<QString, QString> czystyKurs()
          "OR0306\n1=\n======Gaps=\n1=\n*\n"
          "OR0420\n1=\n======At the cafe=\nDI001=DI002=\n*\n"
          "OR0527\n1=\ncat#*dog#======Animals=\nUS001=US002=\n*\n"
-         "OR0628\n1=\npast======Past tense=\n\n*\n"},
+         "OR0628\n1=\npast======Past tense=\n\n*\n"
+         "OR0719\n1=2=3=\n======Sort=\nDD001=DD002=DD003=DD004=\n*\n"},
         {"cw/kurs.pol", "1=0=Choose.=Wybierz.=\n"},
         {"cw/kurs.rtf", "TF001 T_The sky is blue.=\nTF002 F_Snow is black.=\n"},
         {"cw/kurs.rmc", "MC001 [HS_WAV_mc001] She lives=T_in Gdańsk.=in Oslo.=#\n"},
@@ -39,15 +40,38 @@ std::map<QString, QString> czystyKurs()
                         "DI002=di002=2=Anna=Tea, please.=Herbatę, proszę.=0=\n"},
         {"cw/kurs.ust", "US001 kot=1=\nUS002 pies=2=\n"},
         {"cw/kurs.pre", ""}, {"cw/kurs.roz", ""}, {"cw/kurs.zd1", ""}, {"cw/kurs.zd2", ""},
-        {"cw/kurs.rdf", ""}, {"cw/kurs.rdd", ""}, {"cw/kurs.wpt", ""}, {"cw/kurs.add", ""},
+        {"cw/kurs.rdd", "DD001 Animals=0=\nDD002 Food=0=\nDD003 cat=1=\nDD004 bread=2=\n"},
+        {"cw/kurs.rdf", ""}, {"cw/kurs.wpt", ""}, {"cw/kurs.add", ""},
         {"cw/kurs.bad", ""}, {"cw/kurs.pod", ""}, {"cw/kurs.zdn", ""},
         {"on_cd/gfx/cwiczenia/OR01.jpg", "x"}, {"on_cd/gfx/cwiczenia/OR02.jpg", "x"},
         {"on_cd/gfx/cwiczenia/OR03.jpg", "x"}, {"on_cd/gfx/cwiczenia/OR04.bmp", "x"},
-        {"on_cd/gfx/cwiczenia/OR05.bmp", "x"},
+        {"on_cd/gfx/cwiczenia/OR05.bmp", "x"}, {"on_cd/gfx/cwiczenia/OR07.jpg", "x"},
         {"on_cd/Sample/mc001.wav", "x"},
         {"on_cd/Dialogi_wav/di001.wav", "x"}, {"on_cd/Dialogi_wav/di002.wav", "x"},
         {"Gram_podr/past.html", "<html></html>"},
     };
+    // What the menus and the exercise screens show whatever the course holds.
+    for (const char *nazwa : {
+             "Gfx/ikonki/strzalka_dol.bmp", "Gfx/ikonki/strzalka_gora.bmp", "Gfx/menu/cwicz.bmp",
+             "Gfx/menu/cwicz_done.bmp", "Gfx/menu/dzwiek_om.bmp", "Gfx/menu/dzwiek_wl.bmp",
+             "Gfx/menu/dzwiek_wyl.bmp", "Gfx/tla/about.bmp", "Gfx/tla/dial_tlo.bmp",
+             "Gfx/tla/dialodp_tlo.bmp", "Gfx/tla/dymki_tlo.bmp", "Gfx/tla/film.bmp",
+             "Gfx/tla/film_tlum.bmp", "Gfx/tla/info.bmp", "Gfx/tla/krzyzowka_tlo.bmp",
+             "Gfx/tla/main_glowny.bmp", "Gfx/tla/main_orl.bmp", "Gfx/tla/main_umb.bmp",
+             "Gfx/tla/mc_tlo.bmp", "Gfx/tla/memo_tlo.bmp", "Gfx/tla/nagranie.bmp",
+             "Gfx/tla/okno_list.bmp", "Gfx/tla/Podr_tlo.bmp", "Gfx/tla/Prez_tlo.bmp",
+             "Gfx/tla/roz_tf.bmp", "Gfx/tla/Rozum_tlo.bmp", "Gfx/tla/Slowka_tlo.bmp",
+             "Gfx/tla/timer.bmp", "Gfx/tla/tlumacz1.bmp", "Gfx/tla/tlumacz2.bmp",
+             "Gfx/tla/tlumacz3.bmp", "Gfx/tla/umb_info.bmp", "Gfx/tla/wisielec_tlo.bmp",
+             "Gfx/znaczki/pusty.bmp", "Gfx/znaczki/wykrzyknik.bmp", "Gfx/znaczki/zaznaczony.bmp",
+             "htm/about.html", "htm/orl.css", "video/1.mpg", "video/2.mpg", "video/3.mpg"})
+        kurs[QString::fromLatin1(nazwa)] = QStringLiteral("x");
+    for (const char *poziom : {"orl", "umb"})
+        for (const char *czesc : {"reading", "writing", "speaking", "use", "listening"}) {
+            kurs[QStringLiteral("Gfx/tla/about_%1_%2.bmp").arg(poziom, czesc)] = "x";
+            kurs[QStringLiteral("htm/%1%2.html").arg(poziom, czesc)] = "x";
+        }
+    return kurs;
 }
 
 struct Wynik {
@@ -112,8 +136,9 @@ TEST(LernikaCheck, EachFaultIsReportedAtItsLine)
         {"cw/kurs.kor", "OR0628\n1=\npast======Past tense=\n\n*\n", "OR0116\n1=\n\n\n",
          "cw/kurs.kor:27: warning: exercise OR0116 is catalogued again; the program opens the "
          "first record"},
-        {"cw/kurs.kor", "OR0628\n1=\npast======Past tense=\n\n*\n", "OR0628\n1=\n",
-         "cw/kurs.kor:27: error: exercise OR0628: the file ends before the record's number, text "
+        {"cw/kurs.kor", "OR0719\n1=2=3=\n======Sort=\nDD001=DD002=DD003=DD004=\n*\n",
+         "OR0719\n1=\n",
+         "cw/kurs.kor:32: error: exercise OR0719: the file ends before the record's number, text "
          "and item lines"},
         {"cw/kurs.kor", "cat#*dog#=", "cat#=",
          "cw/kurs.ust:2: error: item US002: it matches word 2 of the right column of exercise "
@@ -157,6 +182,17 @@ TEST(LernikaCheck, EachFaultIsReportedAtItsLine)
         {"cw/kurs.wyb", "$am\\'m", "$a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\l",
          "cw/kurs.wyb:1: error: block 1 (exercise OR0306) does not fit the screen; left out: 2 "
          "answers over 10 in one gap"},
+        {"cw/kurs.rmc", "=T_in Gdańsk.=", "=in Gdańsk.=",
+         "cw/kurs.rmc:1: error: item MC001: question 1 has no right option (marked \"T_\"); no "
+         "answer to it counts"},
+        {"cw/kurs.rmc", "=in Oslo.=#", "=in Oslo.=in Rome.=in Paris.=in Bonn.=#",
+         "cw/kurs.rmc:1: error: item MC001: question 1 has 5 options; the screen shows 4"},
+        {"cw/kurs.rdd", "bread=2=", "bread=3=",
+         "cw/kurs.rdd:4: error: item DD004: its column 3 is not one of the 2 columns of exercise "
+         "OR0719"},
+        {"cw/kurs.kor", "OR0719\n1=2=3=", "OR0719\n1=9=3=",
+         "cw/kurs.kor:33: error: exercise OR0719: number fields 2 and 3 are the table's columns "
+         "(1 to 8) and rows with the headings (2 to 20); they are 9 and 3"},
         {"cw/kurs.wyb", "***1", "*** 1",
          "cw/kurs.wyb:1: error: a block header is \"***\" directly followed by the block's "
          "number, as in \"***12\""},
@@ -196,6 +232,7 @@ TEST(LernikaCheck, CodePagesMissingFilesAndCapacities)
     {
         std::map<QString, QString> pliki = czystyKurs();
         pliki.erase("cw/kurs.zdn");
+        pliki.erase("video/2.mpg");
         pliki.erase("on_cd/gfx/cwiczenia/OR01.jpg");
         pliki["on_cd/gfx/cwiczenia/or02.jpg"] = pliki["on_cd/gfx/cwiczenia/OR02.jpg"];
         pliki.erase("on_cd/gfx/cwiczenia/OR02.jpg");
@@ -206,6 +243,7 @@ TEST(LernikaCheck, CodePagesMissingFilesAndCapacities)
         const Wynik w = sprawdz(pliki);
         for (const char *oczekiwane : {
                  "cw/kurs.zdn: error: the file is missing; the program says so at every start",
+                 "video/2.mpg: error: the file is missing; the film menu plays it",
                  "cw/kurs.kor:2: warning: exercise OR0116: no picture "
                  "\"on_cd/gfx/cwiczenia/OR01.jpg\"; the screen shows its plain background",
                  "cw/kurs.kor:7: warning: \"OR02.jpg\" is \"or02.jpg\" on the disk: only the "
@@ -227,7 +265,7 @@ TEST(LernikaCheck, KnowsEveryTypeCodeTheLauncherOpens)
         pliki["cw/kurs.kor"] += id + QStringLiteral("\n1=\n======T=\n\n*\n");
         const Wynik w = sprawdz(pliki);
         const bool bezEkranu = w.uwagi.contains(
-            QStringLiteral("cw/kurs.kor:32: error: exercise %1: type code %2 has no exercise "
+            QStringLiteral("cw/kurs.kor:37: error: exercise %1: type code %2 has no exercise "
                            "screen; the program opens nothing")
                 .arg(id)
                 .arg(kod, 2, 10, QChar(u'0')));
