@@ -33,6 +33,7 @@
 #include "course/exercises/choice/ustawianie/ustawianieform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
+#include "course/exercises/typing/dial_dymki/dymki.h"
 #include "course/exercises/typing/dialogi/dialog.h"
 #include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
@@ -1122,11 +1123,32 @@ void Sprawdzanie::sprawdzPlikiEkranow()
     for (const char16_t *obraz : {pliki_ramki::oknoListening, pliki_ramki::zaznaczony,
                                   pliki_ramki::niezaznaczony, pliki_ramki::wykrzyknik})
         wymagany(QString::fromUtf16(obraz), "the exercise screens show it");
+    // The engines' own pictures, for the engines the course uses.
+    QSet<const Silnik *> uzyte;
+    for (const Cwiczenie &c : m_cwiczenia)
+        if (const Silnik *silnik = silnikTypu(c.id.mid(4, 2).toInt()))
+            uzyte.insert(silnik);
     QSet<QString> tla;
-    for (const Silnik &s : silniki())
-        tla.insert(s.ramka().domyslneTlo);
+    for (const Silnik *silnik : uzyte)
+        tla.insert(silnik->ramka().domyslneTlo);
     for (const QString &tlo : tla)
         wymagany(tlo, "an exercise screen without its own picture shows it");
+    const Silnik *dymki = silnikTypu(40);
+    if (!uzyte.contains(dymki))
+        return;
+    for (const char *dymek : {"1", "2", "1_big", "2_big"})
+        wymagany(QStringLiteral("Gfx\\tla\\chmurka_%1.bmp").arg(QLatin1String(dymek)),
+                 "the bubble dialogues show it");
+    // The speakers of a section that holds a bubble dialogue.
+    const TresciKursu &t = Tresc();
+    for (int dzial = 1; dzial <= t.Units.count(); ++dzial)
+        for (int e = 1; e <= t.Units[dzial].Liczba; ++e)
+            if (silnikTypu(t.Units[dzial].Pozycje[e].mid(4, 2).toInt()) == dymki) {
+                const UstaDzialu usta = UstaDoDzialu(dzial);
+                wymagany(usta.lewe, "the bubble dialogues of a section show it");
+                wymagany(usta.prawe, "the bubble dialogues of a section show it");
+                break;
+            }
 }
 
 void Sprawdzanie::uruchom()

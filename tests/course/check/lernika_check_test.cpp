@@ -256,6 +256,24 @@ TEST(LernikaCheck, CodePagesMissingFilesAndCapacities)
     }
 }
 
+// A bubble dialogue needs the bubbles and its section's speakers; a course without one does not.
+TEST(LernikaCheck, BubbleDialoguesNeedTheirPictures)
+{
+    std::map<QString, QString> pliki = czystyKurs();
+    pliki["cw/kurs.kor"] += QStringLiteral("OR0840\n1=\n======Bubbles=\nDI001=DI002=\n*\n");
+    pliki["cw/kurs.uni"] += QStringLiteral("OR0840=\n");
+    pliki["on_cd/gfx/cwiczenia/OR08.bmp"] = "x";
+    const Wynik w = sprawdz(pliki);
+    EXPECT_TRUE(w.uwagi.contains(
+        "Gfx/tla/chmurka_1_big.bmp: error: the file is missing; the bubble dialogues show it"))
+        << w.uwagi.join(u'\n').toStdString();
+    EXPECT_TRUE(std::any_of(w.uwagi.begin(), w.uwagi.end(), [](const QString &u) {
+        return u.startsWith(u"gfx/usta/") &&
+               u.endsWith(u": error: the file is missing; the bubble dialogues of a section "
+                          u"show it");
+    })) << w.uwagi.join(u'\n').toStdString();
+}
+
 // The checker knows an engine for exactly the type codes the launcher opens.
 TEST(LernikaCheck, KnowsEveryTypeCodeTheLauncherOpens)
 {
