@@ -322,7 +322,11 @@ void Sprawdzanie::sprawdzWiersze(const OpisPliku &opis, Plik &p)
         if (opis.rodzaj == Rodzaj::Polecenia) {
             if (f.isEmpty())
                 continue;
-            const QString numer = platform::trimmed(f.first());
+            // The program compares the numbers, so "01" is instruction 1.
+            const std::optional<int> liczba = platform::toInt(platform::trimmed(f.first()));
+            if (!liczba)
+                continue;
+            const QString numer = QString::number(*liczba);
             if (p.wierszKlucza.contains(numer))
                 r.ostrzezenie(p.miejsce, nr,
                               QStringLiteral("instruction %1 is defined again; the program "
