@@ -31,6 +31,7 @@
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/choice/ustawianie/ustawianie.h"
 #include "course/exercises/choice/ustawianie/ustawianieform.h"
+#include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
 #include "course/exercises/typing/dial_dymki/dymki.h"
@@ -755,6 +756,13 @@ void zdania(Sprawdzanie &s, const Cwiczenie &, const QStringList &ids)
 
 void zdaniaPyt(Sprawdzanie &s, const Cwiczenie &c, const QStringList &ids)
 {
+    const int kod = c.id.mid(4, 2).toInt();
+    const int opcje = LiczbaOpcji(TrybTypu(kod), int(ids.size()));
+    if (opcje < 3)
+        s.r.ostrzezenie(s.plik(u"cw\\kurs.kor").miejsce, c.wierszElementow(),
+                        QStringLiteral("exercise %1: with %2 each question offers %3")
+                            .arg(c.id, policz(ids.size(), "item", "items"),
+                                 policz(opcje, "option", "options")));
     Plik &p = s.plik(u"cw\\kurs.zd2");
     const bool repliki = c.id.mid(4, 2) == u"36";
     for (const QString &id : ids) {

@@ -274,6 +274,22 @@ TEST(LernikaCheck, BubbleDialoguesNeedTheirPictures)
     })) << w.uwagi.join(u'\n').toStdString();
 }
 
+// A sentence question offers the other items as wrong options: too few items leave too few.
+TEST(LernikaCheck, SentenceQuestionsWithTooFewItems)
+{
+    std::map<QString, QString> pliki = czystyKurs();
+    pliki["cw/kurs.kor"] += QStringLiteral("OR0935\n1=\n======Questions=\nZP001=ZP002=\n*\n");
+    pliki["cw/kurs.uni"] += QStringLiteral("OR0935=\n");
+    pliki["cw/kurs.zd2"] = QStringLiteral("ZP001=zp001=Where are you?=At home.====\n"
+                                          "ZP002=zp002=Who is it?=It's me.====\n");
+    pliki["on_cd/gfx/cwiczenia/OR09.bmp"] = "x";
+    pliki["on_cd/ZdaniaNew_wav/zp001.wav"] = "x";
+    pliki["on_cd/ZdaniaNew_wav/zp002.wav"] = "x";
+    const Wynik w = sprawdz(pliki);
+    EXPECT_EQ(w.uwagi, QStringList{"cw/kurs.kor:40: warning: exercise OR0935: with 2 items each "
+                                   "question offers 1 option"});
+}
+
 // The checker knows an engine for exactly the type codes the launcher opens.
 TEST(LernikaCheck, KnowsEveryTypeCodeTheLauncherOpens)
 {
