@@ -124,7 +124,7 @@ bool jestUtf8(QByteArrayView wiersz)
         return false;
     QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString tekst = dekoder(wiersz);
-    return !dekoder.hasError();
+    return !dekoder.hasError() && !tekst.isEmpty();
 }
 
 }  // namespace
@@ -204,14 +204,11 @@ std::optional<QByteArray> CzytajBajty(const Raport &raport, const QString &plik)
     return f.readAll();
 }
 
-int UruchomSprawdzanie(int argc, char **argv, const QString &program,
-                       void (*sprawdz)(Raport &raport))
+int UruchomSprawdzanie(const QString &program, void (*sprawdz)(Raport &raport))
 {
     QTextStream wyjscie(stdout);
     QTextStream bledy(stderr);
     const QStringList argumenty = QCoreApplication::arguments().mid(1);
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
     bool cicho = false;
     QString katalog;
     for (const QString &a : argumenty) {

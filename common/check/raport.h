@@ -73,9 +73,9 @@ std::optional<QString> ZnajdzPlik(Raport &raport, const QString &folder, const Q
 // Reads a file of the installation; nothing when it cannot be read.
 std::optional<QByteArray> CzytajBajty(const Raport &raport, const QString &plik);
 
-// Parses the command line of a checker ("[--quiet] DIR"), runs the check and prints the result;
+// Reads the command line of a checker (QCoreApplication::arguments(): "[--quiet] DIR"), runs
+// the check and prints the result;
 // the exit status is 1 when there are errors, 2 when the command line is wrong.
-int UruchomSprawdzanie(int argc, char **argv, const QString &program,
-                       void (*sprawdz)(Raport &raport));
+int UruchomSprawdzanie(const QString &program, void (*sprawdz)(Raport &raport));
 
 }  // namespace sprawdzanie

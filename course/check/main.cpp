@@ -7,6 +7,5 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return sprawdzanie::UruchomSprawdzanie(argc, argv, QStringLiteral("lernika-check"),
-                                           SprawdzKurs);
+    return sprawdzanie::UruchomSprawdzanie(QStringLiteral("lernika-check"), SprawdzKurs);
 }

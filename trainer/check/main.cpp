@@ -7,6 +7,5 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return sprawdzanie::UruchomSprawdzanie(argc, argv, QStringLiteral("wordelle-check"),
-                                           SprawdzTrenera);
+    return sprawdzanie::UruchomSprawdzanie(QStringLiteral("wordelle-check"), SprawdzTrenera);
 }
