@@ -10,20 +10,21 @@
 #include "bench/capacity.h"
 
 #include "course/app/ekrany.h"
+#include "course/app/start.h"
 #include "course/app/typy_cwiczen.h"
-#include "course/core/konfiguracja.h"
-#include "course/core/postepy.h"
+#include "course/core/ekrany.h"
 #include "course/core/tresc.h"
 #include "course/launcher/uruchamianie.h"
 
-#include "common/platform/fonts.h"
 #include "common/platform/messages.h"
-#include "common/users/uzytkownicy.h"
+#include "common/users/logowanie.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -58,13 +59,6 @@ private:
     bool m_painted = false;
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -85,28 +79,29 @@ int main(int argc, char *argv[])
     QDir::setCurrent(course);
 
     // Messages are answered at once (and counted); the course's own modal windows are closed
-    // as soon as they open, outside the timed launch.
+    // as soon as they open, outside the timed launch. The program starts as it does for a
+    // learner, who logs in at its login window.
     int messages = 0;
     platform::setMessageHandler([&](const platform::Message &) {
         ++messages;
         return platform::Answer::Ok;
     });
-    platform::registerFontSubstitutions();
-    UtworzEkrany();
-    UstawTabliceTypow(SilnikTypu);
-    UstawEkranyCwiczen(WszystkieEkranyCwiczen);
-    WczytajKonfiguracje();
-    WczytajTresciKursu();
-    UstawKatalogUzytkownika(Ustawienia().KatalogProgramu, 1);
-    WczytajPostepy();
-
-    // A window that an exercise opens modally on its launch is closed from inside its loop.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
+    QFile learners(course + QStringLiteral("/usr.t"));
+    if (!learners.open(QIODevice::WriteOnly) || learners.write("1=Bench\r\n") < 0)
+        qFatal("cannot write the learner list");
+    learners.close();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            if (modal == Ekrany().Form9.made())
+                QTest::keyClick(modal, Qt::Key_Return);
+            else
+                modal->close();
+        }
     });
-    closer.start(20);
+    answer.start(20);
+    if (!PrzygotujProgram({QSize(1024, 768), 96}))
+        qFatal("the course did not start");
 
     FirstPaint firstPaint;
     app.installEventFilter(&firstPaint);
@@ -156,7 +151,7 @@ int main(int argc, char *argv[])
     double slowest = 0;
     int slowestType = 0;
     for (const auto &[kod, times] : byType) {
-        const double m = median(times);
+        const double m = bench::median(times);
         std::printf("%6d %10d %12.2f %10.2f\n", kod, exercisesOfType[kod], m,
                     *std::max_element(times.begin(), times.end()));
         if (m > slowest) {
@@ -164,7 +159,8 @@ int main(int argc, char *argv[])
             slowestType = kod;
         }
     }
-    std::printf("slowest type %d: %.2f ms (%d messages answered)\n", slowestType, slowest, messages);
+    std::printf("slowest type %d: %.2f ms (%d messages answered)\n", slowestType, slowest,
+                messages);
     ZwolnijEkrany();
     return 0;
 }

@@ -15,7 +15,9 @@
 // at its capacity made from the demo's own items (made here, in a temporary folder). A first
 // start of a new user (an empty home folder, so no cache of the user's) is timed apart.
 //
-// Usage: bench_startup [--runs N]   (Google Benchmark options passed by ./run bench are ignored)
+// Usage: bench_startup [--runs N] [--keep FOLDER]   (Google Benchmark options passed by ./run
+// bench are ignored). --keep writes the installations into FOLDER and leaves them there, to be
+// looked at or started by hand, instead of a temporary folder.
 
 #include "bench/capacity.h"
 
@@ -57,37 +59,41 @@ struct Spawned {
     pid_t pid = -1;
 };
 
+// Texts as the null-terminated array of C strings that exec takes.
+struct CStrings {
+    std::vector<QByteArray> texts;
+    std::vector<char *> pointers;
+    explicit CStrings(const QStringList &list)
+    {
+        for (const QString &t : list)
+            texts.push_back(t.toLocal8Bit());
+        for (QByteArray &t : texts)
+            pointers.push_back(t.data());
+        pointers.push_back(nullptr);
+    }
+    char *const *data() { return pointers.data(); }
+};
+
 // Starts a program with the given environment and working folder; its output goes to `log`.
 std::optional<Spawned> spawn(const QStringList &argv, const QStringList &env,
                              const QString &workdir, const QString &log)
 {
-    std::vector<QByteArray> args;
-    for (const QString &a : argv)
-        args.push_back(a.toLocal8Bit());
-    std::vector<char *> argp;
-    for (QByteArray &a : args)
-        argp.push_back(a.data());
-    argp.push_back(nullptr);
-    std::vector<QByteArray> vars;
-    for (const QString &v : env)
-        vars.push_back(v.toLocal8Bit());
-    std::vector<char *> envp;
-    for (QByteArray &v : vars)
-        envp.push_back(v.data());
-    envp.push_back(nullptr);
+    CStrings args(argv);
+    CStrings vars(env);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const QByteArray logPath = log.toLocal8Bit();
     const QByteArray dir = workdir.toLocal8Bit();
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, logPath.constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, logPath.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     if (!workdir.isEmpty())
         posix_spawn_file_actions_addchdir_np(&actions, dir.constData());
     Spawned s;
-    const int rc = posix_spawn(&s.pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+    const int rc =
+        posix_spawn(&s.pid, args.pointers[0], &actions, nullptr, args.data(), vars.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
         return std::nullopt;
@@ -128,12 +134,11 @@ public:
         QStringList env;
         for (char **e = environ; *e; ++e)
             env << QString::fromLocal8Bit(*e);
-        const std::optional<Spawned> s =
-            spawn({xvfb, QStringLiteral("-displayfd"), QString::number(fds[1]),
-                   QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                   QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")},
-                  env, {}, logFolder + QStringLiteral("/xvfb.log"));
+        const std::optional<Spawned> s = spawn(
+            {xvfb, QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
+             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-dpi"),
+             QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+            env, {}, logFolder + QStringLiteral("/xvfb.log"));
         close(fds[1]);
         if (!s) {
             close(fds[0]);
@@ -283,29 +288,27 @@ private:
     QString m_logFolder;
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     int runs = 7;
+    QString keep;
     const QStringList args = app.arguments();
-    for (qsizetype i = 1; i < args.size(); ++i)
+    for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--keep") && i + 1 < args.size())
+            keep = QDir(args[++i]).absolutePath();
+    }
 
     const QString bin = QCoreApplication::applicationDirPath();
     QTemporaryDir work;
     if (!work.isValid())
         qFatal("no temporary folder");
-    const QString root = work.path();
+    work.setAutoRemove(keep.isEmpty());
+    const QString root = keep.isEmpty() ? work.path() : keep;
 
     XServer x;
     if (!x.start(root)) {
@@ -372,23 +375,24 @@ int main(int argc, char *argv[])
             first[i].push_back(one->ms);
         }
 
-    const double bareMs = median(times[0]);
-    const double bareRss = median(rss[0]);
-    const double barePss = median(pss[0]);
+    const double bareMs = bench::median(times[0]);
+    const double bareRss = bench::median(rss[0]);
+    const double barePss = bench::median(pss[0]);
     std::printf("Start-up to the login window on Xvfb %s, median of %d runs after a warm-up\n",
                 qPrintable(x.display()), runs);
     std::printf("%-34s %9s %7s %9s %7s %9s %7s\n", "", "time ms", "x bare", "RSS MB", "x bare",
                 "PSS MB", "x bare");
     for (size_t i = 0; i < cases.size(); ++i) {
-        const double t = median(times[i]), m = median(rss[i]), p = median(pss[i]);
+        const double t = bench::median(times[i]), m = bench::median(rss[i]),
+                     p = bench::median(pss[i]);
         std::printf("%-34s %9.1f %7.2f %9.1f %7.2f %9.1f %7.2f\n", qPrintable(cases[i].label), t,
                     t / bareMs, m, m / bareRss, p, p / barePss);
     }
     std::printf("First start of a new user (empty home folder), median of %d runs\n", firstRuns);
     for (size_t i : firstCases) {
-        const double t = median(first[i]);
+        const double t = bench::median(first[i]);
         std::printf("%-34s %9.1f %7.2f\n", qPrintable(cases[i].label), t,
-                    t / median(first[0]));
+                    t / bench::median(first[0]));
     }
     return 0;
 }

@@ -10,9 +10,6 @@
 
 #include "common/platform/messages.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -62,17 +59,9 @@ void BM_PlainReadLineByLine(benchmark::State &state)
 {
     const QStringList &files = base().files;
     for (auto _ : state) {
-        qsizetype characters = 0;
-        for (const QString &name : files) {
-            QFile file(name);
-            if (!file.open(QIODevice::ReadOnly))
-                state.SkipWithError("cannot open the word base");
-            QStringDecoder decoder("windows-1250");
-            while (!file.atEnd()) {
-                const QString line = decoder.decode(file.readLine());
-                characters += line.size();
-            }
-        }
+        const qsizetype characters = bench::plainReadLines(files);
+        if (characters < 0)
+            state.SkipWithError("cannot open a file");
         benchmark::DoNotOptimize(characters);
     }
 }
@@ -109,15 +98,3 @@ BENCHMARK(BM_DrillQuestion)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char **argv)
-{
-    // The demo installations are found beside the benchmark's folder.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,6 +11,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -47,7 +50,8 @@ bool writeLines(const QString &folder, const QString &name, const Lines &lines, 
     for (const QByteArray &line : lines)
         bytes += line + "\r\n";
     QFile file(platform::resolvePath(folder, name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
         *error = QStringLiteral("cannot write ") + file.fileName();
         return false;
     }
@@ -55,7 +59,8 @@ bool writeLines(const QString &folder, const QString &name, const Lines &lines, 
 }
 
 // `count` lines taken from `source` in turn, from its start again when it runs out.
-Lines cycle(const Lines &source, int count, const std::function<QByteArray(QByteArray, int)> &remake)
+Lines cycle(const Lines &source, int count,
+            const std::function<QByteArray(QByteArray, int)> &remake)
 {
     Lines out;
     out.reserve(count);
@@ -193,6 +198,31 @@ bool fillCourseToCapacity(const QString &folder, QString *error)
             return false;
     }
     return true;
+}
+
+qsizetype plainReadLines(const QStringList &files)
+{
+    qsizetype characters = 0;
+    for (const QString &name : files) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        QStringDecoder decoder("windows-1250");
+        while (!file.atEnd()) {
+            const QString line = decoder.decode(file.readLine());
+            characters += line.size();
+        }
+    }
+    return characters;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 bool fillWordBaseToCapacity(const QString &folder, QString *error)

@@ -6,6 +6,9 @@
 // capacity; nothing is written past a capacity, so a program loads them without a message.
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace bench {
 
@@ -23,5 +26,13 @@ bool fillCourseToCapacity(const QString &folder, QString *error);
 // Rewrites the English profile's two word-base files in `folder` (a copy of the demo trainer)
 // with 15 000 entries: the demo's words first, then its sentences, each numbered anew.
 bool fillWordBaseToCapacity(const QString &folder, QString *error);
+
+// What the loaders are compared with: the files read line by line and decoded from the Central
+// European code page, nothing more. The number of characters read; -1 when a file cannot be
+// opened.
+qsizetype plainReadLines(const QStringList &files);
+
+// The median of some measurements (none: 0).
+double median(std::vector<double> values);
 
 }  // namespace bench
