@@ -2,18 +2,14 @@
 
 #include "common/widgets/podklad.h"
 #include "course/core/postepy.h"
-#include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/dialogi_dd/dialogiddform.h"
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
+#include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
-#include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
-#include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
-#include "course/exercises/vocabulary/memory/memoryform.h"
-#include "course/exercises/vocabulary/wisielec/wisielecform.h"
-#include "course/exercises/vocabulary/krzyzowka/krzyzowkaform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
 #include "course/exercises/choice/tf/tfform.h"
@@ -23,11 +19,15 @@
 #include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/wpisform.h"
 #include "course/exercises/typing/wpis_tab/wpistabform.h"
-#include "course/exercises/typing/zdania/zdaniaform.h"
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
+#include "course/exercises/typing/zdania/zdaniaform.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
+#include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
+#include "course/exercises/vocabulary/krzyzowka/krzyzowkaform.h"
+#include "course/exercises/vocabulary/memory/memoryform.h"
 #include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
 #include "course/exercises/vocabulary/slowka/slowkaform.h"
+#include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/hub/hub.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/aboutform.h"
@@ -72,14 +72,15 @@ template <typename Ekran> void zwolnij(platform::OnDemand<Ekran> &ekran)
 // TWybTestForm, TZdaniaNagrywanieForm, TOEgzForm, TTimerForm, TWybFilmForm, TTestWynikForm,
 // TUmbInfoForm.
 // The screens of the way to the login (the start screen, the backdrop, the hub with the icons,
-// the login dialogs and the information window) are made here in that order; every other screen
+// the login window and the information window) are made here in that order; every other screen
 // is made the first time the program reaches it, which no learner can tell apart.
 void UtworzEkrany()
 {
     EkranyKursu &e = Ekrany();
     e.StartForm.prepare([] { return new TStartForm; }, true);
     e.MainForm.prepare([] { return new TMainForm; });
-    e.PodkladForm.prepare([] { return new TPodkladForm(QStringLiteral("ORL & UMB Course")); }, true);
+    e.PodkladForm.prepare([] { return new TPodkladForm(QStringLiteral("ORL & UMB Course")); },
+                          true);
     e.Form5.prepare([] { return new TForm5; }, true);
     e.Prezentacje_Form.prepare([] { return new TPrezentacje_Form; });
     e.OdkrywanieForm.prepare([] { return new TOdkrywanieForm; });
@@ -112,8 +113,8 @@ void UtworzEkrany()
     e.ZdaniaPytForm.prepare([] { return new TZdaniaPytForm; });
     e.DialDymkiForm.prepare([] { return new TDialDymkiForm; });
     e.Form9.prepare([logowanie] { return new TForm9(logowanie); }, true);
-    e.Form10.prepare([logowanie] { return new TForm10(logowanie); }, true);
-    e.Form9->setForm10(e.Form10);
+    e.Form10.prepare([logowanie] { return new TForm10(logowanie); });
+    e.Form9->setForm10([] { return Ekrany().Form10.get(); });
     e.DialogiOdpowiedziForm.prepare([] { return new TDialogiOdpowiedziForm; });
     e.AboutForm.prepare([] { return new TAboutForm; });
     e.TlumaczenieForm.prepare([] { return new TTlumaczenieForm; });

@@ -27,8 +27,8 @@ template <typename Ekran> void zwolnij(platform::OnDemand<Ekran> &ekran)
 // The screens in the order of their creation: TMain_Form (creating it reads the configuration),
 // TPodkladForm, TForm20, TForm5, TForm4, TForm6, TForm50, TForm10, TForm9, TQuestionForm,
 // TAnimkaForm. The screens of the way to the login are made here in that order; the drill, its
-// answer window, the list, the exit question and the character are made the first time the
-// program reaches them, which no learner can tell apart.
+// answer window, the list, the new-learner window, the exit question and the character are made
+// the first time the program reaches them, which no learner can tell apart.
 bool UtworzEkranyTrenera(const QString &katalogProgramu)
 {
     if (!KonfiguracjaStartowa(katalogProgramu))
@@ -46,8 +46,9 @@ bool UtworzEkranyTrenera(const QString &katalogProgramu)
     // A double click on a list of the main screen opens it on the list screen.
     UstawOtwieranieListy([] { EkranyTrenera().Form50->exec(); });
     const WariantLogowania logowanie = WariantLogowaniaTrenera();
-    e.Form10.prepare([logowanie] { return new TForm10(logowanie); }, true);
-    e.Form9.prepare([logowanie] { return new TForm9(logowanie, EkranyTrenera().Form10); }, true);
+    e.Form10.prepare([logowanie] { return new TForm10(logowanie); });
+    e.Form9.prepare([logowanie] { return new TForm9(logowanie); }, true);
+    e.Form9->setForm10([] { return EkranyTrenera().Form10.get(); });
     e.QuestionForm.prepare([] { return new TQuestionForm; });
     e.AnimkaForm.prepare([] { return new TAnimkaForm; });
     return true;

@@ -86,12 +86,17 @@ private Q_SLOTS:
             mediaAtLogin = platform::mediaSystemReady();
             const EkranyKursu &e = Ekrany();
             const std::pair<const char *, bool> screens[] = {
-                {"StartForm", e.StartForm.made()},     {"PodkladForm", e.PodkladForm.made()},
-                {"Form5", e.Form5.made()},             {"Form9", e.Form9.made()},
-                {"Form10", e.Form10.made()},           {"InfoForm", e.InfoForm.made()},
-                {"MainForm", e.MainForm.made()},       {"C_MC_Form", e.C_MC_Form.made()},
+                {"StartForm", e.StartForm.made()},
+                {"PodkladForm", e.PodkladForm.made()},
+                {"Form5", e.Form5.made()},
+                {"Form9", e.Form9.made()},
+                {"Form10", e.Form10.made()},
+                {"InfoForm", e.InfoForm.made()},
+                {"MainForm", e.MainForm.made()},
+                {"C_MC_Form", e.C_MC_Form.made()},
                 {"MultimediaForm", e.MultimediaForm.made()},
-                {"ZdaniaPytForm", e.ZdaniaPytForm.made()}, {"ScoreForm", e.ScoreForm.made()},
+                {"ZdaniaPytForm", e.ZdaniaPytForm.made()},
+                {"ScoreForm", e.ScoreForm.made()},
             };
             for (auto [name, made] : screens)
                 if (made)
@@ -101,8 +106,8 @@ private Q_SLOTS:
         watch.start(10);
         QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
         QVERIFY(!mediaAtLogin);
-        QCOMPARE(madeAtLogin, (QStringList{"StartForm", "PodkladForm", "Form5", "Form9", "Form10",
-                                           "InfoForm"}));
+        QCOMPARE(madeAtLogin,
+                 (QStringList{"StartForm", "PodkladForm", "Form5", "Form9", "InfoForm"}));
         // Reached, a screen is made once and kept.
         QVERIFY(!Ekrany().ScoreForm.made());
         TScoreForm *score = Ekrany().ScoreForm;

@@ -64,7 +64,8 @@ private Q_SLOTS:
     }
 
     // The login comes up without the media system (set up by the first sound) and without the
-    // drill, list, exit-question and character screens, which are made when first reached.
+    // drill, list, new-learner, exit-question and character screens, which are made when first
+    // reached.
     void theWayToTheLoginSetsUpNoMediaAndMakesOnlyItsScreens()
     {
         TempInstall install;
@@ -86,9 +87,9 @@ private Q_SLOTS:
             const EkranyWordelle &e = EkranyTrenera();
             checked = true;
             mediaAtLogin = platform::mediaSystemReady();
-            loginScreensMade = e.Main_Form.made() && e.PodkladForm.made() && e.Form20.made() &&
-                               e.Form5.made() && e.Form10.made();
-            othersMade = e.Form4.made() || e.Form6.made() || e.Form50.made() ||
+            loginScreensMade =
+                e.Main_Form.made() && e.PodkladForm.made() && e.Form20.made() && e.Form5.made();
+            othersMade = e.Form4.made() || e.Form6.made() || e.Form50.made() || e.Form10.made() ||
                          e.QuestionForm.made() || e.AnimkaForm.made();
             QTest::keyClick(login, Qt::Key_Return);
         });
