@@ -1,79 +1,33 @@
-// Loading the trainer's word base filled to its capacity (15 000 entries) with the headwords of
-// the English–Polish FreeDict dictionary and their first senses, next to a plain loop that only
-// reads the same file line by line and decodes it. The loader should take at most twice as long
-// as the plain read.
+// The trainer's word base filled to its capacity (15 000 entries) with the demo base's own
+// entries, numbered anew: loading it, next to a plain loop that only reads the same files line by
+// line and decodes them (the loader should take at most twice as long), and a drill question of
+// each drill type built over it (within 5 ms).
 
-#include "demo/freedict.h"
-#include "demo/wordelle_base.h"
+#include "bench/capacity.h"
 #include "trainer/core/baza_slow.h"
 #include "trainer/core/ustawienia.h"
+#include "trainer/drills/przebieg.h"
 
-#include "common/platform/codepage.h"
 #include "common/platform/messages.h"
 
-#include <QFile>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int groupSize = 152;  // 15 000 entries in groups 1..99
-
 struct FilledBase {
     QTemporaryDir dir;
-    QString file;
+    QStringList files;
 
-    void write(const QString &name, const QByteArray &bytes)
-    {
-        QFile out(dir.filePath(name));
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(name));
-    }
-
-    // Every headword with a first sense, in the order of the index; when they run out before
-    // the capacity they come round again with a number after them.
     FilledBase()
     {
-        demo::FreeDict dictionary;
         QString error;
-        if (!dictionary.open(QString::fromLatin1(demo::freeDictIndex),
-                             QString::fromLatin1(demo::freeDictText), &error))
-            qFatal("the dictionary cannot be read: %s", qPrintable(error));
-        QList<demo::BaseEntry> pool;
-        for (const QString &headword : dictionary.headwords()) {
-            const std::optional<demo::FirstSense> sense = dictionary.sense(headword);
-            if (!sense)
-                continue;
-            demo::BaseEntry entry;
-            entry.foreign = headword;
-            entry.polish = sense->polish;
-            entry.wordClass = sense->wordClass;
-            entry.comment = QStringLiteral("An example with ") + headword + u'.';
-            entry.group = 1;
-            entry.id = 1;
-            if (demo::baseLineProblem(entry).isEmpty())
-                pool.append(entry);
-        }
-        if (pool.isEmpty())
-            qFatal("the dictionary gave no entries");
-        QByteArray bytes;
-        for (int id = 1; id <= MaksHasel; ++id) {
-            const qsizetype round = (id - 1) / pool.size();
-            demo::BaseEntry entry = pool[(id - 1) % pool.size()];
-            if (round > 0)
-                entry.foreign += u' ' + QString::number(round + 1);
-            entry.id = id;
-            entry.group = 1 + (id - 1) / groupSize;
-            entry.level = 1 + id % 2;
-            bytes += demo::baseLine(entry) + "\r\n";
-        }
-        write("voc.ini", "[voc]\r\n1\r\n");
-        write("prof_vc.txt", "[profil]\r\n1\r\n0\r\nEnglish\r\n0\r\n0\r\n");
-        write("b_sb_orl_umb.txt", bytes);
-        file = dir.filePath("b_sb_orl_umb.txt");
-
+        if (!bench::copyFolder(bench::demoFolder(QStringLiteral("wordelle")), dir.path()) ||
+            !bench::fillWordBaseToCapacity(dir.path(), &error))
+            qFatal("cannot make the filled base (build the project first): %s", qPrintable(error));
+        files = {dir.filePath(QStringLiteral("b_sb_orl_umb.txt")),
+                 dir.filePath(QStringLiteral("sb_orl_umb.txt"))};
         platform::setMessageHandler([](const platform::Message &m) {
             qFatal("unexpected message: %s", qPrintable(m.text));
             return platform::Answer::Ok;
@@ -96,29 +50,51 @@ void BM_LoadWordBase(benchmark::State &state)
         WczytajBazeSlow();
         benchmark::DoNotOptimize(Baza().LiczbaHasel());
     }
-    if (Baza().LiczbaHasel() != MaksHasel || Baza().BazaSlow[MaksHasel].Id != MaksHasel)
+    if (Baza().LiczbaHasel() != MaksHasel)
         state.SkipWithError("the base was not filled to capacity");
 }
 BENCHMARK(BM_LoadWordBase)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadLineByLine(benchmark::State &state)
 {
-    const QString &name = base().file;
+    const QStringList &files = base().files;
     for (auto _ : state) {
-        qsizetype characters = 0;
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot open the word base");
-        QStringDecoder decoder("windows-1250");
-        while (!file.atEnd()) {
-            const QString line = decoder.decode(file.readLine());
-            characters += line.size();
-        }
+        const qsizetype characters = bench::plainReadLines(files);
+        if (characters < 0)
+            state.SkipWithError("cannot open a file");
         benchmark::DoNotOptimize(characters);
     }
 }
 BENCHMARK(BM_PlainReadLineByLine)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// A list of the last entries of a kind (words below 60000, sentences from it) opened as the main
+// screen opens one, then one question after another of a drill type.
+void BM_DrillQuestion(benchmark::State &state)
+{
+    base();
+    const int typ = int(state.range(0));
+    const bool zdania = typ == ZdaniaWybor;
+    BazaTrenera &b = Baza();
+    b.ZestawCwiczenia.clear();
+    for (int i = b.LiczbaHasel(); i >= 1 && b.ZestawCwiczenia.count() < 16; --i)
+        if ((b.BazaSlow[i].Id >= 60000) == zdania)
+            b.ZestawCwiczenia.append({b.BazaSlow[i].Id, 0});
+    for (_PozycjaZestawu &p : b.ZestawCwiczenia)
+        p.Pozycja = PozycjaWBazie(p.Id);
+    UstawPrzebieg(typ);
+    RozpocznijPrzebieg();
+    for (auto _ : state) {
+        if (!NastepnePytanie()) {
+            state.SkipWithError("the list has no question");
+            break;
+        }
+        benchmark::DoNotOptimize(Przebieg().Opcje);
+    }
+}
+BENCHMARK(BM_DrillQuestion)
+    ->Arg(RozumienieTekstu)
+    ->Arg(WpisywanieTlumaczenia)
+    ->Arg(ZdaniaWybor)
+    ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+}  // namespace

@@ -61,6 +61,9 @@ const Table &table(CodePage codePage)
 
 QString decode(QByteArrayView bytes, CodePage codePage)
 {
+    // An empty field (there are many in a full table) costs no memory of its own.
+    if (bytes.isEmpty())
+        return {};
     const Table &t = table(codePage);
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());

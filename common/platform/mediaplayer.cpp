@@ -1,5 +1,6 @@
 #include "common/platform/mediaplayer.h"
 
+#include "common/platform/mediasystem.h"
 #include "common/platform/wait.h"
 
 #include <QAudioOutput>
@@ -28,7 +29,8 @@ QMediaPlayer *MediaPlayer::backend()
         return m_player;
     // Setting up the media system looks for every audio system of the machine once: it waits
     // until a sound is needed (or until prepare()), off the way to the first window.
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    prepareMediaSystem();
+    const BusyCursor busy;
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(this);
     m_player->setAudioOutput(m_audio);
@@ -54,7 +56,6 @@ QMediaPlayer *MediaPlayer::backend()
                 if (m_playing)
                     endPlay(PlaybackEnd::Failed);
             });
-    QGuiApplication::restoreOverrideCursor();
     return m_player;
 }
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -11,11 +13,41 @@ namespace platform {
 // the capacity. Index 0 does not exist. Every record from 1 to the capacity can be reached
 // (some tables prepare the record past the count before they count it); reaching outside
 // 1..Capacity is a programming error and stops the program instead of touching memory.
+//
+// The room for every record is set aside when the table is made, so a record never moves and a
+// reference to it stays good; a record is only built when it is first reached, so a large table
+// that holds few records costs little memory and no time to make.
 template <typename T, int Capacity> class FixedTable {
     static_assert(Capacity > 0);
 
 public:
-    FixedTable() : m_records(Capacity) {}
+    FixedTable() { m_records.reserve(Capacity); }
+    FixedTable(const FixedTable &other) : FixedTable() { *this = other; }
+    FixedTable &operator=(const FixedTable &other)
+    {
+        if (this != &other) {
+            m_records.assign(other.m_records.begin(), other.m_records.end());
+            m_count = other.m_count;
+        }
+        return *this;
+    }
+    // A table moved away from is left empty, with its room set aside again.
+    FixedTable(FixedTable &&other) noexcept
+        : m_records(std::move(other.m_records)), m_count(std::exchange(other.m_count, 0))
+    {
+        other.m_records = {};
+        other.m_records.reserve(Capacity);
+    }
+    FixedTable &operator=(FixedTable &&other) noexcept
+    {
+        if (this != &other) {
+            m_records.assign(std::make_move_iterator(other.m_records.begin()),
+                             std::make_move_iterator(other.m_records.end()));
+            m_count = std::exchange(other.m_count, 0);
+            other.m_records.clear();
+        }
+        return *this;
+    }
 
     static constexpr int capacity() { return Capacity; }
     int count() const { return m_count; }
@@ -25,11 +57,15 @@ public:
     T &operator[](int index)
     {
         check(index);
+        reach(index);
         return m_records[static_cast<size_t>(index - 1)];
     }
+    // A record never reached reads as an empty one.
     const T &operator[](int index) const
     {
         check(index);
+        if (static_cast<size_t>(index) > m_records.size())
+            return blank();
         return m_records[static_cast<size_t>(index - 1)];
     }
 
@@ -38,15 +74,19 @@ public:
     {
         if (m_count == Capacity)
             return false;
-        m_records[static_cast<size_t>(m_count++)] = std::move(record);
+        if (static_cast<size_t>(m_count) < m_records.size())
+            m_records[static_cast<size_t>(m_count)] = std::move(record);
+        else
+            m_records.push_back(std::move(record));
+        ++m_count;
         return true;
     }
 
     // Empties the table; the records themselves are reset too, so no stale value survives.
     void clear()
     {
-        for (int i = 0; i < m_count; ++i)
-            m_records[static_cast<size_t>(i)] = T{};
+        for (T &record : m_records)
+            record = T{};
         m_count = 0;
     }
 
@@ -63,6 +103,17 @@ private:
     {
         if (index < 1 || index > Capacity)
             qFatal("FixedTable: index %d outside 1..%d", index, Capacity);
+    }
+    // Builds the records up to the index (within the room set aside: nothing moves).
+    void reach(int index)
+    {
+        if (static_cast<size_t>(index) > m_records.size())
+            m_records.resize(static_cast<size_t>(index));
+    }
+    static const T &blank()
+    {
+        static const T empty{};
+        return empty;
     }
 
     std::vector<T> m_records;

@@ -5,22 +5,20 @@
 
 #include <QFile>
 
+#include <type_traits>
+
 namespace platform {
 
 namespace {
 
-QString asLine(QStringView text)
-{
-    return text.toString();
-}
-
-QByteArrayView asLine(QByteArrayView bytes)
-{
-    return bytes;
-}
-
 template <typename Lines, typename View> Lines splitAtLineEnds(View text)
 {
+    const auto asLine = [](View line) {
+        if constexpr (std::is_same_v<typename Lines::value_type, QString>)
+            return line.toString();
+        else
+            return line;
+    };
     Lines lines;
     const qsizetype size = text.size();
     qsizetype start = 0;
@@ -43,6 +41,11 @@ template <typename Lines, typename View> Lines splitAtLineEnds(View text)
 QStringList splitLines(QStringView text)
 {
     return splitAtLineEnds<QStringList>(text);
+}
+
+QList<QStringView> splitLineViews(QStringView text)
+{
+    return splitAtLineEnds<QList<QStringView>>(text);
 }
 
 QList<QByteArrayView> splitByteLines(QByteArrayView bytes)
@@ -68,6 +71,17 @@ std::optional<QStringList> readTextLines(const QString &path, CodePage codePage)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return splitLines(decode(file.readAll(), codePage));
+}
+
+std::optional<TextFile> readTextFile(const QString &path, CodePage codePage)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    TextFile text;
+    text.text = decode(file.readAll(), codePage);
+    text.lines = splitLineViews(text.text);
+    return text;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "common/recorder/rejestrator.h"
 
+#include "common/platform/mediasystem.h"
 #include "common/platform/messages.h"
 #include "common/platform/filelock.h"
 #include "common/platform/wave.h"
@@ -79,6 +80,7 @@ void RejestratorGlosu::RozpocznijNagrywanie()
     zamknij();
     m_nagrywa = true;
     m_blad.clear();
+    platform::prepareMediaSystem();
     const QAudioDevice urzadzenie = QMediaDevices::defaultAudioInput();
     if (urzadzenie.isNull()) {
         blad(QStringLiteral("Nie znaleziono mikrofonu ani innego urządzenia nagrywającego."),

@@ -323,6 +323,8 @@ void TForm9::Button1Click()
         platform::Komunikat(TekstPelnejListy(m_wariant.Pojemnosc));
         return;
     }
+    if (!m_form10 && m_dajForm10)
+        m_form10 = m_dajForm10();
     if (!m_form10)
         m_form10 = new TForm10(m_wariant, this);
     const bool dodano = m_form10->exec() == QDialog::Accepted;

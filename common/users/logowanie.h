@@ -99,6 +99,8 @@ public:
     TTransparentButton *L_powtorki;  // the new-learner button
 
     void setForm10(TForm10 *form10) { m_form10 = form10; }
+    // The program's new-learner window, reached (and made) when the learner first asks for it.
+    void setForm10(std::function<TForm10 *()> form10) { m_dajForm10 = std::move(form10); }
     TForm10 *Form10() const { return m_form10; }
     bool ZakonczProgram() const { return m_zakoncz; }
 
@@ -123,5 +125,6 @@ private:
 
     WariantLogowania m_wariant;
     TForm10 *m_form10;
+    std::function<TForm10 *()> m_dajForm10;
     bool m_zakoncz = false;
 };

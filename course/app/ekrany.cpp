@@ -2,18 +2,14 @@
 
 #include "common/widgets/podklad.h"
 #include "course/core/postepy.h"
-#include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/dd/ddform.h"
 #include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/dialogi_dd/dialogiddform.h"
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
+#include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
-#include "course/exercises/choice/bady/badyform.h"
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
-#include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
-#include "course/exercises/vocabulary/memory/memoryform.h"
-#include "course/exercises/vocabulary/wisielec/wisielecform.h"
-#include "course/exercises/vocabulary/krzyzowka/krzyzowkaform.h"
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
 #include "course/exercises/choice/tf/tfform.h"
@@ -23,11 +19,15 @@
 #include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/wpis/wpisform.h"
 #include "course/exercises/typing/wpis_tab/wpistabform.h"
-#include "course/exercises/typing/zdania/zdaniaform.h"
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
+#include "course/exercises/typing/zdania/zdaniaform.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
+#include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
+#include "course/exercises/vocabulary/krzyzowka/krzyzowkaform.h"
+#include "course/exercises/vocabulary/memory/memoryform.h"
 #include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
 #include "course/exercises/vocabulary/slowka/slowkaform.h"
+#include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/hub/hub.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/aboutform.h"
@@ -54,10 +54,9 @@
 
 namespace {
 
-template <typename Ekran> void zwolnij(Ekran *&ekran)
+template <typename Ekran> void zwolnij(platform::OnDemand<Ekran> &ekran)
 {
-    delete ekran;
-    ekran = nullptr;
+    delete ekran.release();
 }
 
 }  // namespace
@@ -72,31 +71,35 @@ template <typename Ekran> void zwolnij(Ekran *&ekran)
 // TScoreForm, TCW_WpisTabForm, TTekstOpisForm, TBadyForm, TPytOdpForm, TListeningForm,
 // TWybTestForm, TZdaniaNagrywanieForm, TOEgzForm, TTimerForm, TWybFilmForm, TTestWynikForm,
 // TUmbInfoForm.
+// The screens of the way to the login (the start screen, the backdrop, the hub with the icons,
+// the login window and the information window) are made here in that order; every other screen
+// is made the first time the program reaches it, which no learner can tell apart.
 void UtworzEkrany()
 {
     EkranyKursu &e = Ekrany();
-    e.StartForm = new TStartForm;
-    e.MainForm = new TMainForm;
-    e.PodkladForm = new TPodkladForm(QStringLiteral("ORL & UMB Course"));
-    e.Form5 = new TForm5;
-    e.Prezentacje_Form = new TPrezentacje_Form;
-    e.OdkrywanieForm = new TOdkrywanieForm;
-    e.RozumienieForm = new TRozumienieForm;
-    e.Dialogi_Form = new TDialogi_Form;
-    e.CW_WpisForm = new TCW_WpisForm;
-    e.SlowkaForm = new TSlowkaForm;
-    e.ZdaniaForm = new TZdaniaForm;
-    e.Cw3Form = new TCw3Form;
-    e.C_MC_Form = new TC_MC_Form;
-    e.C_TF_Form = new TC_TF_Form;
-    e.CW_Wpisywanie1Form = new TCW_Wpisywanie1Form;
-    e.C_DefForm = new TC_DefForm;
-    e.C_DDForm = new TC_DDForm;
-    e.MultimediaForm = new TMultimediaForm;
-    e.DialogiDD_Form = new TDialogiDD_Form;
-    e.UstawianieForm = new TUstawianieForm;
-    e.Gramatyka_Form = new TGramatyka_Form;
-    e.WisielecForm = new TWisielecForm;
+    e.StartForm.prepare([] { return new TStartForm; }, true);
+    e.MainForm.prepare([] { return new TMainForm; });
+    e.PodkladForm.prepare([] { return new TPodkladForm(QStringLiteral("ORL & UMB Course")); },
+                          true);
+    e.Form5.prepare([] { return new TForm5; }, true);
+    e.Prezentacje_Form.prepare([] { return new TPrezentacje_Form; });
+    e.OdkrywanieForm.prepare([] { return new TOdkrywanieForm; });
+    e.RozumienieForm.prepare([] { return new TRozumienieForm; });
+    e.Dialogi_Form.prepare([] { return new TDialogi_Form; });
+    e.CW_WpisForm.prepare([] { return new TCW_WpisForm; });
+    e.SlowkaForm.prepare([] { return new TSlowkaForm; });
+    e.ZdaniaForm.prepare([] { return new TZdaniaForm; });
+    e.Cw3Form.prepare([] { return new TCw3Form; });
+    e.C_MC_Form.prepare([] { return new TC_MC_Form; });
+    e.C_TF_Form.prepare([] { return new TC_TF_Form; });
+    e.CW_Wpisywanie1Form.prepare([] { return new TCW_Wpisywanie1Form; });
+    e.C_DefForm.prepare([] { return new TC_DefForm; });
+    e.C_DDForm.prepare([] { return new TC_DDForm; });
+    e.MultimediaForm.prepare([] { return new TMultimediaForm; });
+    e.DialogiDD_Form.prepare([] { return new TDialogiDD_Form; });
+    e.UstawianieForm.prepare([] { return new TUstawianieForm; });
+    e.Gramatyka_Form.prepare([] { return new TGramatyka_Form; });
+    e.WisielecForm.prepare([] { return new TWisielecForm; });
     // The recording spots of the side texts open the media window as a recording player.
     UstawOtwieranieNagrania([](const QString &sciezka) { PokazMultimedia(2, sciezka); });
 
@@ -105,33 +108,33 @@ void UtworzEkrany()
     WariantLogowania logowanie =
         WariantLernika(platform::withTrailingSlash(QDir::currentPath()), e.Form5->MyImageList1, {});
     logowanie.Zaloguj = [](const _Uzytkownik &uczen) { return ZalogujUzytkownika(uczen.Numer); };
-    e.SecondForm = new TSecondForm;
-    e.MemoryForm = new TMemoryForm;
-    e.ZdaniaPytForm = new TZdaniaPytForm;
-    e.DialDymkiForm = new TDialDymkiForm;
-    e.Form9 = new TForm9(logowanie);
-    e.Form10 = new TForm10(logowanie);
-    e.Form9->setForm10(e.Form10);
-    e.DialogiOdpowiedziForm = new TDialogiOdpowiedziForm;
-    e.AboutForm = new TAboutForm;
-    e.TlumaczenieForm = new TTlumaczenieForm;
-    e.InfoForm = new TInfoForm;
-    e.Film_tlumaczenieForm = new TFilm_tlumaczenieForm;
+    e.SecondForm.prepare([] { return new TSecondForm; });
+    e.MemoryForm.prepare([] { return new TMemoryForm; });
+    e.ZdaniaPytForm.prepare([] { return new TZdaniaPytForm; });
+    e.DialDymkiForm.prepare([] { return new TDialDymkiForm; });
+    e.Form9.prepare([logowanie] { return new TForm9(logowanie); }, true);
+    e.Form10.prepare([logowanie] { return new TForm10(logowanie); });
+    e.Form9->setForm10([] { return Ekrany().Form10.get(); });
+    e.DialogiOdpowiedziForm.prepare([] { return new TDialogiOdpowiedziForm; });
+    e.AboutForm.prepare([] { return new TAboutForm; });
+    e.TlumaczenieForm.prepare([] { return new TTlumaczenieForm; });
+    e.InfoForm.prepare([] { return new TInfoForm; }, true);
+    e.Film_tlumaczenieForm.prepare([] { return new TFilm_tlumaczenieForm; });
     // The short messages of the course come in the information window from now on.
     UstawOknoInformacji([](const QString &tekst) { Ekrany().InfoForm->Pokaz(tekst); });
-    e.ScoreForm = new TScoreForm;
-    e.CW_WpisTabForm = new TCW_WpisTabForm;
-    e.TekstOpisForm = new TTekstOpisForm;
-    e.BadyForm = new TBadyForm;
-    e.PytOdpForm = new TPytOdpForm;
-    e.ListeningForm = new TListeningForm;
-    e.WybTestForm = new TWybTestForm;
-    e.ZdaniaNagrywanieForm = new TZdaniaNagrywanieForm;
-    e.OEgzForm = new TOEgzForm;
-    e.TimerForm = new TTimerForm;
-    e.WybFilmForm = new TWybFilmForm;
-    e.TestWynikForm = new TTestWynikForm;
-    e.UmbInfoForm = new TUmbInfoForm;
+    e.ScoreForm.prepare([] { return new TScoreForm; });
+    e.CW_WpisTabForm.prepare([] { return new TCW_WpisTabForm; });
+    e.TekstOpisForm.prepare([] { return new TTekstOpisForm; });
+    e.BadyForm.prepare([] { return new TBadyForm; });
+    e.PytOdpForm.prepare([] { return new TPytOdpForm; });
+    e.ListeningForm.prepare([] { return new TListeningForm; });
+    e.WybTestForm.prepare([] { return new TWybTestForm; });
+    e.ZdaniaNagrywanieForm.prepare([] { return new TZdaniaNagrywanieForm; });
+    e.OEgzForm.prepare([] { return new TOEgzForm; });
+    e.TimerForm.prepare([] { return new TTimerForm; });
+    e.WybFilmForm.prepare([] { return new TWybFilmForm; });
+    e.TestWynikForm.prepare([] { return new TTestWynikForm; });
+    e.UmbInfoForm.prepare([] { return new TUmbInfoForm; });
 }
 
 void ZwolnijEkrany()

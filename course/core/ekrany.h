@@ -1,8 +1,11 @@
 #pragma once
 
-// Every screen of the course player, created once at start-up in a fixed order and kept until
-// the program ends; code reaches each screen here. The start screen comes first: it is the main
-// window. The screens are created and destroyed by the program's start-up.
+#include "common/platform/ondemand.h"
+
+// Every screen of the course player, each made once and kept until the program ends; code
+// reaches each screen here. The program's start-up says how each is made, in a fixed order, and
+// makes the screens of the way to the login at once (the start screen first: it is the main
+// window); any other screen is made the first time code reaches it. The start-up destroys them.
 
 class TStartForm;
 class TMainForm;
@@ -52,52 +55,52 @@ class TZdaniaPytForm;
 class TDialDymkiForm;
 
 struct EkranyKursu {
-    TStartForm *StartForm = nullptr;
-    TMainForm *MainForm = nullptr;
-    TPodkladForm *PodkladForm = nullptr;
-    TForm5 *Form5 = nullptr;
-    TPrezentacje_Form *Prezentacje_Form = nullptr;
-    TOdkrywanieForm *OdkrywanieForm = nullptr;
-    TRozumienieForm *RozumienieForm = nullptr;
-    TDialogi_Form *Dialogi_Form = nullptr;
-    TCW_WpisForm *CW_WpisForm = nullptr;
-    TSlowkaForm *SlowkaForm = nullptr;
-    TZdaniaForm *ZdaniaForm = nullptr;
-    TCw3Form *Cw3Form = nullptr;
-    TC_MC_Form *C_MC_Form = nullptr;
-    TC_TF_Form *C_TF_Form = nullptr;
-    TCW_Wpisywanie1Form *CW_Wpisywanie1Form = nullptr;
-    TC_DefForm *C_DefForm = nullptr;
-    TC_DDForm *C_DDForm = nullptr;
-    TMultimediaForm *MultimediaForm = nullptr;
-    TDialogiDD_Form *DialogiDD_Form = nullptr;
-    TUstawianieForm *UstawianieForm = nullptr;
-    TGramatyka_Form *Gramatyka_Form = nullptr;
-    TWisielecForm *WisielecForm = nullptr;
-    TMemoryForm *MemoryForm = nullptr;
-    TSecondForm *SecondForm = nullptr;
-    TZdaniaPytForm *ZdaniaPytForm = nullptr;
-    TDialDymkiForm *DialDymkiForm = nullptr;
-    TForm9 *Form9 = nullptr;    // login
-    TForm10 *Form10 = nullptr;  // new learner
-    TDialogiOdpowiedziForm *DialogiOdpowiedziForm = nullptr;
-    TAboutForm *AboutForm = nullptr;
-    TTlumaczenieForm *TlumaczenieForm = nullptr;
-    TInfoForm *InfoForm = nullptr;
-    TFilm_tlumaczenieForm *Film_tlumaczenieForm = nullptr;
-    TScoreForm *ScoreForm = nullptr;
-    TCW_WpisTabForm *CW_WpisTabForm = nullptr;
-    TTekstOpisForm *TekstOpisForm = nullptr;
-    TBadyForm *BadyForm = nullptr;
-    TPytOdpForm *PytOdpForm = nullptr;
-    TListeningForm *ListeningForm = nullptr;
-    TWybTestForm *WybTestForm = nullptr;
-    TZdaniaNagrywanieForm *ZdaniaNagrywanieForm = nullptr;
-    TOEgzForm *OEgzForm = nullptr;
-    TTimerForm *TimerForm = nullptr;
-    TWybFilmForm *WybFilmForm = nullptr;
-    TTestWynikForm *TestWynikForm = nullptr;
-    TUmbInfoForm *UmbInfoForm = nullptr;
+    platform::OnDemand<TStartForm> StartForm;
+    platform::OnDemand<TMainForm> MainForm;
+    platform::OnDemand<TPodkladForm> PodkladForm;
+    platform::OnDemand<TForm5> Form5;
+    platform::OnDemand<TPrezentacje_Form> Prezentacje_Form;
+    platform::OnDemand<TOdkrywanieForm> OdkrywanieForm;
+    platform::OnDemand<TRozumienieForm> RozumienieForm;
+    platform::OnDemand<TDialogi_Form> Dialogi_Form;
+    platform::OnDemand<TCW_WpisForm> CW_WpisForm;
+    platform::OnDemand<TSlowkaForm> SlowkaForm;
+    platform::OnDemand<TZdaniaForm> ZdaniaForm;
+    platform::OnDemand<TCw3Form> Cw3Form;
+    platform::OnDemand<TC_MC_Form> C_MC_Form;
+    platform::OnDemand<TC_TF_Form> C_TF_Form;
+    platform::OnDemand<TCW_Wpisywanie1Form> CW_Wpisywanie1Form;
+    platform::OnDemand<TC_DefForm> C_DefForm;
+    platform::OnDemand<TC_DDForm> C_DDForm;
+    platform::OnDemand<TMultimediaForm> MultimediaForm;
+    platform::OnDemand<TDialogiDD_Form> DialogiDD_Form;
+    platform::OnDemand<TUstawianieForm> UstawianieForm;
+    platform::OnDemand<TGramatyka_Form> Gramatyka_Form;
+    platform::OnDemand<TWisielecForm> WisielecForm;
+    platform::OnDemand<TMemoryForm> MemoryForm;
+    platform::OnDemand<TSecondForm> SecondForm;
+    platform::OnDemand<TZdaniaPytForm> ZdaniaPytForm;
+    platform::OnDemand<TDialDymkiForm> DialDymkiForm;
+    platform::OnDemand<TForm9> Form9;    // login
+    platform::OnDemand<TForm10> Form10;  // new learner
+    platform::OnDemand<TDialogiOdpowiedziForm> DialogiOdpowiedziForm;
+    platform::OnDemand<TAboutForm> AboutForm;
+    platform::OnDemand<TTlumaczenieForm> TlumaczenieForm;
+    platform::OnDemand<TInfoForm> InfoForm;
+    platform::OnDemand<TFilm_tlumaczenieForm> Film_tlumaczenieForm;
+    platform::OnDemand<TScoreForm> ScoreForm;
+    platform::OnDemand<TCW_WpisTabForm> CW_WpisTabForm;
+    platform::OnDemand<TTekstOpisForm> TekstOpisForm;
+    platform::OnDemand<TBadyForm> BadyForm;
+    platform::OnDemand<TPytOdpForm> PytOdpForm;
+    platform::OnDemand<TListeningForm> ListeningForm;
+    platform::OnDemand<TWybTestForm> WybTestForm;
+    platform::OnDemand<TZdaniaNagrywanieForm> ZdaniaNagrywanieForm;
+    platform::OnDemand<TOEgzForm> OEgzForm;
+    platform::OnDemand<TTimerForm> TimerForm;
+    platform::OnDemand<TWybFilmForm> WybFilmForm;
+    platform::OnDemand<TTestWynikForm> TestWynikForm;
+    platform::OnDemand<TUmbInfoForm> UmbInfoForm;
 };
 
 EkranyKursu &Ekrany();

@@ -22,16 +22,18 @@ enum class GdyBrak {
     NieZnaleziono,  // "Nie znaleziono pliku " + the path
 };
 
+// A content file decoded once; its lines are views into its text.
 struct PlikTresci {
     QString sciezka;
-    std::optional<QStringList> wiersze;
+    std::optional<platform::TextFile> tresc;
+    const QList<QStringView> &wiersze() const { return tresc->lines; }
 };
 
 PlikTresci czytajPlik(QStringView nazwa, GdyBrak gdyBrak)
 {
     PlikTresci plik{SciezkaProgramu(nazwa), std::nullopt};
-    plik.wiersze = platform::readTextLines(plik.sciezka);
-    if (!plik.wiersze && gdyBrak == GdyBrak::NieZnaleziono)
+    plik.tresc = platform::readTextFile(plik.sciezka);
+    if (!plik.tresc && gdyBrak == GdyBrak::NieZnaleziono)
         platform::Komunikat(QStringLiteral("Nie znaleziono pliku ") + plik.sciezka);
     return plik;
 }
@@ -101,9 +103,9 @@ void wczytajWiersze(QStringView nazwa, GdyBrak gdyBrak, platform::FixedTable<Rek
 {
     tabela.clear();
     const PlikTresci plik = czytajPlik(nazwa, gdyBrak);
-    if (!plik.wiersze)
+    if (!plik.tresc)
         return;
-    for (const QString &wiersz : *plik.wiersze) {
+    for (const QStringView wiersz : plik.wiersze()) {
         if (tabela.isFull()) {
             zglosPrzepelnienie(plik.sciezka, N);
             return;
@@ -120,9 +122,9 @@ template <typename Rekord, int N, typename... Cele>
 void wczytajPlikId(QStringView nazwa, platform::FixedTable<Rekord, N> &tabela, Cele... cele)
 {
     wczytajWiersze(nazwa, GdyBrak::NieZnaleziono, tabela,
-                   [&](Rekord &rekord, const QString &wiersz) {
-                       rekord.Id = wiersz.left(5);
-                       Pola pola(QStringView(wiersz).mid(6), false);
+                   [&](Rekord &rekord, QStringView wiersz) {
+                       rekord.Id = wiersz.left(5).toString();
+                       Pola pola(wiersz.mid(6), false);
                        (wczytajPole(pola, rekord, cele), ...);
                    });
 }
@@ -132,7 +134,7 @@ template <typename Rekord, int N, typename... Cele>
 void wczytajPlikPol(QStringView nazwa, GdyBrak gdyBrak, platform::FixedTable<Rekord, N> &tabela,
                     Cele... cele)
 {
-    wczytajWiersze(nazwa, gdyBrak, tabela, [&](Rekord &rekord, const QString &wiersz) {
+    wczytajWiersze(nazwa, gdyBrak, tabela, [&](Rekord &rekord, QStringView wiersz) {
         Pola pola(wiersz, true);
         (wczytajPole(pola, rekord, cele), ...);
     });
@@ -145,11 +147,11 @@ void WczytajKursUni()
     auto &units = Tresc().Units;
     units.clear();
     const PlikTresci plik = czytajPlik(u"cw\\kurs.uni", GdyBrak::Cicho);
-    if (!plik.wiersze) {
+    if (!plik.tresc) {
         platform::Komunikat(QStringLiteral("Brak pliku kurs.uni !!!"));
         return;
     }
-    const QStringList &wiersze = *plik.wiersze;
+    const QList<QStringView> &wiersze = plik.wiersze();
     // The capacity that was passed: of the section table or of one section's entries.
     int przepelnionaPojemnosc = 0;
     bool bezDzialu = false;
@@ -170,7 +172,7 @@ void WczytajKursUni()
             const qsizetype rownasie = wiersze[i].indexOf(u'=');
             const QString pozycja =
                 rownasie < 0 ? QString()
-                             : platform::trimmed(QStringView(wiersze[i]).first(rownasie));
+                             : platform::trimmed(wiersze[i].first(rownasie));
             if (unit.Pozycje.append(pozycja))
                 unit.Liczba = unit.Pozycje.count();
             else if (przepelnionaPojemnosc == 0)
@@ -190,15 +192,15 @@ void WczytajKursKor()
     auto &cwiczenia = Tresc().Cwiczenia;
     cwiczenia.clear();
     const PlikTresci plik = czytajPlik(u"cw\\kurs.kor", GdyBrak::NieZnaleziono);
-    if (!plik.wiersze)
+    if (!plik.tresc)
         return;
-    const QStringList &wiersze = *plik.wiersze;
+    const QList<QStringView> &wiersze = plik.wiersze();
     // A record cut short by the end of the file keeps empty fields, as a read past the end does.
     auto nastepny = [&](qsizetype &i) {
         return ++i < wiersze.size() ? platform::trimmed(wiersze[i]) : QString();
     };
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
-        const QString &wiersz = wiersze[i];
+        const QStringView wiersz = wiersze[i];
         if (wiersz.startsWith(u'*') || platform::trimmed(wiersz).isEmpty())
             continue;
         if (cwiczenia.isFull()) {
@@ -428,17 +430,17 @@ QStringList CzytajBlok(const QString &plik, QStringView Elementy)
     // a block without a translation still ends at the next header.
     const bool doTlumaczenia = plik.endsWith(u"kurs.rwp", Qt::CaseInsensitive);
     const PlikTresci tresc = czytajPlik(plik, GdyBrak::NieZnaleziono);
-    if (!tresc.wiersze)
+    if (!tresc.tresc)
         return blok;
-    const QStringList &wiersze = *tresc.wiersze;
-    qsizetype i = wiersze.indexOf(naglowek);
+    const QList<QStringView> &wiersze = tresc.wiersze();
+    qsizetype i = wiersze.indexOf(QStringView(naglowek));
     if (i < 0)
         return blok;
     for (++i; i < wiersze.size(); ++i) {
-        const QString &wiersz = wiersze[i];
+        const QStringView wiersz = wiersze[i];
         if (wiersz.startsWith(u"***") || (doTlumaczenia && wiersz.startsWith(u"<TLUMACZENIE:>")))
             break;
-        blok.append(wiersz);
+        blok.append(wiersz.toString());
     }
     return blok;
 }
@@ -450,10 +452,11 @@ QString CzytajTlumaczenieBloku(const QString &plik, QStringView Elementy)
     if (!numer)
         return tlumaczenie;
     const PlikTresci tresc = czytajPlik(plik, GdyBrak::Cicho);
-    if (!tresc.wiersze)
+    if (!tresc.tresc)
         return tlumaczenie;
-    const QStringList &wiersze = *tresc.wiersze;
-    qsizetype i = wiersze.indexOf(QStringLiteral("***") + QString::number(*numer));
+    const QList<QStringView> &wiersze = tresc.wiersze();
+    const QString naglowek = QStringLiteral("***") + QString::number(*numer);
+    qsizetype i = wiersze.indexOf(QStringView(naglowek));
     if (i < 0)
         return tlumaczenie;
     for (++i; i < wiersze.size() && !wiersze[i].startsWith(u"***"); ++i) {

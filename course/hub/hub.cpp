@@ -114,7 +114,11 @@ QString PlikGlosnika()
 TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("ORL & UMB Course"));
-    HTML.hide();
+    HTML.prepare([] {
+        auto *widok = new platform::HtmlView;
+        widok->hide();
+        return widok;
+    });
     connect(&MediaPlayer1, &platform::MediaPlayer::playbackEnded, this,
             &TForm5::MediaPlayer1Notify);
 
@@ -134,6 +138,11 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
                             QStringLiteral("\""));
     else
         img_glosnik = platform::transparentPixmap(obraz);
+}
+
+TForm5::~TForm5()
+{
+    delete HTML.release();
 }
 
 void TForm5::MediaPlayer1Notify(platform::MediaPlayer::PlaybackEnd how)
@@ -323,6 +332,6 @@ void DrukujStrone(const QString &naglowek, const QString &tresc, bool zTekstemBo
     strona += QStringLiteral("</BODY>");
 
     TForm5 &form = hub();
-    form.HTML.setPage(strona, u.KatalogProgramu);
-    DrukujDokument(*form.HTML.document());
+    form.HTML->setPage(strona, u.KatalogProgramu);
+    DrukujDokument(*form.HTML->document());
 }

@@ -2,6 +2,7 @@
 
 #include "common/platform/htmlview.h"
 #include "common/platform/mediaplayer.h"
+#include "common/platform/ondemand.h"
 #include "common/widgets/myimagelist.h"
 
 #include <QPixmap>
@@ -19,9 +20,11 @@ class TForm5 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm5(QWidget *parent = nullptr);
+    ~TForm5() override;
 
     platform::MediaPlayer MediaPlayer1;
-    platform::HtmlView HTML;
+    // Made the first time a page is printed.
+    platform::OnDemand<platform::HtmlView> HTML;
     QPixmap img_glosnik;
     TMyImageList MyImageList1;
 

@@ -10,6 +10,7 @@
 #include "common/platform/controls.h"
 #include "common/platform/display.h"
 #include "common/platform/fonts.h"
+#include "common/platform/mediasystem.h"
 #include "common/platform/messages.h"
 #include "common/widgets/transparentbutton.h"
 
@@ -64,7 +65,9 @@ TMultimediaForm::TMultimediaForm(QWidget *parent) : QWidget(parent)
     img = new platform::Picture(this);
     img->setAutoSize(true);
     img->hide();
-    Panel1 = new QVideoWidget(this);
+    // The film's black surface; the video output inside it is made with the first film, since
+    // making one sets the whole media system up.
+    Panel1 = new QWidget(this);
     Panel1->setGeometry(filmEkran);
     Panel1->setAutoFillBackground(true);
     QPalette czarne = Panel1->palette();
@@ -174,7 +177,7 @@ void TMultimediaForm::Pokaz(int rodzaj, const QString &plik)
             return;
         }
         rodzaj = rodzajZNazwy(rodzaj, plik);
-        mp1.setVideoOutput(rodzaj == 1 ? Panel1 : nullptr);
+        mp1.setVideoOutput(rodzaj == 1 ? obrazFilmu() : nullptr);
         if (!mp1.open(plik)) {
             mp1.setVideoOutput(nullptr);
             platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + plik + u"\n" +
@@ -222,6 +225,17 @@ void TMultimediaForm::Pokaz(int rodzaj, const QString &plik)
     if (rodzaj == 2)
         btn_playClick();
     Timer1->start();
+}
+
+QVideoWidget *TMultimediaForm::obrazFilmu()
+{
+    if (!m_obrazFilmu) {
+        platform::prepareMediaSystem();
+        m_obrazFilmu = new QVideoWidget(Panel1);
+        m_obrazFilmu->setGeometry(Panel1->rect());
+        m_obrazFilmu->show();
+    }
+    return m_obrazFilmu;
 }
 
 void TMultimediaForm::ustawPrzyciski(int y, const QRect &pasek)

@@ -32,7 +32,7 @@ public:
 
     platform::Picture *Image1;
     platform::Picture *img;
-    QVideoWidget *Panel1;
+    QWidget *Panel1;  // the film's surface
     platform::MediaPlayer mp1;
     TTransparentButton *btn_play;
     TTransparentButton *btn_pause;
@@ -62,10 +62,12 @@ private:
     void ulozObrazek();
     void ustawPrzyciski(int y, const QRect &pasek);
     void zwolnijOdtwarzacz();
+    QVideoWidget *obrazFilmu();
 
     int m_rodzaj = 0;
     bool m_gra = false;         // playing flag
     bool m_wstrzymany = false;  // paused by btn_pause
     bool m_przeciaganie = false;
     QPoint m_punktPrzeciagania;
+    QVideoWidget *m_obrazFilmu = nullptr;  // made with the first film
 };

@@ -17,36 +17,40 @@
 
 namespace {
 
-template <typename Ekran> void zwolnij(Ekran *&ekran)
+template <typename Ekran> void zwolnij(platform::OnDemand<Ekran> &ekran)
 {
-    delete ekran;
-    ekran = nullptr;
+    delete ekran.release();
 }
 
 }  // namespace
 
 // The screens in the order of their creation: TMain_Form (creating it reads the configuration),
 // TPodkladForm, TForm20, TForm5, TForm4, TForm6, TForm50, TForm10, TForm9, TQuestionForm,
-// TAnimkaForm.
+// TAnimkaForm. The screens of the way to the login are made here in that order; the drill, its
+// answer window, the list, the new-learner window, the exit question and the character are made
+// the first time the program reaches them, which no learner can tell apart.
 bool UtworzEkranyTrenera(const QString &katalogProgramu)
 {
     if (!KonfiguracjaStartowa(katalogProgramu))
         return false;
     EkranyWordelle &e = EkranyTrenera();
-    e.Main_Form = new TMain_Form;
-    e.PodkladForm = new TPodkladForm(QStringLiteral("ORL & UMB Vocabulary Trainer"));
-    e.Form20 = new TForm20;
-    e.Form5 = new TForm5;
-    e.Form4 = new TForm4;
-    e.Form6 = new TForm6(e.Form4);  // a window of the drill screen
-    e.Form50 = new TForm50;
+    e.Main_Form.prepare([] { return new TMain_Form; }, true);
+    e.PodkladForm.prepare(
+        [] { return new TPodkladForm(QStringLiteral("ORL & UMB Vocabulary Trainer")); }, true);
+    e.Form20.prepare([] { return new TForm20; }, true);
+    e.Form5.prepare([] { return new TForm5; }, true);
+    e.Form4.prepare([] { return new TForm4; });
+    // A window of the drill screen.
+    e.Form6.prepare([] { return new TForm6(EkranyTrenera().Form4); });
+    e.Form50.prepare([] { return new TForm50; });
     // A double click on a list of the main screen opens it on the list screen.
     UstawOtwieranieListy([] { EkranyTrenera().Form50->exec(); });
     const WariantLogowania logowanie = WariantLogowaniaTrenera();
-    e.Form10 = new TForm10(logowanie);
-    e.Form9 = new TForm9(logowanie, e.Form10);
-    e.QuestionForm = new TQuestionForm;
-    e.AnimkaForm = new TAnimkaForm;
+    e.Form10.prepare([logowanie] { return new TForm10(logowanie); });
+    e.Form9.prepare([logowanie] { return new TForm9(logowanie); }, true);
+    e.Form9->setForm10([] { return EkranyTrenera().Form10.get(); });
+    e.QuestionForm.prepare([] { return new TQuestionForm; });
+    e.AnimkaForm.prepare([] { return new TAnimkaForm; });
     return true;
 }
 

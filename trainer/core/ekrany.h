@@ -1,8 +1,11 @@
 #pragma once
 
-// Every screen of the vocabulary trainer, created once at start-up in a fixed order and kept until
-// the program ends; code reaches each screen here. The program's start-up creates and destroys
-// them.
+#include "common/platform/ondemand.h"
+
+// Every screen of the vocabulary trainer, each made once and kept until the program ends; code
+// reaches each screen here. The program's start-up makes the screens of the way to the login in a
+// fixed order and says how the others are made the first time code reaches them; it destroys
+// them at the end.
 
 class TMain_Form;
 class TPodkladForm;
@@ -17,17 +20,17 @@ class TForm6;
 class TForm50;
 
 struct EkranyWordelle {
-    TMain_Form *Main_Form = nullptr;
-    TPodkladForm *PodkladForm = nullptr;
-    TForm20 *Form20 = nullptr;  // the message box
-    TForm5 *Form5 = nullptr;
-    TForm4 *Form4 = nullptr;                // the drill
-    TForm6 *Form6 = nullptr;                // the answer window
-    TForm50 *Form50 = nullptr;              // the list
-    TForm10 *Form10 = nullptr;              // new learner
-    TForm9 *Form9 = nullptr;                // login
-    TQuestionForm *QuestionForm = nullptr;  // the exit question
-    TAnimkaForm *AnimkaForm = nullptr;      // the result's character
+    platform::OnDemand<TMain_Form> Main_Form;
+    platform::OnDemand<TPodkladForm> PodkladForm;
+    platform::OnDemand<TForm20> Form20;  // the message box
+    platform::OnDemand<TForm5> Form5;
+    platform::OnDemand<TForm4> Form4;                // the drill
+    platform::OnDemand<TForm6> Form6;                // the answer window
+    platform::OnDemand<TForm50> Form50;              // the list
+    platform::OnDemand<TForm10> Form10;              // new learner
+    platform::OnDemand<TForm9> Form9;                // login
+    platform::OnDemand<TQuestionForm> QuestionForm;  // the exit question
+    platform::OnDemand<TAnimkaForm> AnimkaForm;      // the result's character
 };
 
 EkranyWordelle &EkranyTrenera();

@@ -1,6 +1,7 @@
 #include "common/platform/codepage.h"
 #include "common/platform/display.h"
 #include "common/platform/messages.h"
+#include "common/platform/ondemand.h"
 #include "common/platform/paths.h"
 #include "common/platform/safefile.h"
 #include "common/platform/table.h"
@@ -215,6 +216,62 @@ TEST(FixedTableDeathTest, IndexOutsideTheTableStopsTheProgram)
     FixedTable<int, 3> table;
     EXPECT_DEATH(table[0] = 1, "outside 1..3");
     EXPECT_DEATH(table[4] = 1, "outside 1..3");
+}
+
+TEST(FixedTable, BuildsARecordWhenFirstReachedAndNeverMovesIt)
+{
+    FixedTable<QString, 1000> table;
+    const FixedTable<QString, 1000> &read = table;
+    EXPECT_EQ(read[700], QString());  // never reached: an empty record
+    table[3] = "prepared";            // a record past the count, before it is counted
+    ASSERT_TRUE(table.append("a"));
+    const QString *first = &table[1];
+    for (int i = 2; i <= 1000; ++i)
+        ASSERT_TRUE(table.append(QString::number(i)));
+    EXPECT_EQ(&table[1], first);  // appending never moved the first record
+    EXPECT_EQ(*first, "a");
+    EXPECT_EQ(read[3], "3");
+    EXPECT_EQ(read[1000], "1000");
+    FixedTable<QString, 1000> copy = table;
+    table.clear();
+    EXPECT_EQ(read[1000], QString());
+    EXPECT_EQ(copy.count(), 1000);
+    EXPECT_EQ(copy[1000], "1000");
+}
+
+TEST(OnDemand, MakesItsObjectOnceWhenFirstReached)
+{
+    int made = 0;
+    OnDemand<QString> screen;
+    EXPECT_EQ(screen.get(), nullptr);  // nothing said yet about how to make it
+    screen.prepare([&made] {
+        ++made;
+        return new QString("screen");
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(screen.made(), nullptr);
+    EXPECT_EQ(*screen.get(), "screen");
+    EXPECT_EQ(screen->size(), 6);
+    const QString *pointer = screen;
+    EXPECT_EQ(pointer, screen.made());
+    EXPECT_EQ(made, 1);
+    delete screen.release();
+    EXPECT_EQ(screen.get(), nullptr);  // released: not made again
+    EXPECT_EQ(made, 1);
+
+    OnDemand<QString> eager;
+    eager.prepare([&made] { return new QString("now"); }, true);
+    EXPECT_EQ(made, 1);
+    ASSERT_NE(eager.made(), nullptr);
+    delete eager.release();
+}
+
+TEST(OnDemandDeathTest, AScreenReachedWhileItIsMadeStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static OnDemand<QString> looping;
+    looping.prepare([] { return new QString(*looping.get()); });
+    EXPECT_DEATH(looping.get(), "while it is being made");
 }
 
 TEST(Messages, GoThroughTheReplaceableHandler)

@@ -4,10 +4,13 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
+#include "course/menus/scoreform.h"
 #include "course/menus/startform.h"
 
 #include "common/users/logowanie.h"
 #include "common/users/uzytkownicy.h"
+
+#include "common/platform/mediasystem.h"
 
 #include "tests/support/course_install.h"
 #include "tests/support/scripted_messages.h"
@@ -63,6 +66,54 @@ private Q_SLOTS:
     {
         ZwolnijEkrany();
         Uzytkownicy() = {};
+    }
+
+    // The login comes up without the media system (set up by the first sound) and with only the
+    // screens of the way to it; any other screen is made the first time it is reached.
+    void theWayToTheLoginSetsUpNoMediaAndMakesOnlyItsScreens()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        bool mediaAtLogin = true;
+        QStringList madeAtLogin;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            TForm9 *login = Ekrany().Form9.made();
+            if (!login || !login->isVisible())
+                return;
+            watch.stop();
+            mediaAtLogin = platform::mediaSystemReady();
+            const EkranyKursu &e = Ekrany();
+            const std::pair<const char *, bool> screens[] = {
+                {"StartForm", e.StartForm.made()},
+                {"PodkladForm", e.PodkladForm.made()},
+                {"Form5", e.Form5.made()},
+                {"Form9", e.Form9.made()},
+                {"Form10", e.Form10.made()},
+                {"InfoForm", e.InfoForm.made()},
+                {"MainForm", e.MainForm.made()},
+                {"C_MC_Form", e.C_MC_Form.made()},
+                {"MultimediaForm", e.MultimediaForm.made()},
+                {"ZdaniaPytForm", e.ZdaniaPytForm.made()},
+                {"ScoreForm", e.ScoreForm.made()},
+            };
+            for (auto [name, made] : screens)
+                if (made)
+                    madeAtLogin << name;
+            QTest::keyClick(login, Qt::Key_Return);
+        });
+        watch.start(10);
+        QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
+        QVERIFY(!mediaAtLogin);
+        QCOMPARE(madeAtLogin,
+                 (QStringList{"StartForm", "PodkladForm", "Form5", "Form9", "InfoForm"}));
+        // Reached, a screen is made once and kept.
+        QVERIFY(!Ekrany().ScoreForm.made());
+        TScoreForm *score = Ekrany().ScoreForm;
+        QVERIFY(score);
+        QCOMPARE(Ekrany().ScoreForm.made(), score);
+        QVERIFY(!platform::mediaSystemReady());
     }
 
     void aScreenBelow800x600EndsBeforeAnythingIsLoaded()

@@ -214,13 +214,13 @@ private Q_SLOTS:
         DrukujStrone(header, "One two three " + StopkaWydruku());
         QCOMPARE(pdfPages(pdf), 1);
         QCOMPARE(messages->texts(), QStringList{"Text has been sent to a printer."});
-        QVERIFY(Ekrany().Form5->HTML.document()->toHtml().contains("#ff0000"));
+        QVERIFY(Ekrany().Form5->HTML->document()->toHtml().contains("#ff0000"));
 
         install->writeLines("cw/Dane/side.txt", {"<B> Side </B> text [FUNT] 5 <BR> more"});
         WczytajTekstBoczny("side.txt");
         DrukujStrone(header, "One two three " + StopkaWydruku());
         QCOMPARE(pdfPages(pdf), 2);
-        const QString printed = Ekrany().Form5->HTML.toPlainText();
+        const QString printed = Ekrany().Form5->HTML->toPlainText();
         QVERIFY(printed.contains("Side text \u00a3 5"));
         QCOMPARE(printed.count("Exercise: Test"), 2);
     }
@@ -232,7 +232,7 @@ private Q_SLOTS:
         platform::setPrintToPdfFile(install->path() + "out.pdf");
         Tresc().Cwiczenia.clear();
         DrukujStrone(NaglowekWydruku(), "<h2>Heading</h2>Body text " + StopkaWydruku());
-        QTextDocument &page = *Ekrany().Form5->HTML.document();
+        QTextDocument &page = *Ekrany().Form5->HTML->document();
         const auto sizeOf = [&page](const QString &text) {
             QTextCursor at = page.find(text);
             return at.charFormat().font().pointSizeF();

@@ -434,7 +434,7 @@ private Q_SLOTS:
         click(window.btn_print);
         QCOMPARE(answerer.seen, QStringList({"info: Text has been sent to a printer."}));
         QVERIFY(QFileInfo::exists(install->path() + "print.pdf"));
-        const QString page = Ekrany().Form5->HTML.toPlainText();
+        const QString page = Ekrany().Form5->HTML->toPlainText();
         QVERIFY(page.contains("Paper: Listening"));
         QVERIFY(page.contains("Exercise: Exercise L00115"));
         QVERIFY(page.contains("Line7 £"));

@@ -6,6 +6,7 @@
 #include "trainer/core/form5.h"
 #include "trainer/core/ustawienia.h"
 
+#include "common/platform/mediasystem.h"
 #include "common/users/logowanie.h"
 #include "common/users/uzytkownicy.h"
 #include "common/widgets/podklad.h"
@@ -60,6 +61,48 @@ private Q_SLOTS:
     {
         ZwolnijEkranyTrenera();
         Uzytkownicy() = {};
+    }
+
+    // The login comes up without the media system (set up by the first sound) and without the
+    // drill, list, new-learner, exit-question and character screens, which are made when first
+    // reached.
+    void theWayToTheLoginSetsUpNoMediaAndMakesOnlyItsScreens()
+    {
+        TempInstall install;
+        writeTrainer(install);
+        ScriptedMessages messages;
+        bool checked = false, mediaAtLogin = true, loginScreensMade = false, othersMade = true;
+        // The first login's hint comes in the message box, while the login's key is handled.
+        QTimer hint;
+        connect(&hint, &QTimer::timeout, [] {
+            if (TForm20 *box = EkranyTrenera().Form20.made(); box && box->isVisible())
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        hint.start(10);
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            TForm9 *login = EkranyTrenera().Form9.made();
+            if (checked || !login || !login->isVisible())
+                return;
+            const EkranyWordelle &e = EkranyTrenera();
+            checked = true;
+            mediaAtLogin = platform::mediaSystemReady();
+            loginScreensMade =
+                e.Main_Form.made() && e.PodkladForm.made() && e.Form20.made() && e.Form5.made();
+            othersMade = e.Form4.made() || e.Form6.made() || e.Form50.made() || e.Form10.made() ||
+                         e.QuestionForm.made() || e.AnimkaForm.made();
+            QTest::keyClick(login, Qt::Key_Return);
+        });
+        watch.start(10);
+        QVERIFY(PrzygotujTrenera(install.path(), {QSize(800, 600), 96}));
+        QVERIFY(checked);
+        QVERIFY(!mediaAtLogin);
+        QVERIFY(loginScreensMade);
+        QVERIFY(!othersMade);
+        // The answer window belongs to the drill screen: reaching it makes both.
+        QVERIFY(EkranyTrenera().Form6);
+        QVERIFY(EkranyTrenera().Form4.made());
+        QVERIFY(!platform::mediaSystemReady());
     }
 
     void theDisplayIsCheckedBeforeTheLogin()

@@ -1,5 +1,7 @@
 #include "course/exercises/choice/zdania_pyt/animacja.h"
 
+#include "common/platform/mediasystem.h"
+
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QPainter>
@@ -7,17 +9,20 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
-TAnimacja::TAnimacja(QWidget *parent) : QWidget(parent), m_sink(new QVideoSink(this))
+TAnimacja::TAnimacja(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &TAnimacja::NowaKlatka);
     hide();
 }
 
 QMediaPlayer *TAnimacja::odtwarzacz()
 {
-    // Made at the first film, not with the screen: the media system is set up once, when needed.
+    // Made at the first film, not with the screen: the player and its frame sink each set the
+    // media system up, which is done once, when needed.
     if (!m_player) {
+        platform::prepareMediaSystem();
+        m_sink = new QVideoSink(this);
+        connect(m_sink, &QVideoSink::videoFrameChanged, this, &TAnimacja::NowaKlatka);
         m_player = new QMediaPlayer(this);
         // No audio output: the animation is silent and leaves the sound to the course's player.
         m_player->setVideoSink(m_sink);

@@ -30,6 +30,6 @@ private:
     QMediaPlayer *odtwarzacz();
 
     QMediaPlayer *m_player = nullptr;
-    QVideoSink *m_sink;
+    QVideoSink *m_sink = nullptr;
     QImage m_klatka;
 };

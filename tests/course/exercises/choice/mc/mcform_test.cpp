@@ -191,7 +191,7 @@ private Q_SLOTS:
 
         // The transcript opens in the listening window, printable, on its own background.
         ModalAnswer<TListeningForm> listening(
-            [] { return Ekrany().ListeningForm; },
+            [] { return Ekrany().ListeningForm.get(); },
             [](TListeningForm &w) -> QString {
                 QString shown = QString::number(w.Image1->picture().pixelColor(200, 200).blue()) +
                                 (w.btn_print->isHidden() ? " hidden" : " print");
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(before.pixelColor(20, f.Pola[0][1].pole.top() + 4), checkedMark);
         QVERIFY(before.pixelColor(20, f.Pola[0][0].pole.top() + 4) != checkedMark);
 
-        ModalAnswer<TScoreForm> score([] { return Ekrany().ScoreForm; },
+        ModalAnswer<TScoreForm> score([] { return Ekrany().ScoreForm.get(); },
                                       [](TScoreForm &w) -> QString {
                                           return w.lbl_wynik->text() + "|" + w.lbl_score->text();
                                       });
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(f.Przewin, f.MaxPrzewin);
         QVERIFY(f.btn_dn->isHidden());
 
-        ModalAnswer<TScoreForm> score([] { return Ekrany().ScoreForm; },
+        ModalAnswer<TScoreForm> score([] { return Ekrany().ScoreForm.get(); },
                                       [](TScoreForm &w) -> QString { return w.lbl_score->text(); });
         f.btn_okClick();
         paint();
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QVERIFY(CzyWykonane(1));
 
         ModalAnswer<TTestWynikForm> result(
-            [] { return Ekrany().TestWynikForm; },
+            [] { return Ekrany().TestWynikForm.get(); },
             [](TTestWynikForm &w) -> QString { return QString::number(w.Tag); });
         Ekrany().TestWynikForm->Tag = 1;
         f.btn_exitClick();
