@@ -61,7 +61,7 @@ QString UsunNawiasy(QStringView text)
 
 QString SciezkaNagraniaSlowa(QStringView word)
 {
-    return u"D_" + word.left(2) + u"\\dd_" + word.left(3) + u'\\' + word + u".wav";
+    return QStringLiteral("D_%1\\dd_%2\\%3.wav").arg(word.left(2), word.left(3), word);
 }
 
 void Czekaj(int ms)
