@@ -51,18 +51,6 @@ struct Cwiczenie {
     QByteArrayView plik;
 };
 
-QStringList identyfikatory(const QString &elementy, int pojemnosc = 40)
-{
-    QStringList ids;
-    QString reszta = elementy;
-    while (!reszta.trimmed().isEmpty() && ids.size() < pojemnosc) {
-        const qsizetype rowna = reszta.indexOf(u'=');
-        ids.append(rowna < 0 ? reszta.trimmed() : reszta.left(rowna));
-        reszta = rowna < 0 ? QString() : reszta.mid(rowna + 1);
-    }
-    return ids;
-}
-
 // Writes the content file and reads it with its loader.
 void wczytaj(const Cwiczenie &c, const char *nazwa, void (*loader)())
 {
@@ -567,7 +555,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     c.liczby = p.wiersze[1].trimmed();
     c.teksty = p.wiersze[2].trimmed();
     c.elementy = p.wiersze[3].trimmed();
-    c.ids = identyfikatory(c.elementy);
+    c.ids = PodzielElementy(c.elementy).mid(0, 40);
     c.plik = p.reszta;
     silniki[size_t(wejscie->wybor) % std::size(silniki)](c);
     return 0;

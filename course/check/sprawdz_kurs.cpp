@@ -923,20 +923,6 @@ const Silnik *silnikTypu(int kod)
     return nullptr;
 }
 
-// The item ids of an item list, cut as the exercise frame cuts them: at every "=", a last id
-// without its "=" counted too.
-QStringList identyfikatory(const QString &elementy)
-{
-    QStringList ids;
-    QString reszta = elementy;
-    while (!reszta.trimmed().isEmpty()) {
-        const qsizetype rowna = reszta.indexOf(u'=');
-        ids.append(rowna < 0 ? reszta.trimmed() : reszta.left(rowna));
-        reszta = rowna < 0 ? QString() : reszta.mid(rowna + 1);
-    }
-    return ids;
-}
-
 // A side text or a transcript of cw\Dane and the recordings its loudspeakers play.
 void Sprawdzanie::sprawdzTekstZNagraniami(const QString &nazwa, const Cwiczenie &c, const char *co)
 {
@@ -1028,7 +1014,7 @@ void Sprawdzanie::sprawdzCwiczenie(const Cwiczenie &c, QSet<QString> &skatalogow
         if (const QString listening = PoleTekst(8, c.teksty); !listening.isEmpty())
             sprawdzTekstZNagraniami(listening, c, "transcript");
 
-    const QStringList ids = identyfikatory(c.elementy);
+    const QStringList ids = PodzielElementy(c.elementy);
     if (ids.size() > ramka.pojemnosc && silnik->zrodlo != Zrodlo::Brak && !zBloku(silnik->zrodlo))
         blad(c, ramka.pojemnoscSprawdzana
                     ? QStringLiteral("%1 items; the screen holds %2 and says \"%3\"")

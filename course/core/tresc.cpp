@@ -419,6 +419,18 @@ QString Polecenie2(int numer)
     return p ? p->Tekst2 : QStringLiteral("Nie znalazlem polecenia");
 }
 
+QStringList PodzielElementy(QStringView Elementy)
+{
+    QStringList ids;
+    QStringView reszta = Elementy;
+    while (!reszta.trimmed().isEmpty()) {
+        const qsizetype rowna = reszta.indexOf(u'=');
+        ids.append(rowna < 0 ? reszta.trimmed().toString() : reszta.first(rowna).toString());
+        reszta = rowna < 0 ? QStringView() : reszta.sliced(rowna + 1);
+    }
+    return ids;
+}
+
 QStringList CzytajBlok(const QString &plik, QStringView Elementy)
 {
     QStringList blok;

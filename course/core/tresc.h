@@ -155,6 +155,8 @@ QString PoleTekst(int n, QStringView line);
 // Tekst / Tekst2 of the first instruction with this number; "Nie znalazlem polecenia" if none.
 QString Polecenie(int numer);
 QString Polecenie2(int numer);
+// The item ids of an exercise's Elementy, cut at every "="; a last id without its "=" counts too.
+QStringList PodzielElementy(QStringView Elementy);
 // The lines of the block that Elementy names in a block file (cw\kurs.wyb, cw\kurs.rwp,
 // cw\kurs.fre; the name is relative to the program folder). Empty when there is no such block.
 QStringList CzytajBlok(const QString &plik, QStringView Elementy);

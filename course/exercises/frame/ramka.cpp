@@ -221,19 +221,10 @@ void TRamkaCwiczenia::ZaladujTlo(const QString &id)
 
 QStringList TRamkaCwiczenia::IdentyfikatoryElementow(const QString &elementy)
 {
-    QStringList ids;
-    QString reszta = elementy;
-    bool zaDuzo = false;
-    while (!reszta.trimmed().isEmpty()) {
-        const qsizetype rowna = reszta.indexOf(u'=');
-        // A last id without its "=" still counts.
-        const QString id = rowna < 0 ? reszta.trimmed() : reszta.left(rowna);
-        reszta = rowna < 0 ? QString() : reszta.mid(rowna + 1);
-        if (ids.size() < m_wartosci.pojemnosc)
-            ids.append(id);
-        else
-            zaDuzo = true;
-    }
+    QStringList ids = PodzielElementy(elementy);
+    const bool zaDuzo = ids.size() > m_wartosci.pojemnosc;
+    if (zaDuzo)
+        ids.resize(m_wartosci.pojemnosc);
     if (zaDuzo && m_wartosci.pojemnoscSprawdzana) {
         platform::Komunikat(m_wartosci.komunikatPojemnosci);
         if (m_wartosci.przepelnienie == WartosciRamki::Przepelnienie::KonczyProgram)
