@@ -309,6 +309,7 @@ int main(int argc, char *argv[])
         qFatal("no temporary folder");
     work.setAutoRemove(keep.isEmpty());
     const QString root = keep.isEmpty() ? work.path() : keep;
+    QDir().mkpath(root);
 
     XServer x;
     if (!x.start(root)) {
@@ -327,10 +328,15 @@ int main(int argc, char *argv[])
     for (const QString &folder : {lernikaDemo, lernikaFull})
         if (!bench::copyFolder(bench::demoFolder(QStringLiteral("lernika")), folder))
             qFatal("cannot copy the demo course (build the project first)");
-    for (const QString &folder : {wordelleDemo, wordelleFull})
+    // The trainer runs from its own folder; "./run wordelle" leaves a copy in the demo, which
+    // the one just built replaces.
+    for (const QString &folder : {wordelleDemo, wordelleFull}) {
+        const QString trainer = folder + QStringLiteral("/wordelle");
         if (!bench::copyFolder(bench::demoFolder(QStringLiteral("wordelle")), folder) ||
-            !QFile::copy(bin + QStringLiteral("/wordelle"), folder + QStringLiteral("/wordelle")))
+            (QFile::exists(trainer) && !QFile::remove(trainer)) ||
+            !QFile::copy(bin + QStringLiteral("/wordelle"), trainer))
             qFatal("cannot copy the demo trainer (build the project first)");
+    }
     if (!bench::fillCourseToCapacity(lernikaFull, &error) ||
         !bench::fillWordBaseToCapacity(wordelleFull, &error))
         qFatal("cannot fill the installations: %s", qPrintable(error));

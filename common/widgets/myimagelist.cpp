@@ -13,13 +13,19 @@ TMyImageList::TMyImageList(QObject *parent) : QObject(parent) {}
 
 int TMyImageList::DodajZPliku(const QString &path, int frames, int top, int left)
 {
-    const QImage bitmap = platform::loadBitmap(path);
-    if (bitmap.isNull())
+    return DodajPasek(platform::withTransparentColor(platform::loadBitmap(path)), path, frames, top,
+                      left);
+}
+
+int TMyImageList::DodajPasek(const QImage &strip, const QString &path, int frames, int top,
+                             int left)
+{
+    if (strip.isNull())
         throw BladListyObrazkow(QStringLiteral("Nie moge otworzyc pliku : ") + u'"' + path + u'"');
-    if (frames <= 0 || bitmap.width() % frames != 0)
+    if (frames <= 0 || strip.width() % frames != 0)
         throw BladListyObrazkow(
             QStringLiteral("Dlugosc obrazka nie dzieli sie przez podana liczbe klatek"));
-    m_obrazki.push_back({bitmap.width() / frames, platform::transparentPixmap(bitmap), top, left});
+    m_obrazki.push_back({strip.width() / frames, QPixmap::fromImage(strip), top, left});
     Q_EMIT Zmieniono();
     return Ile() - 1;
 }

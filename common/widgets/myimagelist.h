@@ -33,6 +33,9 @@ public:
     // Loads the strip of `frames` frames from a picture file and returns its index. Throws
     // BladListyObrazkow when the file cannot be read or its width does not divide by `frames`.
     int DodajZPliku(const QString &path, int frames, int top, int left);
+    // The same for a strip already read from `path` with its transparent colour left out (see
+    // platform::withTransparentColor): a null strip is a file that could not be read.
+    int DodajPasek(const QImage &strip, const QString &path, int frames, int top, int left);
 
     // Adds a strip drawn by the program (transparent where it shows nothing) and returns its
     // index; the frames are equally wide.

@@ -5,6 +5,7 @@
 #include "course/app/typy_cwiczen.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/startform.h"
@@ -17,6 +18,7 @@
 #include "common/platform/messages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 
 namespace {
@@ -39,6 +41,8 @@ QString KontekstPomocy()
 
 bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
 {
+    // The hub's pictures are read meanwhile; the program folder is the current directory.
+    ZacznijWczytywanieIkon(QDir::currentPath());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL Course"));
     UstawWygladKomunikatow();
     platform::registerFontSubstitutions();

@@ -18,6 +18,10 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <future>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TForm5 &hub()
@@ -111,6 +115,46 @@ QString PlikGlosnika()
     return QStringLiteral("Gfx\\ikonki\\glosnik.bmp");
 }
 
+namespace {
+
+// The hub's pictures as read from one program folder: each with its real path, its transparent
+// colour left out (null when the file could not be read).
+struct ObrazkiHuba {
+    QString katalog;
+    std::vector<std::pair<QString, QImage>> ikony;
+    std::pair<QString, QImage> glosnik;
+};
+
+std::pair<QString, QImage> wczytajObrazek(const QString &katalog, const QString &plik)
+{
+    const QString sciezka = platform::resolvePath(katalog, plik);
+    // Converted here to the form the screen draws, so that the hub only wraps it.
+    return {sciezka, platform::withTransparentColor(platform::loadBitmap(sciezka))
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+}
+
+ObrazkiHuba wczytajObrazkiHuba(const QString &katalog)
+{
+    ObrazkiHuba o{katalog, {}, {}};
+    for (const QString &plik : PlikiIkon())
+        o.ikony.push_back(wczytajObrazek(katalog, plik));
+    o.glosnik = wczytajObrazek(katalog, PlikGlosnika());
+    return o;
+}
+
+std::future<ObrazkiHuba> &obrazkiWTle()
+{
+    static std::future<ObrazkiHuba> wTle;
+    return wTle;
+}
+
+}  // namespace
+
+void ZacznijWczytywanieIkon(const QString &katalog)
+{
+    obrazkiWTle() = std::async(std::launch::async, wczytajObrazkiHuba, katalog);
+}
+
 TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("ORL & UMB Course"));
@@ -125,19 +169,22 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     // The screens are created before the configuration is read; the program folder is the
     // current directory all the same.
     const QString katalog = QDir::currentPath();
+    ObrazkiHuba obrazki = obrazkiWTle().valid() ? obrazkiWTle().get() : ObrazkiHuba{};
+    if (obrazki.katalog != katalog)
+        obrazki = wczytajObrazkiHuba(katalog);
+    // The first file that cannot be read ends the list with its message.
     try {
-        for (const QString &plik : PlikiIkon())
-            MyImageList1.DodajZPliku(platform::resolvePath(katalog, plik), 2, 0, 0);
+        for (const auto &[sciezka, obraz] : obrazki.ikony)
+            MyImageList1.DodajPasek(obraz, sciezka, 2, 0, 0);
     } catch (const BladListyObrazkow &blad) {
         platform::Komunikat(blad.tekst());
     }
-    const QString glosnik = platform::resolvePath(katalog, PlikGlosnika());
-    const QImage obraz = platform::loadBitmap(glosnik);
+    const auto &[glosnik, obraz] = obrazki.glosnik;
     if (obraz.isNull())
         platform::Komunikat(QStringLiteral("Nie moge otworzyc pliku : \"") + glosnik +
                             QStringLiteral("\""));
     else
-        img_glosnik = platform::transparentPixmap(obraz);
+        img_glosnik = QPixmap::fromImage(obraz);
 }
 
 TForm5::~TForm5()

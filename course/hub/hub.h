@@ -36,6 +36,11 @@ private:
 const QStringList &PlikiIkon();
 // The loudspeaker picture below the program folder.
 QString PlikGlosnika();
+// Starts reading the icons and the loudspeaker picture below the program folder on a thread of
+// their own, while the first screens are made; the hub takes them when it is made (and reads
+// them itself when this was not called, or for another folder). Messages about a file that
+// cannot be read still come from the hub, in its order.
+void ZacznijWczytywanieIkon(const QString &katalog);
 
 // Plays a file (a real path) when it exists, closing whatever played before; otherwise
 // "Nie znaleziono pliku: " + the path.

@@ -96,15 +96,40 @@ private Q_SLOTS:
         QCOMPARE(Ekrany().Form5->img_glosnik.size(), QSize(18, 8));
     }
 
+    void aMissingIconStopsTheLoadingWithItsMessage_data()
+    {
+        QTest::addColumn<bool>("readAhead");
+        QTest::newRow("read by the hub") << false;
+        QTest::newRow("read ahead on a thread") << true;
+    }
     void aMissingIconStopsTheLoadingWithItsMessage()
     {
+        QFETCH(bool, readAhead);
         delete Ekrany().Form5;
         QFile::remove(install->path() + "Gfx/ikonki/Play.bmp");
         messages->clear();
+        if (readAhead)
+            ZacznijWczytywanieIkon(QDir::currentPath());
+        // Nothing is said before the hub is made.
+        QVERIFY(messages->texts().isEmpty());
         Ekrany().Form5 = new TForm5;
         QCOMPARE(Ekrany().Form5->MyImageList1.Ile(), 54);
         QCOMPARE(messages->texts(), QStringList{"Nie moge otworzyc pliku : \"" + install->path() +
                                                 "Gfx/ikonki/Play.bmp\""});
+        QCOMPARE(drawIcon(Ekrany().Form5->MyImageList1, 53, 1).pixelColor(5, 2),
+                 QColor(53, 200, 20));
+    }
+
+    void picturesReadAheadForAnotherFolderAreNotUsed()
+    {
+        delete Ekrany().Form5;
+        messages->clear();
+        // A folder without the pictures: had the hub taken them, it would report them missing.
+        ZacznijWczytywanieIkon(QDir::tempPath());
+        Ekrany().Form5 = new TForm5;
+        QCOMPARE(Ekrany().Form5->MyImageList1.Ile(), 69);
+        QCOMPARE(Ekrany().Form5->img_glosnik.size(), QSize(18, 8));
+        QVERIFY(messages->texts().isEmpty());
     }
 
     void aFinishedPlayContinuesItsChain()
