@@ -49,6 +49,14 @@ public:
         return *this;
     }
 
+    // Exchanges the records of the two tables, with their room: a reference to a record follows
+    // it into the other table.
+    void swap(FixedTable &other) noexcept
+    {
+        m_records.swap(other.m_records);
+        std::swap(m_count, other.m_count);
+    }
+
     static constexpr int capacity() { return Capacity; }
     int count() const { return m_count; }
     bool isEmpty() const { return m_count == 0; }

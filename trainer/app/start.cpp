@@ -2,6 +2,7 @@
 
 #include "trainer/app/ekrany.h"
 #include "trainer/core/animka.h"
+#include "trainer/core/baza_slow.h"
 #include "trainer/core/ekrany.h"
 #include "trainer/drills/form4.h"
 #include "trainer/drills/form50.h"
@@ -74,6 +75,7 @@ int UruchomTrenera()
     int wynik = 0;
     // The program folder is the executable's.
     if (PrzygotujTrenera(QCoreApplication::applicationDirPath(), platform::primaryDisplay())) {
+        PokazKomunikatyBazy();
         EkranyTrenera().Main_Form->show();
         wynik = QApplication::exec();
     }

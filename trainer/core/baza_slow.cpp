@@ -9,8 +9,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QStringList>
 
 #include <array>
+#include <future>
+#include <utility>
 
 namespace {
 
@@ -55,9 +58,70 @@ std::optional<int> liczba(QByteArrayView bajty)
 
 }  // namespace
 
+namespace {
+
+// What a load of the word base makes, apart from the program's tables until it is taken over.
+struct WczytaneHasla {
+    platform::FixedTable<_Haslo, MaksHasel> hasla;
+    int liczbaPierwszegoPliku = 0;
+    QStringList komunikaty;
+};
+
+// Reads the files (real paths, the first file first). Touches nothing of the program's own, so
+// that it may run on a thread of its own.
+WczytaneHasla wczytajHasla(const QStringList &sciezki, platform::CodePage obca)
+{
+    WczytaneHasla wynik;
+    for (qsizetype plik = 0; plik < sciezki.size(); ++plik) {
+        const QString &sciezka = sciezki[plik];
+        QFile plikBazy(sciezka);
+        if (plikBazy.open(QIODevice::ReadOnly)) {
+            const QByteArray tresc = plikBazy.readAll();
+            int bledne = 0;
+            for (const QByteArrayView w : platform::splitByteLines(tresc)) {
+                if (wynik.hasla.isFull())
+                    break;
+                if (std::optional<_Haslo> haslo = WczytajHaslo(w, obca))
+                    wynik.hasla.append(std::move(*haslo));
+                else if (const QByteArrayView p = przytnij(w);
+                         p.size() >= 8 && (!liczba(kolumny(p, 1, 2)) || !liczba(kolumny(p, 5, 10))))
+                    ++bledne;
+            }
+            if (bledne > 0)
+                wynik.komunikaty.append(QStringLiteral("Plik %1: pominięto wiersze bez poprawnego "
+                                                   "numeru grupy lub hasła (%2).")
+                                        .arg(sciezka)
+                                        .arg(bledne));
+        }
+        if (plik == 0)
+            wynik.liczbaPierwszegoPliku = wynik.hasla.count();
+    }
+    return wynik;
+}
+
+struct Wczytywanie {
+    std::future<WczytaneHasla> wTle;
+    QStringList komunikaty;  // waiting to be shown
+};
+
+Wczytywanie &wczytywanie()
+{
+    static Wczytywanie w;
+    return w;
+}
+
+}  // namespace
+
 BazaTrenera &Baza()
 {
     static BazaTrenera baza;
+    Wczytywanie &w = wczytywanie();
+    if (w.wTle.valid()) {
+        WczytaneHasla nowe = w.wTle.get();
+        baza.BazaSlow.swap(nowe.hasla);
+        baza.LiczbaHaselPierwszegoPliku = nowe.liczbaPierwszegoPliku;
+        w.komunikaty = std::move(nowe.komunikaty);
+    }
     return baza;
 }
 
@@ -120,39 +184,29 @@ std::optional<_Haslo> WczytajHaslo(QByteArrayView surowy, platform::CodePage obc
     return h;
 }
 
+void ZacznijWczytywanieBazy()
+{
+    // A load still running is taken over first, so that the two never overlap.
+    Baza();
+    const UstawieniaTrenera &t = Trener();
+    QStringList sciezki;
+    if (const ProfilJezyka *profil = Profil(t.Jezyk))
+        for (const QString &plik : profil->PlikiBazy)
+            sciezki.append(SciezkaTrenera(plik));
+    wczytywanie().wTle = std::async(std::launch::async, wczytajHasla, sciezki, t.StronaKodowa);
+}
+
+void PokazKomunikatyBazy()
+{
+    Baza();
+    for (const QString &tekst : std::exchange(wczytywanie().komunikaty, {}))
+        platform::Komunikat(tekst);
+}
+
 void WczytajBazeSlow()
 {
-    BazaTrenera &b = Baza();
-    b.BazaSlow.clear();
-    b.LiczbaHaselPierwszegoPliku = 0;
-    const UstawieniaTrenera &t = Trener();
-    const ProfilJezyka *profil = Profil(t.Jezyk);
-    if (!profil)
-        return;
-    for (qsizetype plik = 0; plik < profil->PlikiBazy.size(); ++plik) {
-        const QString sciezka = SciezkaTrenera(profil->PlikiBazy[plik]);
-        QFile plikBazy(sciezka);
-        if (plikBazy.open(QIODevice::ReadOnly)) {
-            const QByteArray tresc = plikBazy.readAll();
-            int bledne = 0;
-            for (const QByteArrayView w : platform::splitByteLines(tresc)) {
-                if (b.BazaSlow.isFull())
-                    break;
-                if (std::optional<_Haslo> haslo = WczytajHaslo(w, t.StronaKodowa))
-                    b.BazaSlow.append(std::move(*haslo));
-                else if (const QByteArrayView p = przytnij(w);
-                         p.size() >= 8 && (!liczba(kolumny(p, 1, 2)) || !liczba(kolumny(p, 5, 10))))
-                    ++bledne;
-            }
-            if (bledne > 0)
-                platform::Komunikat(QStringLiteral("Plik %1: pominięto wiersze bez poprawnego "
-                                                   "numeru grupy lub hasła (%2).")
-                                        .arg(sciezka)
-                                        .arg(bledne));
-        }
-        if (plik == 0)
-            b.LiczbaHaselPierwszegoPliku = b.LiczbaHasel();
-    }
+    ZacznijWczytywanieBazy();
+    PokazKomunikatyBazy();
 }
 
 void WczytajGrupy()

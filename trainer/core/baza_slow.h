@@ -64,6 +64,13 @@ std::optional<_Haslo> WczytajHaslo(QByteArrayView wiersz, platform::CodePage obc
 // not exist is skipped; lines whose group or entry number is not a number are left out and
 // reported once per file.
 void WczytajBazeSlow();
+// The same load on a thread of its own, for the start of the program: the files are read while
+// the first screens and the login are made. BazaSlow holds the new entries from the next use of
+// Baza() on, which waits for the thread when it has not finished; the reports of left-out lines
+// wait for PokazKomunikatyBazy().
+void ZacznijWczytywanieBazy();
+// Shows the reports of the last load that have not been shown (after waiting for it).
+void PokazKomunikatyBazy();
 
 // Loads GrupySlow from gt_s.txt when the file exists.
 void WczytajGrupy();

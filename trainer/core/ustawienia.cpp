@@ -172,7 +172,8 @@ bool KonfiguracjaStartowa(const QString &katalogProgramu)
     // Dates "yyyy-mm-dd" and the decimal point whatever the system's language.
     QLocale::setDefault(QLocale::c());
     WczytajUstaw();
-    WczytajBazeSlow();
+    // The word base is read while the screens and the login are made.
+    ZacznijWczytywanieBazy();
     UsunPozostalosciZapisow(t.KatalogProgramu);
     WczytajIni();
     return true;

@@ -123,9 +123,20 @@ TEST(WczytajBazeSlow, LoadsBothFilesOfTheProfileAndDiscardsEntryZero)
     EXPECT_EQ(b.BazaSlow[3].Id, 60001);
     EXPECT_EQ(PozycjaWBazie(60001), 3);
     EXPECT_EQ(PozycjaWBazie(5), 0);
-    ASSERT_EQ(messages.texts().size(), 1);  // the line with a bad group number
-    EXPECT_TRUE(messages.texts()[0].contains("b_sb_orl_umb.txt"))
-        << messages.texts()[0].toStdString();
+    // The start reads the base while the login is made: the report of the line with a bad group
+    // number waits until the program shows it, once.
+    EXPECT_TRUE(messages.texts().isEmpty());
+    PokazKomunikatyBazy();
+    PokazKomunikatyBazy();
+    const QStringList report{"Plik " + install.path() +
+                             "b_sb_orl_umb.txt: pominięto wiersze bez poprawnego numeru grupy lub "
+                             "hasła (1)."};
+    EXPECT_EQ(messages.texts(), report);
+    // Read again at once, the same base says so straight away.
+    messages.clear();
+    WczytajBazeSlow();
+    EXPECT_EQ(Baza().LiczbaHasel(), 3);
+    EXPECT_EQ(messages.texts(), report);
 }
 
 TEST(WczytajBazeSlow, StopsAt15000Entries)
