@@ -237,6 +237,17 @@ TEST(FixedTable, BuildsARecordWhenFirstReachedAndNeverMovesIt)
     EXPECT_EQ(read[1000], QString());
     EXPECT_EQ(copy.count(), 1000);
     EXPECT_EQ(copy[1000], "1000");
+    // A swap hands the records over with their room: a reference follows its record.
+    FixedTable<QString, 1000> other;
+    ASSERT_TRUE(other.append("b"));
+    const QString *last = &copy[1000];
+    copy.swap(other);
+    EXPECT_EQ(copy.count(), 1);
+    EXPECT_EQ(copy[1], "b");
+    EXPECT_EQ(other.count(), 1000);
+    EXPECT_EQ(&other[1000], last);
+    ASSERT_TRUE(copy.append("c"));
+    EXPECT_EQ(copy[2], "c");
 }
 
 TEST(OnDemand, MakesItsObjectOnceWhenFirstReached)
