@@ -56,10 +56,6 @@ std::optional<int> liczba(QByteArrayView bajty)
     return platform::toInt(bajty);
 }
 
-}  // namespace
-
-namespace {
-
 // What a load of the word base makes, apart from the program's tables until it is taken over.
 struct WczytaneHasla {
     platform::FixedTable<_Haslo, MaksHasel> hasla;
@@ -89,9 +85,9 @@ WczytaneHasla wczytajHasla(const QStringList &sciezki, platform::CodePage obca)
             }
             if (bledne > 0)
                 wynik.komunikaty.append(QStringLiteral("Plik %1: pominięto wiersze bez poprawnego "
-                                                   "numeru grupy lub hasła (%2).")
-                                        .arg(sciezka)
-                                        .arg(bledne));
+                                                       "numeru grupy lub hasła (%2).")
+                                            .arg(sciezka)
+                                            .arg(bledne));
         }
         if (plik == 0)
             wynik.liczbaPierwszegoPliku = wynik.hasla.count();
@@ -120,7 +116,7 @@ BazaTrenera &Baza()
         WczytaneHasla nowe = w.wTle.get();
         baza.BazaSlow.swap(nowe.hasla);
         baza.LiczbaHaselPierwszegoPliku = nowe.liczbaPierwszegoPliku;
-        w.komunikaty = std::move(nowe.komunikaty);
+        w.komunikaty += nowe.komunikaty;
     }
     return baza;
 }
