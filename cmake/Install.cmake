@@ -2,7 +2,8 @@
 #
 #   bin/lernika, bin/wordelle                 launchers: each user's own installation folder
 #   bin/lernika-check, bin/wordelle-check     the authors' checkers of an installation folder
-#   lib/orl-umb/                              the programs and the launchers' shared part
+#   lib/orl-umb/                              the programs, their media plug-in and the
+#                                             launchers' shared part
 #   share/lernika/course/                     the demo course (read-only)
 #   share/wordelle/base/                      the English trainer demo (read-only)
 #   share/lernika/help/, share/wordelle/help/ the programs' help
@@ -14,6 +15,7 @@ set(ORL_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orl-umb)
 set(ORL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS lernika wordelle RUNTIME DESTINATION ${ORL_INSTALL_LIBDIR})
+install(TARGETS orl_media LIBRARY DESTINATION ${ORL_INSTALL_LIBDIR})
 install(FILES ${ORL_PACKAGING_DIR}/prepare-folder.sh DESTINATION ${ORL_INSTALL_LIBDIR})
 install(TARGETS lernika-check wordelle-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

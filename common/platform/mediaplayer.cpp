@@ -3,14 +3,11 @@
 #include "common/platform/mediasystem.h"
 #include "common/platform/wait.h"
 
-#include <QAudioOutput>
+#include "common/platform/mediabackend.h"
+
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoWidget>
 
 namespace platform {
 
@@ -23,21 +20,23 @@ constexpr int openTimeoutMs = 10000;
 
 MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {}
 
-QMediaPlayer *MediaPlayer::backend()
+MediaPlayback *MediaPlayer::backend()
 {
     if (m_player)
-        return m_player;
+        return m_player.get();
     // Setting up the media system looks for every audio system of the machine once: it waits
     // until a sound is needed (or until prepare()), off the way to the first window.
-    prepareMediaSystem();
+    MediaBackend *media = mediaBackend();
+    if (!media)
+        return nullptr;
     const BusyCursor busy;
-    m_player = new QMediaPlayer(this);
-    m_audio = new QAudioOutput(this);
-    m_player->setAudioOutput(m_audio);
+    m_player = media->createPlayback(true);
     if (m_video)
         m_player->setVideoOutput(m_video);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s != QMediaPlayer::EndOfMedia || !m_playing)
+    m_player->onStatusChanged = [this](MediaPlayback::Status s) {
+        if (m_onChange)
+            m_onChange();
+        if (s != MediaPlayback::Status::EndOfMedia || !m_playing)
             return;
         m_playing = false;
         // Reported once the player has finished its own handling, so that whoever continues a
@@ -47,16 +46,15 @@ QMediaPlayer *MediaPlayer::backend()
             Q_EMIT playbackEnded(finished == m_playNumber ? PlaybackEnd::Successful
                                                           : PlaybackEnd::Superseded);
         });
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error error, const QString &text) {
-                if (error == QMediaPlayer::NoError)
-                    return;
-                m_errorText = text;
-                if (m_playing)
-                    endPlay(PlaybackEnd::Failed);
-            });
-    return m_player;
+    };
+    m_player->onError = [this](const QString &text) {
+        m_errorText = text;
+        if (m_onChange)
+            m_onChange();
+        if (m_playing)
+            endPlay(PlaybackEnd::Failed);
+    };
+    return m_player.get();
 }
 
 void MediaPlayer::prepare()
@@ -88,38 +86,42 @@ bool MediaPlayer::open(const QString &path)
         m_errorText = QStringLiteral("No such file: ") + path;
         return false;
     }
+    MediaPlayback *player = backend();
+    if (!player) {
+        m_errorText = mediaSystemError();
+        return false;
+    }
     m_fileName = path;
-    backend()->setSource(QUrl::fromLocalFile(path));
+    player->setSource(path);
 
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    auto settled = [this] {
-        const QMediaPlayer::MediaStatus s = m_player->mediaStatus();
-        return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia ||
-               s == QMediaPlayer::BufferedMedia || m_player->error() != QMediaPlayer::NoError;
+    auto settled = [player] {
+        const MediaPlayback::Status s = player->status();
+        return s == MediaPlayback::Status::Loaded || s == MediaPlayback::Status::Invalid ||
+               s == MediaPlayback::Status::Buffered || player->failed();
     };
-    const auto quitWhenSettled = [&] {
-        if (settled())
-            loop.quit();
-    };
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, &loop, quitWhenSettled);
-    connect(m_player, &QMediaPlayer::errorOccurred, &loop, quitWhenSettled);
     if (!settled()) {
+        m_onChange = [&] {
+            if (settled())
+                loop.quit();
+        };
         timeout.start(openTimeoutMs);
         execBlockingInput(loop);
+        m_onChange = nullptr;
     }
-    if (m_player->mediaStatus() == QMediaPlayer::LoadedMedia ||
-        m_player->mediaStatus() == QMediaPlayer::BufferedMedia) {
+    if (player->status() == MediaPlayback::Status::Loaded ||
+        player->status() == MediaPlayback::Status::Buffered) {
         m_open = true;
         return true;
     }
     if (m_errorText.isEmpty())
-        m_errorText = m_player->errorString().isEmpty()
+        m_errorText = player->errorString().isEmpty()
                           ? QStringLiteral("Cannot play the file ") + path
-                          : m_player->errorString();
-    m_player->setSource(QUrl());
+                          : player->errorString();
+    player->setSource({});
     m_fileName.clear();
     return false;
 }
@@ -127,9 +129,9 @@ bool MediaPlayer::open(const QString &path)
 void MediaPlayer::close()
 {
     endPlay(PlaybackEnd::Aborted);
-    if (m_player && (m_open || !m_player->source().isEmpty())) {
+    if (m_player && (m_open || m_player->hasSource())) {
         m_player->stop();
-        m_player->setSource(QUrl());
+        m_player->setSource({});
     }
     m_open = false;
     m_fileName.clear();
@@ -140,7 +142,7 @@ void MediaPlayer::play()
     if (!m_open)
         return;
     endPlay(PlaybackEnd::Superseded);
-    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+    if (m_player->status() == MediaPlayback::Status::EndOfMedia)
         m_player->setPosition(0);
     m_playing = true;
     ++m_playNumber;
@@ -177,7 +179,7 @@ void MediaPlayer::seek(qint64 ms)
     endPlay(PlaybackEnd::Aborted);
     if (!m_open)
         return;
-    if (wasPlaying || m_player->playbackState() == QMediaPlayer::PlayingState)
+    if (wasPlaying || m_player->playing())
         m_player->pause();
     m_player->setPosition(ms);
 }
@@ -192,7 +194,7 @@ qint64 MediaPlayer::position() const
     return m_open ? m_player->position() : 0;
 }
 
-void MediaPlayer::setVideoOutput(QVideoWidget *widget)
+void MediaPlayer::setVideoOutput(QWidget *widget)
 {
     m_video = widget;
     if (m_player)

@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoWidget;
+#include <functional>
+#include <memory>
 
 namespace platform {
+
+class MediaPlayback;
 
 // The one kind of media player of both programs: one open file at a time, played with or without
 // waiting for its end, and a report when a play ends.
@@ -50,8 +52,8 @@ public:
     qint64 position() const;  // milliseconds
     QString errorText() const { return m_errorText; }
 
-    // Where films are shown.
-    void setVideoOutput(QVideoWidget *widget);
+    // Where films are shown: a widget made by the media system (MediaBackend::createVideoWidget).
+    void setVideoOutput(QWidget *widget);
 
 Q_SIGNALS:
     // A play of the open file has begun.
@@ -62,11 +64,12 @@ Q_SIGNALS:
 
 private:
     void endPlay(PlaybackEnd how);
-    QMediaPlayer *backend();
+    // The media system's player, made when first needed; null without the media system.
+    MediaPlayback *backend();
 
-    QMediaPlayer *m_player = nullptr;  // made when first needed
-    QAudioOutput *m_audio = nullptr;
-    QPointer<QVideoWidget> m_video;
+    std::unique_ptr<MediaPlayback> m_player;
+    std::function<void()> m_onChange;  // told of every change of the player while a file opens
+    QPointer<QWidget> m_video;
     QString m_fileName;
     QString m_errorText;
     bool m_open = false;

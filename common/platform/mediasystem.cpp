@@ -1,9 +1,12 @@
 #include "common/platform/mediasystem.h"
 
-#include <QAudioDevice>
+#include "common/platform/mediabackend.h"
+#include "common/platform/messages.h"
+
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QMediaDevices>
+#include <QPluginLoader>
 
 #ifdef ORL_HAVE_XCB
 #include <xcb/xcb.h>
@@ -13,10 +16,24 @@ namespace platform {
 
 namespace {
 
-bool &ready()
+struct MediaSystem {
+    bool ready = false;
+    MediaBackend *backend = nullptr;  // owned by the plug-in, which stays loaded
+    QString error;
+};
+
+MediaSystem &mediaSystem()
 {
-    static bool set = false;
-    return set;
+    static MediaSystem system;
+    return system;
+}
+
+QString pluginPath()
+{
+    const QString given = qEnvironmentVariable("ORL_MEDIA_PLUGIN");
+    if (!given.isEmpty())
+        return given;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/orl_media.so");
 }
 
 // Sends what the program has asked of the display (the new cursor) without waiting for the
@@ -46,17 +63,46 @@ BusyCursor::~BusyCursor()
 
 void prepareMediaSystem()
 {
-    if (ready())
+    MediaSystem &system = mediaSystem();
+    if (system.ready)
         return;
-    const BusyCursor busy;
-    // Asking for the default output loads the backend and looks at the audio devices.
-    QMediaDevices::defaultAudioOutput();
-    ready() = true;
+    system.ready = true;
+    {
+        const BusyCursor busy;
+        QPluginLoader loader(pluginPath());
+        if (QObject *plugin = loader.instance()) {
+            system.backend = qobject_cast<MediaBackend *>(plugin);
+            if (!system.backend)
+                system.error = loader.fileName() + QStringLiteral(": not a media plug-in");
+        } else {
+            system.error = loader.fileName().isEmpty()
+                               ? pluginPath() + QStringLiteral(": ") + loader.errorString()
+                               : loader.errorString();
+        }
+        if (system.backend)
+            system.backend->prepare();
+    }
+    if (!system.backend)
+        Komunikat(QStringLiteral("Dźwięk, filmy i nagrywanie są niedostępne: nie można wczytać "
+                                 "modułu multimediów.\n%1")
+                      .arg(system.error),
+                  Buttons::Ok, Icon::Warning);
 }
 
 bool mediaSystemReady()
 {
-    return ready();
+    return mediaSystem().ready;
+}
+
+MediaBackend *mediaBackend()
+{
+    prepareMediaSystem();
+    return mediaSystem().backend;
+}
+
+QString mediaSystemError()
+{
+    return mediaSystem().error;
 }
 
 }  // namespace platform

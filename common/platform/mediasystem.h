@@ -1,15 +1,26 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 
-// Sets the media system up (its backend, and the look for every audio device of the machine) the
-// first time a program needs a sound, a film or the microphone; later calls return at once. The
-// set-up takes a moment, once: the busy cursor shows meanwhile. Nothing on the way to a program's
-// first window calls it.
+class MediaBackend;
+
+// Sets the media system up the first time a program needs a sound, a film or the microphone:
+// loads the media plug-in (orl_media.so beside the executable, or the file ORL_MEDIA_PLUGIN
+// names), which brings the media libraries in, and has it look at every audio device of the
+// machine. Later calls return at once. The set-up takes a moment, once: the busy cursor shows
+// meanwhile. Nothing on the way to a program's first window calls it. When the plug-in cannot be
+// loaded the learner is told once, and the program goes on without sound, films or recording.
 void prepareMediaSystem();
 
-// Whether the media system has been set up in this process.
+// Whether the media system has been set up (or tried) in this process.
 bool mediaSystemReady();
+
+// The media plug-in, set up first if need be; null when it could not be loaded.
+MediaBackend *mediaBackend();
+// Why the plug-in could not be loaded; empty when it was.
+QString mediaSystemError();
 
 // Shows the busy cursor at once, also when the program does not return to its event loop before
 // a long piece of work; restores the cursor before when it goes out of scope.

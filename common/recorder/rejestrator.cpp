@@ -1,44 +1,29 @@
 #include "common/recorder/rejestrator.h"
 
+#include "common/platform/filelock.h"
+#include "common/platform/mediabackend.h"
 #include "common/platform/mediasystem.h"
 #include "common/platform/messages.h"
-#include "common/platform/filelock.h"
 #include "common/platform/wave.h"
-
-#include <QAudioDevice>
-#include <QAudioSource>
-#include <QMediaDevices>
 
 #include <cstring>
 
 namespace {
 
-QAudioFormat formatNagrania(const QAudioDevice &urzadzenie)
-{
-    QAudioFormat format;
-    format.setSampleRate(22050);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (urzadzenie.isFormatSupported(format))
-        return format;
-    // The device's own rate and channels, still in 16-bit samples.
-    format = urzadzenie.preferredFormat();
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
+using platform::AudioCapture;
 
-QString opisBleduZrodla(QAudio::Error blad)
+QString opisBleduZrodla(AudioCapture::Error blad)
 {
     switch (blad) {
-    case QAudio::OpenError:
+    case AudioCapture::Error::Open:
         return QStringLiteral("Nie można otworzyć urządzenia nagrywającego.");
-    case QAudio::IOError:
+    case AudioCapture::Error::IO:
         return QStringLiteral("Błąd odczytu z urządzenia nagrywającego.");
-    case QAudio::UnderrunError:
+    case AudioCapture::Error::Underrun:
         return QStringLiteral("Urządzenie nagrywające nie nadąża z danymi.");
-    case QAudio::FatalError:
+    case AudioCapture::Error::Fatal:
         return QStringLiteral("Urządzenie nagrywające przestało działać.");
-    case QAudio::NoError:
+    case AudioCapture::Error::None:
         break;
     }
     return {};
@@ -70,7 +55,6 @@ void RejestratorGlosu::zamknij()
         m_zrodlo->stop();
         m_zrodlo.reset();
     }
-    m_bufor.close();
 }
 
 void RejestratorGlosu::RozpocznijNagrywanie()
@@ -80,19 +64,18 @@ void RejestratorGlosu::RozpocznijNagrywanie()
     zamknij();
     m_nagrywa = true;
     m_blad.clear();
-    platform::prepareMediaSystem();
-    const QAudioDevice urzadzenie = QMediaDevices::defaultAudioInput();
-    if (urzadzenie.isNull()) {
+    platform::MediaBackend *media = platform::mediaBackend();
+    if (!media) {
+        blad(platform::mediaSystemError(), "Open");
+        return;
+    }
+    m_zrodlo = media->startCapture();
+    if (!m_zrodlo) {
         blad(QStringLiteral("Nie znaleziono mikrofonu ani innego urządzenia nagrywającego."),
              "Open");
         return;
     }
-    m_format = formatNagrania(urzadzenie);
-    m_zrodlo = std::make_unique<QAudioSource>(urzadzenie, m_format);
-    m_bufor.setData(QByteArray());
-    m_bufor.open(QIODevice::WriteOnly);
-    m_zrodlo->start(&m_bufor);
-    if (m_zrodlo->error() != QAudio::NoError) {
+    if (m_zrodlo->error() != AudioCapture::Error::None) {
         blad(opisBleduZrodla(m_zrodlo->error()), "Record");
         zamknij();
     }
@@ -113,22 +96,24 @@ RejestratorGlosu::Zapis RejestratorGlosu::ZatrzymajIZapisz(const QString &nazwa)
         m_zwolnijUrzadzenie();
     if (!m_zrodlo)
         return Zapis::Blad;  // the start failed; its error is kept
-    const QAudio::Error bladZrodla = m_zrodlo->error();
+    const AudioCapture::Error bladZrodla = m_zrodlo->error();
     m_zrodlo->stop();
-    const QByteArray dane = m_bufor.data();
+    const QByteArray dane = m_zrodlo->samples();
+    const int czestotliwosc = m_zrodlo->sampleRate();
+    const int kanaly = m_zrodlo->channelCount();
     zamknij();
-    if (bladZrodla != QAudio::NoError && bladZrodla != QAudio::UnderrunError) {
+    if (bladZrodla != AudioCapture::Error::None && bladZrodla != AudioCapture::Error::Underrun) {
         blad(opisBleduZrodla(bladZrodla), "Record");
         return Zapis::Blad;
     }
-    if (dane.size() < m_format.bytesPerSample() * m_format.channelCount())
+    if (dane.size() < 2 * kanaly)
         return Zapis::Pusty;
     QList<qint16> probki(dane.size() / 2);
     std::memcpy(probki.data(), dane.constData(), size_t(probki.size()) * 2);
     QString bladZapisu;
     if (!platform::writeFileLocked(
             nazwa + QStringLiteral(".Wav"),
-            platform::waveFile(probki, m_format.sampleRate(), m_format.channelCount()),
+            platform::waveFile(probki, czestotliwosc, kanaly),
             &bladZapisu)) {
         blad(bladZapisu, "Save");
         return Zapis::Blad;

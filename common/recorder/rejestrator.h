@@ -4,15 +4,15 @@
 // learner holds a button, and saves it as a 16-bit PCM ".Wav" file. Errors are kept as text; the
 // trainer also shows them, each with the name of the step that failed.
 
-#include <QAudioFormat>
-#include <QBuffer>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class QAudioSource;
+namespace platform {
+class AudioCapture;
+}
 
 class RejestratorGlosu : public QObject {
     Q_OBJECT
@@ -54,9 +54,7 @@ private:
 
     Wariant m_wariant;
     std::function<void()> m_zwolnijUrzadzenie;
-    std::unique_ptr<QAudioSource> m_zrodlo;
-    QBuffer m_bufor;
-    QAudioFormat m_format;
+    std::unique_ptr<platform::AudioCapture> m_zrodlo;
     bool m_nagrywa = false;
     QString m_blad;
 };

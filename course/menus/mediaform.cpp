@@ -10,6 +10,7 @@
 #include "common/platform/controls.h"
 #include "common/platform/display.h"
 #include "common/platform/fonts.h"
+#include "common/platform/mediabackend.h"
 #include "common/platform/mediasystem.h"
 #include "common/platform/messages.h"
 #include "common/widgets/transparentbutton.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QVideoWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -227,11 +227,13 @@ void TMultimediaForm::Pokaz(int rodzaj, const QString &plik)
     Timer1->start();
 }
 
-QVideoWidget *TMultimediaForm::obrazFilmu()
+QWidget *TMultimediaForm::obrazFilmu()
 {
     if (!m_obrazFilmu) {
-        platform::prepareMediaSystem();
-        m_obrazFilmu = new QVideoWidget(Panel1);
+        platform::MediaBackend *media = platform::mediaBackend();
+        if (!media)
+            return nullptr;
+        m_obrazFilmu = media->createVideoWidget(Panel1);
         m_obrazFilmu->setGeometry(Panel1->rect());
         m_obrazFilmu->show();
     }

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QTimer;
-class QVideoWidget;
 class TTransparentButton;
 namespace platform {
 class Label;
@@ -62,12 +61,13 @@ private:
     void ulozObrazek();
     void ustawPrzyciski(int y, const QRect &pasek);
     void zwolnijOdtwarzacz();
-    QVideoWidget *obrazFilmu();
+    // The widget films are shown in; null without the media system.
+    QWidget *obrazFilmu();
 
     int m_rodzaj = 0;
     bool m_gra = false;         // playing flag
     bool m_wstrzymany = false;  // paused by btn_pause
     bool m_przeciaganie = false;
     QPoint m_punktPrzeciagania;
-    QVideoWidget *m_obrazFilmu = nullptr;  // made with the first film
+    QWidget *m_obrazFilmu = nullptr;  // made with the first film
 };

@@ -5,7 +5,6 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 
-#include <QMediaDevices>
 #include <QtTest>
 
 namespace {

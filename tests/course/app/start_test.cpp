@@ -13,6 +13,7 @@
 #include "common/platform/mediasystem.h"
 
 #include "tests/support/course_install.h"
+#include "tests/support/loaded_libraries.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 
@@ -68,8 +69,9 @@ private Q_SLOTS:
         Uzytkownicy() = {};
     }
 
-    // The login comes up without the media system (set up by the first sound) and with only the
-    // screens of the way to it; any other screen is made the first time it is reached.
+    // The login comes up without the media system or its libraries (loaded by the first sound) and
+    // with only the screens of the way to it; any other screen is made the first time it is
+    // reached.
     void theWayToTheLoginSetsUpNoMediaAndMakesOnlyItsScreens()
     {
         TempInstall install;
@@ -83,7 +85,7 @@ private Q_SLOTS:
             if (!login || !login->isVisible())
                 return;
             watch.stop();
-            mediaAtLogin = platform::mediaSystemReady();
+            mediaAtLogin = platform::mediaSystemReady() || libraryLoaded("libQt6Multimedia");
             const EkranyKursu &e = Ekrany();
             const std::pair<const char *, bool> screens[] = {
                 {"StartForm", e.StartForm.made()},

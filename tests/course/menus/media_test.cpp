@@ -14,7 +14,6 @@
 #include "tests/support/scripted_messages.h"
 
 #include <QPainter>
-#include <QVideoWidget>
 #include <QtTest>
 
 #include <memory>

@@ -11,6 +11,7 @@
 #include "common/users/uzytkownicy.h"
 #include "common/widgets/podklad.h"
 
+#include "tests/support/loaded_libraries.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 #include "tests/support/trainer_install.h"
@@ -63,9 +64,9 @@ private Q_SLOTS:
         Uzytkownicy() = {};
     }
 
-    // The login comes up without the media system (set up by the first sound) and without the
-    // drill, list, new-learner, exit-question and character screens, which are made when first
-    // reached.
+    // The login comes up without the media system or its libraries (loaded by the first sound) and
+    // without the drill, list, new-learner, exit-question and character screens, which are made
+    // when first reached.
     void theWayToTheLoginSetsUpNoMediaAndMakesOnlyItsScreens()
     {
         TempInstall install;
@@ -86,7 +87,7 @@ private Q_SLOTS:
                 return;
             const EkranyWordelle &e = EkranyTrenera();
             checked = true;
-            mediaAtLogin = platform::mediaSystemReady();
+            mediaAtLogin = platform::mediaSystemReady() || libraryLoaded("libQt6Multimedia");
             loginScreensMade =
                 e.Main_Form.made() && e.PodkladForm.made() && e.Form20.made() && e.Form5.made();
             othersMade = e.Form4.made() || e.Form6.made() || e.Form50.made() || e.Form10.made() ||

@@ -1,13 +1,10 @@
 #include "course/exercises/choice/zdania_pyt/animacja.h"
 
+#include "common/platform/mediabackend.h"
 #include "common/platform/mediasystem.h"
 
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QPainter>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 TAnimacja::TAnimacja(QWidget *parent) : QWidget(parent)
 {
@@ -15,21 +12,23 @@ TAnimacja::TAnimacja(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-QMediaPlayer *TAnimacja::odtwarzacz()
+TAnimacja::~TAnimacja() = default;
+
+platform::MediaPlayback *TAnimacja::odtwarzacz()
 {
-    // Made at the first film, not with the screen: the player and its frame sink each set the
-    // media system up, which is done once, when needed.
+    // Made at the first film, not with the screen: the player sets the media system up, which is
+    // done once, when needed.
     if (!m_player) {
-        platform::prepareMediaSystem();
-        m_sink = new QVideoSink(this);
-        connect(m_sink, &QVideoSink::videoFrameChanged, this, &TAnimacja::NowaKlatka);
-        m_player = new QMediaPlayer(this);
-        // No audio output: the animation is silent and leaves the sound to the course's player.
-        m_player->setVideoSink(m_sink);
-        m_player->setLoops(QMediaPlayer::Infinite);
-        connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { Zatrzymaj(); });
+        platform::MediaBackend *media = platform::mediaBackend();
+        if (!media)
+            return nullptr;
+        // No sound: the animation is silent and leaves the sound to the course's player.
+        m_player = media->createPlayback(false);
+        m_player->setFrameOutput([this](const QImage &klatka) { NowaKlatka(klatka); });
+        m_player->setLooping(true);
+        m_player->onError = [this](const QString &) { Zatrzymaj(); };
     }
-    return m_player;
+    return m_player.get();
 }
 
 bool TAnimacja::Graj(const QString &sciezka)
@@ -37,8 +36,11 @@ bool TAnimacja::Graj(const QString &sciezka)
     Zatrzymaj();
     if (!QFileInfo(sciezka).isFile())
         return false;
-    odtwarzacz()->setSource(QUrl::fromLocalFile(sciezka));
-    m_player->play();
+    platform::MediaPlayback *player = odtwarzacz();
+    if (!player)
+        return false;
+    player->setSource(sciezka);
+    player->play();
     show();
     return true;
 }
@@ -47,7 +49,7 @@ void TAnimacja::Zatrzymaj()
 {
     if (m_player) {
         m_player->stop();
-        m_player->setSource(QUrl());
+        m_player->setSource({});
     }
     m_klatka = QImage();
     hide();
@@ -55,15 +57,14 @@ void TAnimacja::Zatrzymaj()
 
 bool TAnimacja::Gra() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->playing();
 }
 
-void TAnimacja::NowaKlatka()
+void TAnimacja::NowaKlatka(const QImage &klatka)
 {
-    const QVideoFrame klatka = m_sink->videoFrame();
-    if (!klatka.isValid() || !m_player || m_player->source().isEmpty())
+    if (klatka.isNull() || !m_player || !m_player->hasSource())
         return;
-    m_klatka = klatka.toImage();
+    m_klatka = klatka;
     if (m_klatka.size() != size())
         resize(m_klatka.size());
     update();

@@ -7,13 +7,17 @@
 #include <QImage>
 #include <QWidget>
 
-class QMediaPlayer;
-class QVideoSink;
+#include <memory>
+
+namespace platform {
+class MediaPlayback;
+}
 
 class TAnimacja : public QWidget {
     Q_OBJECT
 public:
     explicit TAnimacja(QWidget *parent = nullptr);
+    ~TAnimacja() override;
 
     // Opens the file (a real path), shows the control and plays the film over and over; false,
     // and the control hidden, when there is no such file.
@@ -26,10 +30,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void NowaKlatka();
-    QMediaPlayer *odtwarzacz();
+    void NowaKlatka(const QImage &klatka);
+    // The media system's player; null without the media system.
+    platform::MediaPlayback *odtwarzacz();
 
-    QMediaPlayer *m_player = nullptr;
-    QVideoSink *m_sink = nullptr;
+    std::unique_ptr<platform::MediaPlayback> m_player;
     QImage m_klatka;
 };

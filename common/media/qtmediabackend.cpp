@@ -1,0 +1,202 @@
+// The media system of both programs on Qt Multimedia, built as the plug-in they load with their
+// first sound.
+
+#include "common/platform/mediabackend.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QAudioSource>
+#include <QBuffer>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QObject>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
+
+namespace {
+
+using platform::AudioCapture;
+using platform::MediaPlayback;
+
+MediaPlayback::Status toStatus(QMediaPlayer::MediaStatus s)
+{
+    switch (s) {
+    case QMediaPlayer::NoMedia:
+        return MediaPlayback::Status::NoMedia;
+    case QMediaPlayer::LoadingMedia:
+        return MediaPlayback::Status::Loading;
+    case QMediaPlayer::LoadedMedia:
+        return MediaPlayback::Status::Loaded;
+    case QMediaPlayer::StalledMedia:
+        return MediaPlayback::Status::Stalled;
+    case QMediaPlayer::BufferingMedia:
+        return MediaPlayback::Status::Buffering;
+    case QMediaPlayer::BufferedMedia:
+        return MediaPlayback::Status::Buffered;
+    case QMediaPlayer::EndOfMedia:
+        return MediaPlayback::Status::EndOfMedia;
+    case QMediaPlayer::InvalidMedia:
+        break;
+    }
+    return MediaPlayback::Status::Invalid;
+}
+
+class QtPlayback final : public MediaPlayback {
+public:
+    explicit QtPlayback(bool withSound)
+    {
+        if (withSound)
+            m_player.setAudioOutput(new QAudioOutput(&m_player));
+        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player,
+                         [this](QMediaPlayer::MediaStatus s) {
+                             if (onStatusChanged)
+                                 onStatusChanged(toStatus(s));
+                         });
+        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
+                         [this](QMediaPlayer::Error error, const QString &text) {
+                             if (error != QMediaPlayer::NoError && onError)
+                                 onError(text);
+                         });
+    }
+
+    ~QtPlayback() override
+    {
+        // What the player reports while it is taken down reaches nobody.
+        onStatusChanged = nullptr;
+        onError = nullptr;
+        m_onFrame = nullptr;
+    }
+
+    void setSource(const QString &path) override
+    {
+        m_player.setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    }
+    bool hasSource() const override { return !m_player.source().isEmpty(); }
+    Status status() const override { return toStatus(m_player.mediaStatus()); }
+    bool failed() const override { return m_player.error() != QMediaPlayer::NoError; }
+    QString errorString() const override { return m_player.errorString(); }
+
+    void play() override { m_player.play(); }
+    void pause() override { m_player.pause(); }
+    void stop() override { m_player.stop(); }
+    bool playing() const override
+    {
+        return m_player.playbackState() == QMediaPlayer::PlayingState;
+    }
+    void setPosition(qint64 ms) override { m_player.setPosition(ms); }
+    qint64 position() const override { return m_player.position(); }
+    qint64 duration() const override { return m_player.duration(); }
+    void setLooping(bool looping) override
+    {
+        m_player.setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+    }
+
+    void setVideoOutput(QWidget *videoWidget) override
+    {
+        m_player.setVideoOutput(qobject_cast<QVideoWidget *>(videoWidget));
+    }
+
+    void setFrameOutput(std::function<void(const QImage &)> onFrame) override
+    {
+        m_onFrame = std::move(onFrame);
+        if (!m_sink) {
+            m_sink = new QVideoSink(&m_player);
+            QObject::connect(m_sink, &QVideoSink::videoFrameChanged, &m_player,
+                             [this](const QVideoFrame &frame) {
+                                 if (m_onFrame && frame.isValid())
+                                     m_onFrame(frame.toImage());
+                             });
+            m_player.setVideoSink(m_sink);
+        }
+    }
+
+private:
+    QMediaPlayer m_player;
+    QVideoSink *m_sink = nullptr;  // made when frames are asked for; the player's child
+    std::function<void(const QImage &)> m_onFrame;
+};
+
+QAudioFormat recordingFormat(const QAudioDevice &device)
+{
+    QAudioFormat format;
+    format.setSampleRate(22050);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (device.isFormatSupported(format))
+        return format;
+    // The device's own rate and channels, still in 16-bit samples.
+    format = device.preferredFormat();
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+class QtCapture final : public AudioCapture {
+public:
+    explicit QtCapture(const QAudioDevice &device)
+        : m_format(recordingFormat(device)), m_source(device, m_format)
+    {
+        m_buffer.open(QIODevice::WriteOnly);
+        m_source.start(&m_buffer);
+    }
+    ~QtCapture() override { m_source.stop(); }
+
+    Error error() const override
+    {
+        switch (m_source.error()) {
+        case QAudio::NoError:
+            break;
+        case QAudio::OpenError:
+            return Error::Open;
+        case QAudio::IOError:
+            return Error::IO;
+        case QAudio::UnderrunError:
+            return Error::Underrun;
+        case QAudio::FatalError:
+            return Error::Fatal;
+        }
+        return Error::None;
+    }
+    void stop() override { m_source.stop(); }
+    QByteArray samples() const override { return m_buffer.data(); }
+    int sampleRate() const override { return m_format.sampleRate(); }
+    int channelCount() const override { return m_format.channelCount(); }
+
+private:
+    QAudioFormat m_format;
+    QBuffer m_buffer;      // before the source, which writes into it until it goes
+    QAudioSource m_source;
+};
+
+}  // namespace
+
+class QtMediaBackend : public QObject, public platform::MediaBackend {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ORL_MEDIA_BACKEND_IID)
+    Q_INTERFACES(platform::MediaBackend)
+
+public:
+    void prepare() override
+    {
+        // Asking for the default output loads the backend and looks at the audio devices.
+        QMediaDevices::defaultAudioOutput();
+    }
+
+    std::unique_ptr<MediaPlayback> createPlayback(bool withSound) override
+    {
+        return std::make_unique<QtPlayback>(withSound);
+    }
+
+    QWidget *createVideoWidget(QWidget *parent) override { return new QVideoWidget(parent); }
+
+    std::unique_ptr<AudioCapture> startCapture() override
+    {
+        const QAudioDevice device = QMediaDevices::defaultAudioInput();
+        if (device.isNull())
+            return nullptr;
+        return std::make_unique<QtCapture>(device);
+    }
+};
+
+#include "qtmediabackend.moc"

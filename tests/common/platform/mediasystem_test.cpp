@@ -1,0 +1,35 @@
+#include "common/platform/mediaplayer.h"
+#include "common/platform/mediasystem.h"
+
+#include "tests/support/loaded_libraries.h"
+#include "tests/support/media_fixtures.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/temp_install.h"
+
+#include <QtTest>
+
+// The media libraries come with the media plug-in, at the first sound, and not before.
+class MediaSystemTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theMediaLibrariesAreLoadedWithTheFirstSoundOnly()
+    {
+        TempInstall install;
+        install.writeBytes("tone.wav", testTone(300));
+        ScriptedMessages messages;
+
+        platform::MediaPlayer player;
+        QVERIFY(!platform::mediaSystemReady());
+        QVERIFY(!libraryLoaded("libQt6Multimedia"));
+
+        QVERIFY2(player.open(install.path() + "tone.wav"), qPrintable(player.errorText()));
+        QVERIFY(platform::mediaSystemReady());
+        QVERIFY(libraryLoaded("libQt6Multimedia"));
+        QVERIFY(player.length() > 200);
+        QVERIFY(platform::mediaSystemError().isEmpty());
+        QVERIFY(messages.texts().isEmpty());
+    }
+};
+
+QTEST_MAIN(MediaSystemTest)
+#include "mediasystem_test.moc"
