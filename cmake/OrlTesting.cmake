@@ -1,7 +1,5 @@
 # Every test is a CTest test that runs headless.
-# The tests are built away from the programs' folder: they are told where the media plug-in is.
-set(ORL_TEST_ENV "QT_QPA_PLATFORM=offscreen" "QT_LOGGING_RULES=qt.multimedia*=false"
-    "ORL_MEDIA_PLUGIN=${CMAKE_BINARY_DIR}/bin/orl_media.so")
+set(ORL_TEST_ENV "QT_QPA_PLATFORM=offscreen" "QT_LOGGING_RULES=qt.multimedia*=false")
 
 # orl_add_gtest(NAME SOURCES ... LIBS ...): logic tests without widgets.
 function(orl_add_gtest name)
@@ -19,7 +17,6 @@ function(orl_add_qtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support Qt6::Test)
-  add_dependencies(${name} orl_media)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ORL_TEST_ENV}")
