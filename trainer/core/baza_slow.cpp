@@ -56,18 +56,21 @@ std::optional<int> liczba(QByteArrayView bajty)
     return platform::toInt(bajty);
 }
 
-// What a load of the word base makes, apart from the program's tables until it is taken over.
-struct WczytaneHasla {
-    platform::FixedTable<_Haslo, MaksHasel> hasla;
+using TabelaHasel = platform::FixedTable<_Haslo, MaksHasel>;
+
+// What a load of the word base reports beside its entries.
+struct WynikWczytania {
     int liczbaPierwszegoPliku = 0;
     QStringList komunikaty;
 };
 
-// Reads the files (real paths, the first file first). Touches nothing of the program's own, so
-// that it may run on a thread of its own.
-WczytaneHasla wczytajHasla(const QStringList &sciezki, platform::CodePage obca)
+// Reads the files (real paths, the first file first) into the table, emptied first. Touches
+// nothing of the program's own, so that it may run on a thread of its own.
+WynikWczytania wczytajHasla(const QStringList &sciezki, platform::CodePage obca,
+                            TabelaHasel &hasla)
 {
-    WczytaneHasla wynik;
+    hasla.clear();
+    WynikWczytania wynik;
     for (qsizetype plik = 0; plik < sciezki.size(); ++plik) {
         const QString &sciezka = sciezki[plik];
         QFile plikBazy(sciezka);
@@ -75,10 +78,10 @@ WczytaneHasla wczytajHasla(const QStringList &sciezki, platform::CodePage obca)
             const QByteArray tresc = plikBazy.readAll();
             int bledne = 0;
             for (const QByteArrayView w : platform::splitByteLines(tresc)) {
-                if (wynik.hasla.isFull())
+                if (hasla.isFull())
                     break;
                 if (std::optional<_Haslo> haslo = WczytajHaslo(w, obca))
-                    wynik.hasla.append(std::move(*haslo));
+                    hasla.append(std::move(*haslo));
                 else if (const QByteArrayView p = przytnij(w);
                          p.size() >= 8 && (!liczba(kolumny(p, 1, 2)) || !liczba(kolumny(p, 5, 10))))
                     ++bledne;
@@ -90,10 +93,17 @@ WczytaneHasla wczytajHasla(const QStringList &sciezki, platform::CodePage obca)
                                             .arg(bledne));
         }
         if (plik == 0)
-            wynik.liczbaPierwszegoPliku = wynik.hasla.count();
+            wynik.liczbaPierwszegoPliku = hasla.count();
     }
     return wynik;
 }
+
+// What a load on a thread of its own makes, apart from the program's tables until it is taken
+// over.
+struct WczytaneHasla {
+    TabelaHasel hasla;
+    WynikWczytania wynik;
+};
 
 struct Wczytywanie {
     std::future<WczytaneHasla> wTle;
@@ -106,6 +116,16 @@ Wczytywanie &wczytywanie()
     return w;
 }
 
+// The files of the word base of the trainer's language, the first first.
+QStringList sciezkiBazy()
+{
+    QStringList sciezki;
+    if (const ProfilJezyka *profil = Profil(Trener().Jezyk))
+        for (const QString &plik : profil->PlikiBazy)
+            sciezki.append(SciezkaTrenera(plik));
+    return sciezki;
+}
+
 }  // namespace
 
 BazaTrenera &Baza()
@@ -115,8 +135,8 @@ BazaTrenera &Baza()
     if (w.wTle.valid()) {
         WczytaneHasla nowe = w.wTle.get();
         baza.BazaSlow.swap(nowe.hasla);
-        baza.LiczbaHaselPierwszegoPliku = nowe.liczbaPierwszegoPliku;
-        w.komunikaty += nowe.komunikaty;
+        baza.LiczbaHaselPierwszegoPliku = nowe.wynik.liczbaPierwszegoPliku;
+        w.komunikaty += nowe.wynik.komunikaty;
     }
     return baza;
 }
@@ -184,12 +204,12 @@ void ZacznijWczytywanieBazy()
 {
     // A load still running is taken over first, so that the two never overlap.
     Baza();
-    const UstawieniaTrenera &t = Trener();
-    QStringList sciezki;
-    if (const ProfilJezyka *profil = Profil(t.Jezyk))
-        for (const QString &plik : profil->PlikiBazy)
-            sciezki.append(SciezkaTrenera(plik));
-    wczytywanie().wTle = std::async(std::launch::async, wczytajHasla, sciezki, t.StronaKodowa);
+    wczytywanie().wTle = std::async(
+        std::launch::async, [sciezki = sciezkiBazy(), strona = Trener().StronaKodowa] {
+            WczytaneHasla nowe;
+            nowe.wynik = wczytajHasla(sciezki, strona, nowe.hasla);
+            return nowe;
+        });
 }
 
 void PokazKomunikatyBazy()
@@ -201,7 +221,11 @@ void PokazKomunikatyBazy()
 
 void WczytajBazeSlow()
 {
-    ZacznijWczytywanieBazy();
+    // Read here, into the table the program has (a load still running is taken over first).
+    BazaTrenera &baza = Baza();
+    const WynikWczytania wynik = wczytajHasla(sciezkiBazy(), Trener().StronaKodowa, baza.BazaSlow);
+    baza.LiczbaHaselPierwszegoPliku = wynik.liczbaPierwszegoPliku;
+    wczytywanie().komunikaty += wynik.komunikaty;
     PokazKomunikatyBazy();
 }
 
