@@ -23,7 +23,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/lernika bin/wordelle lib/orl-umb/lernika lib/orl-umb/wordelle \
+for f in bin/lernika bin/wordelle lib/orl-umb/lernika lib/orl-umb/wordelle lib/orl-umb/orl_media.so \
          share/lernika/help/index.html share/wordelle/help/index.html \
          share/applications/example.lernika.Lernika.desktop \
          share/applications/example.lernika.Wordelle.desktop \
