@@ -1,9 +1,8 @@
 #include "common/platform/mediaplayer.h"
 
+#include "common/platform/mediabackend.h"
 #include "common/platform/mediasystem.h"
 #include "common/platform/wait.h"
-
-#include "common/platform/mediabackend.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -104,13 +103,17 @@ bool MediaPlayer::open(const QString &path)
                s == MediaPlayback::Status::Buffered || player->failed();
     };
     if (!settled()) {
-        m_onChange = [&] {
+        // An open begun while this one waits (by a timer) tells this one of its changes too.
+        const std::function<void()> outer = m_onChange;
+        m_onChange = [&, outer] {
+            if (outer)
+                outer();
             if (settled())
                 loop.quit();
         };
         timeout.start(openTimeoutMs);
         execBlockingInput(loop);
-        m_onChange = nullptr;
+        m_onChange = outer;
     }
     if (player->status() == MediaPlayback::Status::Loaded ||
         player->status() == MediaPlayback::Status::Buffered) {

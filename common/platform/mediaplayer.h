@@ -68,7 +68,7 @@ private:
     MediaPlayback *backend();
 
     std::unique_ptr<MediaPlayback> m_player;
-    std::function<void()> m_onChange;  // told of every change of the player while a file opens
+    std::function<void()> m_onChange;  // told of every change of the player while files open
     QPointer<QWidget> m_video;
     QString m_fileName;
     QString m_errorText;

@@ -29,6 +29,26 @@ private Q_SLOTS:
         QVERIFY(platform::mediaSystemError().isEmpty());
         QVERIFY(messages.texts().isEmpty());
     }
+
+    // A timer that opens another file while an open waits for its file: both opens settle on
+    // the player's changes, neither waits out its time limit.
+    void anOpenBegunWhileAnotherWaitsLeavesNeitherWaiting()
+    {
+        TempInstall install;
+        install.writeBytes("first.wav", testTone(300));
+        install.writeBytes("second.wav", testTone(500));
+        platform::MediaPlayer player;
+        QVERIFY(player.open(install.path() + "first.wav"));  // the media system is set up
+        bool inner = false;
+        QTimer::singleShot(0, &player, [&] { inner = player.open(install.path() + "second.wav"); });
+        QElapsedTimer clock;
+        clock.start();
+        const bool outer = player.open(install.path() + "first.wav");
+        QVERIFY(clock.elapsed() < 5000);
+        QTRY_VERIFY(inner);
+        QVERIFY(outer);
+        QVERIFY(player.isOpen());
+    }
 };
 
 QTEST_MAIN(MediaSystemTest)
