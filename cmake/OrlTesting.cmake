@@ -9,7 +9,9 @@ function(orl_add_gtest name)
   # Failure messages show Qt values as text.
   target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/qt_printers.h)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${ORL_TEST_ENV}")
+  # Discovery hands on one variable only (the further ones of a list would be taken for property
+  # names): the GoogleTest main sets the others itself.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # orl_add_qtest(NAME SOURCES ... LIBS ...): widget tests driven with QtTest.
