@@ -10,10 +10,11 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QObject>
+#include <QPainter>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
+#include <QWidget>
 
 namespace {
 
@@ -42,6 +43,41 @@ MediaPlayback::Status toStatus(QMediaPlayer::MediaStatus s)
     }
     return MediaPlayback::Status::Invalid;
 }
+
+// Where a film is shown: the widget paints the frames itself, scaled to fit with black bars. It
+// needs no window or graphics stack of its own, so the film shows on every display, under the
+// program's own controls, and in a picture taken of the screen.
+class FilmView final : public QWidget {
+public:
+    explicit FilmView(QWidget *parent) : QWidget(parent), m_sink(new QVideoSink(this))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        QObject::connect(m_sink, &QVideoSink::videoFrameChanged, this,
+                         [this](const QVideoFrame &frame) {
+                             m_frame = frame.isValid() ? frame.toImage() : QImage();
+                             update();
+                         });
+    }
+
+    QVideoSink *sink() const { return m_sink; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        if (m_frame.isNull())
+            return;
+        QRect picture(QPoint(), m_frame.size().scaled(size(), Qt::KeepAspectRatio));
+        picture.moveCenter(rect().center());
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(picture, m_frame);
+    }
+
+private:
+    QVideoSink *m_sink;
+    QImage m_frame;
+};
 
 class QtPlayback final : public MediaPlayback {
 public:
@@ -95,7 +131,8 @@ public:
 
     void setVideoOutput(QWidget *videoWidget) override
     {
-        m_player.setVideoOutput(qobject_cast<QVideoWidget *>(videoWidget));
+        auto *view = dynamic_cast<FilmView *>(videoWidget);
+        m_player.setVideoSink(view ? view->sink() : nullptr);
     }
 
     void setFrameOutput(std::function<void(const QImage &)> onFrame) override
@@ -188,7 +225,7 @@ public:
         return std::make_unique<QtPlayback>(withSound);
     }
 
-    QWidget *createVideoWidget(QWidget *parent) override { return new QVideoWidget(parent); }
+    QWidget *createVideoWidget(QWidget *parent) override { return new FilmView(parent); }
 
     std::unique_ptr<AudioCapture> startCapture() override
     {

@@ -53,3 +53,57 @@ inline QByteArray testTone(int ms, int hz = 440)
         samples.append(qint16(8000 * std::sin(2 * M_PI * hz * i / rate)));
     return platform::waveFile(samples, rate);
 }
+
+// An uncompressed film (24-bit bottom-up frames in AVI) of `frames` pictures of one colour.
+inline QByteArray testAvi(QSize size, int frames, QColor colour)
+{
+    auto u32 = [](QByteArray &b, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+    };
+    auto chunk = [&](const char *id, const QByteArray &data) -> QByteArray {
+        QByteArray c(id, 4);
+        u32(c, quint32(data.size()));
+        return c + data + (data.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+    };
+    auto list = [&](const char *type, const QByteArray &data) -> QByteArray {
+        return chunk("LIST", QByteArray(type, 4) + data);
+    };
+    const int stride = (size.width() * 3 + 3) / 4 * 4;
+    const quint32 frameBytes = quint32(stride * size.height());
+    QByteArray pixels;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            pixels.append(char(colour.blue()))
+                .append(char(colour.green()))
+                .append(char(colour.red()));
+        pixels.append(QByteArray(stride - size.width() * 3, '\0'));
+    }
+    QByteArray avih;
+    for (quint32 v : {100000u, frameBytes * 10, 0u, 0x10u, quint32(frames), 0u, 1u, frameBytes,
+                      quint32(size.width()), quint32(size.height()), 0u, 0u, 0u, 0u})
+        u32(avih, v);
+    QByteArray strh("vidsDIB ", 8);
+    for (quint32 v : {0u, 0u, 0u, 1u, 10u, 0u, quint32(frames), frameBytes, 0xffffffffu, 0u})
+        u32(strh, v);
+    u32(strh, 0);
+    u32(strh, quint32(size.width()) | (quint32(size.height()) << 16));
+    QByteArray strf;
+    u32(strf, 40);
+    u32(strf, quint32(size.width()));
+    u32(strf, quint32(size.height()));
+    u32(strf, 1 | (24 << 16));
+    for (quint32 v : {0u, frameBytes, 0u, 0u, 0u, 0u})
+        u32(strf, v);
+    QByteArray movi, index;
+    for (int f = 0; f < frames; ++f) {
+        index.append("00db");
+        u32(index, 0x10);
+        u32(index, quint32(4 + movi.size()));
+        u32(index, frameBytes);
+        movi.append(chunk("00db", pixels));
+    }
+    const QByteArray hdrl =
+        list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
+    return chunk("RIFF", "AVI " + hdrl + list("movi", movi) + chunk("idx1", index));
+}

@@ -154,6 +154,22 @@ private Q_SLOTS:
         QVERIFY(!media().mp1.isOpen());
     }
 
+    // A film shows nothing until Play; then its pictures fill the window's screen.
+    void aFilmsPicturesAreShownOnceItPlays()
+    {
+        install->writeBytes("video/7.mpg", testAvi({32, 24}, 50, QColor(250, 120, 20)));
+        PokazMultimedia(1, real("video/7.mpg"));
+        QVERIFY(messages->texts().isEmpty());
+        QVERIFY(media().isVisible() && media().mp1.isOpen());
+        const QPoint middle = media().Panel1->geometry().center();
+        const auto shown = [&] { return media().grab().toImage().pixelColor(middle); };
+        QVERIFY(shown() != QColor(250, 120, 20));
+
+        media().btn_playClick();
+        // Scaled from 32×24 to the screen, with bars where the shapes differ.
+        QTRY_COMPARE(shown(), QColor(250, 120, 20));
+    }
+
     void theBalloonFollowsTheLengthOfTheText_data()
     {
         QTest::addColumn<QList<int>>("lengths");
