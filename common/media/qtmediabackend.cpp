@@ -117,10 +117,7 @@ public:
     void play() override { m_player.play(); }
     void pause() override { m_player.pause(); }
     void stop() override { m_player.stop(); }
-    bool playing() const override
-    {
-        return m_player.playbackState() == QMediaPlayer::PlayingState;
-    }
+    bool playing() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
     void setPosition(qint64 ms) override { m_player.setPosition(ms); }
     qint64 position() const override { return m_player.position(); }
     qint64 duration() const override { return m_player.duration(); }
@@ -202,7 +199,7 @@ public:
 
 private:
     QAudioFormat m_format;
-    QBuffer m_buffer;      // before the source, which writes into it until it goes
+    QBuffer m_buffer;  // before the source, which writes into it until it goes
     QAudioSource m_source;
 };
 

@@ -22,7 +22,16 @@ namespace platform {
 // One player: a file opened, played, paused and sought in.
 class MediaPlayback {
 public:
-    enum class Status { NoMedia, Loading, Loaded, Stalled, Buffering, Buffered, EndOfMedia, Invalid };
+    enum class Status {
+        NoMedia,
+        Loading,
+        Loaded,
+        Stalled,
+        Buffering,
+        Buffered,
+        EndOfMedia,
+        Invalid
+    };
 
     virtual ~MediaPlayback() = default;
 

@@ -111,10 +111,9 @@ RejestratorGlosu::Zapis RejestratorGlosu::ZatrzymajIZapisz(const QString &nazwa)
     QList<qint16> probki(dane.size() / 2);
     std::memcpy(probki.data(), dane.constData(), size_t(probki.size()) * 2);
     QString bladZapisu;
-    if (!platform::writeFileLocked(
-            nazwa + QStringLiteral(".Wav"),
-            platform::waveFile(probki, czestotliwosc, kanaly),
-            &bladZapisu)) {
+    if (!platform::writeFileLocked(nazwa + QStringLiteral(".Wav"),
+                                   platform::waveFile(probki, czestotliwosc, kanaly),
+                                   &bladZapisu)) {
         blad(bladZapisu, "Save");
         return Zapis::Blad;
     }
