@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -30,6 +31,9 @@ TerminationHandler &currentTerminationHandler()
     static TerminationHandler handler;
     return handler;
 }
+
+// The collection of the calling thread, while a DeferredMessages lives on it.
+thread_local QList<Message> *deferred = nullptr;
 
 Answer firstButton(Buttons buttons)
 {
@@ -158,8 +162,25 @@ Answer showMessageBox(const Message &message)
 
 Answer Komunikat(const Message &message)
 {
+    if (deferred) {
+        Q_ASSERT(message.buttons == Buttons::Ok);
+        deferred->append(message);
+        return firstButton(message.buttons);
+    }
     const MessageHandler &handler = currentHandler();
     return handler ? handler(message) : showMessageBox(message);
+}
+
+DeferredMessages::DeferredMessages() : m_outer(std::exchange(deferred, &m_messages)) {}
+
+DeferredMessages::~DeferredMessages()
+{
+    deferred = m_outer;
+}
+
+QList<Message> DeferredMessages::take()
+{
+    return std::exchange(m_messages, {});
 }
 
 void setMessageBoxStyleSheet(const QString &styleSheet)

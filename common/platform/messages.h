@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -34,6 +35,25 @@ void setMessageBoxStyleSheet(const QString &styleSheet);
 // An empty handler restores the message box. Returns the handler that was in place.
 using MessageHandler = std::function<Answer(const Message &)>;
 MessageHandler setMessageHandler(MessageHandler handler);
+
+// Collects the messages given on the calling thread while it lives, instead of showing them:
+// work done away from the main thread keeps its messages for the main thread to show later, in
+// their order. Only messages that ask nothing belong there; each is answered with its first
+// button.
+class DeferredMessages {
+public:
+    DeferredMessages();
+    ~DeferredMessages();
+    DeferredMessages(const DeferredMessages &) = delete;
+    DeferredMessages &operator=(const DeferredMessages &) = delete;
+
+    // The messages collected so far, in their order; the collection starts again empty.
+    QList<Message> take();
+
+private:
+    QList<Message> m_messages;
+    QList<Message> *m_outer;
+};
 
 // Asks the application to end as soon as its event loop runs again (an authoring limit exceeded
 // in an exercise: the message has been shown, the screen may still appear until then).

@@ -5,6 +5,7 @@
 #include "course/app/typy_cwiczen.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/core/wczytywanie.h"
 #include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/menus/menu_wspolne.h"
@@ -63,6 +64,7 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
     if (!platform::isLargeEnough(ekran)) {
         platform::Komunikat(QStringLiteral(
             "Program należy uruchamiać w rozdzielczości 800x600 pikseli lub większej."));
+        PorzucWczytywanieKursu();
         return false;
     }
 
@@ -72,9 +74,9 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
     if (const QScreen *ekranSystemu = QGuiApplication::primaryScreen())
         podklad.setGeometry(ekranSystemu->geometry());
     podklad.showMaximized();
-    WczytajKonfiguracje();
+    // orl.ini and the content files; the course read ahead, when it was started, is taken over.
+    WczytajKurs();
     UsunPozostalosciZapisow(Ustawienia().KatalogProgramu);
-    WczytajTresciKursu();
     if (Ustawienia().ZakonczProgram)
         return false;
     // The learner logs in, or ends the program there.

@@ -11,7 +11,7 @@
 UstawieniaKursu &Ustawienia()
 {
     static UstawieniaKursu ustawienia;
-    return ustawienia;
+    return platform::ThreadOverride<UstawieniaKursu>::get(ustawienia);
 }
 
 const AdresyWww &Adresy()
@@ -44,11 +44,20 @@ QString wartosc(const QStringList &wiersze, int numer, int dlugoscKlucza)
 
 void WczytajKonfiguracje()
 {
+    UstawFormatyDanych();
+    WczytajUstawienia();
+}
+
+void UstawFormatyDanych()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void WczytajUstawienia()
+{
     UstawieniaKursu &u = Ustawienia();
     u = UstawieniaKursu{};
     u.KatalogProgramu = platform::withTrailingSlash(QDir::currentPath());
-    // Dates and numbers are written the same way whatever the learner's system uses.
-    QLocale::setDefault(QLocale::c());
 
     // Line 2 of orl.ini names the media folder of the installation that wrote it; media are
     // always read from "on_cd" below the program folder.

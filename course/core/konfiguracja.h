@@ -3,6 +3,7 @@
 // The program's folders, orl.ini and the process-wide settings made at start-up.
 
 #include "common/platform/table.h"
+#include "common/platform/threadoverride.h"
 
 #include <QString>
 
@@ -29,11 +30,20 @@ struct AdresyWww {
 
 const AdresyWww &Adresy();
 
+// The settings of the program; on a thread that reads into settings of its own (an
+// UstawieniaWatku lives there), those.
 UstawieniaKursu &Ustawienia();
+using UstawieniaWatku = platform::ThreadOverride<UstawieniaKursu>::Scope;
 
 // Sets the folders from the current directory, the formatting settings and the tag list, and
 // reads orl.ini; "Brak plikow programu!" and a requested end when it is missing.
 void WczytajKonfiguracje();
+// The formatting settings alone: dates and numbers are written the same way whatever the
+// learner's system uses. They are the process's, so the main thread sets them.
+void UstawFormatyDanych();
+// WczytajKonfiguracje without the formatting settings: it changes nothing but Ustawienia(), so
+// a thread may read into settings of its own with it.
+void WczytajUstawienia();
 // Rewrites orl.ini from the current values; a failed write is reported and returns false.
 bool ZapiszKonfiguracje();
 

@@ -8,10 +8,25 @@
 
 #include <QFile>
 
+namespace {
+
+std::unique_ptr<TresciKursu> &tresciProgramu()
+{
+    static auto tresci = std::make_unique<TresciKursu>();
+    return tresci;
+}
+
+}  // namespace
+
 TresciKursu &Tresc()
 {
-    static TresciKursu tresc;
-    return tresc;
+    return platform::ThreadOverride<TresciKursu>::get(*tresciProgramu());
+}
+
+void PrzejmijTresci(std::unique_ptr<TresciKursu> tresci)
+{
+    Q_ASSERT(tresci);
+    tresciProgramu() = std::move(tresci);
 }
 
 namespace {

@@ -4,9 +4,12 @@
 // accessors that read the parameter lines of an exercise.
 
 #include "common/platform/table.h"
+#include "common/platform/threadoverride.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // Exercise catalogue record (cw\kurs.kor).
 struct _Cwiczenia {
@@ -116,8 +119,12 @@ struct TresciKursu {
     platform::FixedTable<_Prezentacje, 40> Prezentacje;
 };
 
-// The one set of course content of the program.
+// The one set of course content of the program; on a thread that reads into tables of its own
+// (a TresciWatku lives there), those.
 TresciKursu &Tresc();
+using TresciWatku = platform::ThreadOverride<TresciKursu>::Scope;
+// Makes the given tables the program's content (a complete read-ahead taken over at once).
+void PrzejmijTresci(std::unique_ptr<TresciKursu> tresci);
 
 // Loads the twenty content files, in the start-up order, into their tables.
 void WczytajTresciKursu();

@@ -4,6 +4,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
+#include "course/core/wczytywanie.h"
 #include "course/menus/scoreform.h"
 #include "course/menus/startform.h"
 
@@ -188,6 +189,54 @@ private Q_SLOTS:
         QCOMPARE(t.Slowka.count(), 1);
         QCOMPARE(t.Prezentacje[1].Liczba11, 10);
         QCOMPARE(Ustawienia().KatalogCD, install.path() + "on_cd/");
+    }
+
+    // The program reads the course on a thread of its own while it builds its first screens; the
+    // learner meets the reading's messages where the start-up used to read, after the screen's
+    // own, in their order and on the main thread, and the start-up goes on with what was read.
+    void theCourseReadAheadIsTakenOverWithItsMessagesInTheirPlace()
+    {
+        TempInstall install;
+        writeCourse(install);
+        QFile::remove(install.path() + "orl.ini");
+        QFile::remove(install.path() + "cw/kurs.rtf");
+        install.writeLines("cw/kurs.rmc", {"MC001 a=", "MC002 b="});
+        Tresc().Units.clear();
+        ScriptedMessages messages;
+        bool offTheMainThread = false;
+        const platform::MessageHandler scripted = platform::setMessageHandler({});
+        platform::setMessageHandler([&](const platform::Message &message) {
+            offTheMainThread |= QThread::currentThread() != qApp->thread();
+            return scripted(message);
+        });
+        ZacznijWczytywanieKursu();
+        // Without orl.ini the program ends after the start-up steps, before its login.
+        QVERIFY(!PrzygotujProgram({QSize(800, 600), 120}));
+        platform::setMessageHandler(scripted);
+        QVERIFY(!offTheMainThread);
+        QCOMPARE(messages.texts(),
+                 (QStringList{dpiWarning, "Brak plikow programu!",
+                              "Nie znaleziono pliku " + install.path() + "cw/kurs.rtf"}));
+        QVERIFY(Ustawienia().ZakonczProgram);
+        QCOMPARE(Ustawienia().KatalogProgramu, install.path());
+        QCOMPARE(Tresc().Units.count(), 1);
+        QCOMPARE(Tresc().MCRozum.count(), 2);
+        QCOMPARE(Tresc().MCRozum[2].Tresc, QStringLiteral("b="));
+        QCOMPARE(Tresc().TFRozum.count(), 0);
+
+        // A start-up that ends at the screen's size leaves what was read ahead unread.
+        writeCourse(install);
+        Tresc().Units.clear();
+        messages.clear();
+        ZacznijWczytywanieKursu();
+        QVERIFY(!PrzygotujProgram({QSize(1024, 500), 96}));
+        QCOMPARE(messages.texts(), QStringList{tooSmall});
+        QCOMPARE(Tresc().Units.count(), 0);
+        // What was dropped is not taken over by a later start-up, which reads the files itself.
+        answerLogin(Qt::Key_Return);
+        QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
+        QCOMPARE(Tresc().Units.count(), 1);
+        QVERIFY(!Ustawienia().ZakonczProgram);
     }
 
     void theFontsAskedForByNameAreTheMetricCompatibleOnes()
