@@ -1,11 +1,78 @@
 #include "common/platform/bitmaps.h"
 
+#include <QFile>
 #include <QImageReader>
 
 namespace platform {
 
+namespace {
+
+quint32 le32(const uchar *p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 le16(const uchar *p)
+{
+    return quint16(p[0] | p[1] << 8);
+}
+
+// The pictures of the courses are nearly all uncompressed 24-bit Windows bitmaps: those are read
+// here in one pass over the file's bytes, into the image Qt's reader gives for them (RGB32, the
+// same pixels and resolution). Anything else, damaged files included, goes to Qt's reader: a
+// null image means "not one of those".
+QImage plainBitmap(const QByteArray &bytes)
+{
+    constexpr qsizetype fileHeader = 14;
+    constexpr qsizetype infoHeader = 40;
+    const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
+    if (bytes.size() < fileHeader + infoHeader || b[0] != 'B' || b[1] != 'M')
+        return {};
+    const quint32 offset = le32(b + 10);
+    const quint32 headerSize = le32(b + 14);
+    const auto width = qint32(le32(b + 18));
+    const auto height = qint32(le32(b + 22));
+    // Only the header sizes of the plain kinds (Windows 3, 4 and 5), one plane, 24 bits per pixel
+    // and no compression; the sizes within what any course picture has.
+    constexpr qint32 largest = 16384;
+    if ((headerSize != 40 && headerSize != 108 && headerSize != 124) || le16(b + 26) != 1 ||
+        le16(b + 28) != 24 || le32(b + 30) != 0 || width < 1 || width > largest || height == 0 ||
+        height < -largest || height > largest)
+        return {};
+    const qsizetype rows = height < 0 ? -qsizetype(height) : height;
+    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    if (offset < fileHeader + headerSize || offset > quint32(bytes.size()) ||
+        bytes.size() - qsizetype(offset) < stride * rows)
+        return {};
+
+    QImage image(width, int(rows), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (qsizetype row = 0; row < rows; ++row) {
+        // Rows are stored from the bottom up, unless the height is negative.
+        const uchar *in = b + offset + stride * (height < 0 ? row : rows - 1 - row);
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(int(row)));
+        for (qint32 x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    if (const auto dpmX = qint32(le32(b + 38)); dpmX > 0)
+        image.setDotsPerMeterX(dpmX);
+    if (const auto dpmY = qint32(le32(b + 42)); dpmY > 0)
+        image.setDotsPerMeterY(dpmY);
+    return image;
+}
+
+}  // namespace
+
 QImage loadBitmap(const QString &path)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (QImage plain = plainBitmap(file.readAll()); !plain.isNull())
+        return plain;
+    // Qt's reader reads a damaged file differently from its file than from memory.
+    file.close();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();
@@ -22,16 +89,20 @@ QImage withTransparentColor(const QImage &bitmap)
 {
     if (bitmap.isNull())
         return {};
-    QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
+    // An opaque picture is already premultiplied; one with an alpha channel is compared before.
+    const bool opaque = !bitmap.hasAlphaChannel();
+    QImage image = bitmap.convertToFormat(opaque ? QImage::Format_ARGB32_Premultiplied
+                                                 : QImage::Format_ARGB32);
     const QRgb key = transparentColor(image) | 0xff000000u;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((line[x] | 0xff000000u) == key)
                 line[x] = 0;
         }
     }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return opaque ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap transparentPixmap(const QImage &bitmap)

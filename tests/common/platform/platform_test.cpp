@@ -1,3 +1,4 @@
+#include "common/platform/bitmaps.h"
 #include "common/platform/codepage.h"
 #include "common/platform/display.h"
 #include "common/platform/messages.h"
@@ -13,8 +14,10 @@
 #include "tests/support/temp_install.h"
 #include "tests/support/window_input.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
+#include <QImageReader>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -22,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
+#include <thread>
 
 using namespace platform;
 
@@ -293,6 +298,135 @@ TEST(Messages, GoThroughTheReplaceableHandler)
     ASSERT_EQ(script.messages().size(), 2);
     EXPECT_EQ(script.messages()[0].buttons, Buttons::YesNo);
     EXPECT_EQ(script.texts(), (QStringList{"Czy zakończyć?", "Gotowe."}));
+}
+
+TEST(Messages, AThreadKeepsItsMessagesForTheMainThreadInTheirOrder)
+{
+    ScriptedMessages script;
+    QList<Message> kept;
+    std::thread([&] {
+        DeferredMessages deferred;
+        EXPECT_EQ(Komunikat("Brak plikow programu!"), Answer::Ok);
+        {
+            // An inner collection takes what is given while it lives; the outer one goes on.
+            DeferredMessages inner;
+            Komunikat("wewnątrz");
+            EXPECT_EQ(inner.take().size(), 1);
+        }
+        Komunikat(Message{"Nie znaleziono pliku x", Buttons::Ok, Icon::Error, {}});
+        kept = deferred.take();
+    }).join();
+    EXPECT_TRUE(script.messages().isEmpty());
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0].text, "Brak plikow programu!");
+    EXPECT_EQ(kept[1].icon, Icon::Error);
+    // The thread's collection did not take the main thread's messages.
+    Komunikat("Gotowe.");
+    EXPECT_EQ(script.texts(), QStringList{"Gotowe."});
+}
+
+namespace {
+
+// The bytes of a 24-bit Windows bitmap as Qt writes it, rows bottom-up.
+QByteArray bmpBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"));
+    return bytes;
+}
+
+QImage readByQt(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+}  // namespace
+
+// Plain 24-bit bitmaps are read in one pass; every bitmap, plain or not, damaged or whole, reads
+// as Qt's own reader reads it.
+TEST(Bitmaps, ReadAsQtsReaderReadsThem)
+{
+    TempInstall install;
+    QImage picture(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 * x, 50 * y, (x * 31 + y * 17) % 256));
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(2835);
+
+    QByteArray topDown = bmpBytes(picture);
+    {
+        // The same picture stored from the top down: a negative height and the rows reversed.
+        const qsizetype stride = (7 * 3 + 3) & ~3, offset = 54;
+        const qint32 height = -5;
+        std::memcpy(topDown.data() + 22, &height, 4);
+        QByteArray rows = topDown.mid(offset);
+        for (int r = 0; r < 5; ++r)
+            topDown.replace(offset + r * stride, stride, rows.mid((4 - r) * stride, stride));
+    }
+    QByteArray indexed;
+    {
+        QBuffer buffer(&indexed);
+        buffer.open(QIODevice::WriteOnly);
+        picture.convertToFormat(QImage::Format_Indexed8).save(&buffer, "BMP");
+    }
+    const QImage few = picture.convertToFormat(QImage::Format_Indexed8);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QImage expected;  // as RGB32; null: not read
+    } cases[] = {
+        {"odd width", bmpBytes(picture), picture},
+        {"width 1", bmpBytes(picture.copy(0, 0, 1, 5)), picture.copy(0, 0, 1, 5)},
+        {"width 4, no padding", bmpBytes(picture.copy(0, 0, 4, 5)), picture.copy(0, 0, 4, 5)},
+        {"top down", topDown, picture},
+        {"256 colours", indexed, few.convertToFormat(QImage::Format_RGB32)},
+        {"header only", bmpBytes(picture).left(54), {}},
+        {"not a bitmap", QByteArray("BM nothing here"), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        install.writeBytes("p.bmp", c.bytes);
+        const QImage ours = loadBitmap(install.path() + "p.bmp");
+        const QImage qts = readByQt(install.path() + "p.bmp");
+        EXPECT_EQ(ours, qts);
+        EXPECT_EQ(ours.format(), qts.format());
+        EXPECT_EQ(ours.dotsPerMeterX(), qts.dotsPerMeterX());
+        EXPECT_EQ(ours.dotsPerMeterY(), qts.dotsPerMeterY());
+        EXPECT_EQ(ours.isNull(), c.expected.isNull());
+        if (!c.expected.isNull())
+            EXPECT_EQ(ours.convertToFormat(QImage::Format_RGB32), c.expected);
+    }
+    // Rows cut short: Qt's reader gives the picture, with whatever its memory held where the
+    // rows are missing; so do we, and the rows that are there are read.
+    install.writeBytes("p.bmp", bmpBytes(picture).chopped(30));
+    const QImage cut = loadBitmap(install.path() + "p.bmp");
+    ASSERT_EQ(cut.size(), picture.size());
+    EXPECT_EQ(cut.copy(0, 2, 7, 3), picture.copy(0, 2, 7, 3));
+    EXPECT_TRUE(loadBitmap(install.path() + "brak.bmp").isNull());
+}
+
+TEST(Bitmaps, TheTransparentColourLeavesNoPixelOpaque)
+{
+    const struct {
+        const char *name;
+        QImage::Format format;
+    } cases[] = {{"opaque", QImage::Format_RGB32}, {"with alpha", QImage::Format_ARGB32}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage picture(3, 2, c.format);
+        picture.fill(qRgb(255, 0, 255));
+        picture.setPixel(1, 0, qRgba(10, 20, 30, 255));
+        const QImage shown = withTransparentColor(picture);
+        EXPECT_EQ(shown.format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown.pixel(0, 0), 0u);
+        EXPECT_EQ(shown.pixel(2, 1), 0u);
+        EXPECT_EQ(shown.pixel(1, 0), qRgba(10, 20, 30, 255));
+    }
 }
 
 TEST(Display, NeedsAtLeast800x600AndPrefers96Dpi)
