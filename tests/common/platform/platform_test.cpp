@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -67,6 +68,25 @@ TEST(CodePages, PolishRussianAndWesternTextSurviveARoundTrip)
     EXPECT_EQ(decode(encode(french, CodePage::Windows1252), CodePage::Windows1252), french);
     // A character that the code page cannot hold does not pass through silently as another.
     EXPECT_NE(decode(encode(u"ж")), QStringLiteral("ж"));
+    EXPECT_EQ(encode(u"ж中"), QByteArray("??"));
+}
+
+// Every byte of every code page reads as the system's converter reads it, and back.
+TEST(CodePages, EveryByteAsTheSystemsConverterGivesIt)
+{
+    const std::pair<CodePage, const char *> pages[] = {{CodePage::Windows1250, "windows-1250"},
+                                                       {CodePage::Windows1251, "windows-1251"},
+                                                       {CodePage::Windows1252, "windows-1252"}};
+    QByteArray every(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        every[b] = char(b);
+    for (auto [page, name] : pages) {
+        SCOPED_TRACE(name);
+        QStringDecoder system(name);
+        const QString text = system.decode(every);
+        EXPECT_EQ(decode(every, page), text);
+        EXPECT_EQ(encode(text, page), every);
+    }
 }
 
 TEST(Text, TrimRemovesBlanksAndControlCharactersOnly)
