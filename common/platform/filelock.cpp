@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
@@ -23,9 +22,18 @@ QString lockFileOf(const QString &path)
 // "stat.t.Ab3xZ9" -> "stat.t"; empty when the name is not one of a safe write's temporaries.
 QString fileOfTemporary(const QString &temporaryName)
 {
-    static const QRegularExpression wzor(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
-    const QRegularExpressionMatch m = wzor.match(temporaryName);
-    return m.hasMatch() ? m.captured(1) : QString();
+    // The name of the file, a dot and six letters or digits (ASCII).
+    constexpr qsizetype koncowka = 6;
+    const qsizetype kropka = temporaryName.size() - koncowka - 1;
+    if (kropka < 1 || temporaryName[kropka] != u'.')
+        return {};
+    for (const QChar c : QStringView(temporaryName).sliced(kropka + 1)) {
+        const char16_t z = c.unicode();
+        if (!((z >= u'a' && z <= u'z') || (z >= u'A' && z <= u'Z') || (z >= u'0' && z <= u'9')))
+            return {};
+    }
+    const QString plik = temporaryName.first(kropka);
+    return plik.contains(u'\n') ? QString() : plik;
 }
 
 }  // namespace

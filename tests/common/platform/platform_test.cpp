@@ -1,6 +1,7 @@
 #include "common/platform/bitmaps.h"
 #include "common/platform/codepage.h"
 #include "common/platform/display.h"
+#include "common/platform/filelock.h"
 #include "common/platform/messages.h"
 #include "common/platform/ondemand.h"
 #include "common/platform/paths.h"
@@ -199,6 +200,22 @@ TEST(SafeWrite, ReplacesTheFileAndLeavesNothingElse)
         << error.toStdString();
     EXPECT_EQ(install.readBytes("orl.ini"), QByteArray("new"));
     EXPECT_EQ(QDir(install.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"orl.ini"});
+}
+
+TEST(SafeWrite, ATemporaryIsTheFilesNameADotAndSixLettersOrDigits)
+{
+    const struct {
+        const char *temporary;
+        bool ofStatT;
+    } cases[] = {
+        {"stat.t.Ab3xZ9", true},   {"STAT.T.abcdef", true},  {"stat.t.Ab3xZ", false},
+        {"stat.t.Ab3xZ90", false}, {"stat.t_Ab3xZ9", false}, {"stat.t.Ab-xZ9", false},
+        {"stat.t.Ąb3xZ9", false},  {"stat.t", false},        {".abcdef", false},
+        {"usr.t.Ab3xZ9", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isSafeWriteTemporaryOf(QString::fromUtf8(c.temporary), "stat.t"), c.ofStatT)
+            << c.temporary;
 }
 
 TEST(SafeWrite, AFailedWriteIsReportedAndTheOldFileStays)
