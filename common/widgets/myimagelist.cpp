@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 BladListyObrazkow::BladListyObrazkow(const QString &text)
     : std::runtime_error(text.toStdString()), m_tekst(text)
 {
@@ -17,15 +19,16 @@ int TMyImageList::DodajZPliku(const QString &path, int frames, int top, int left
                       left);
 }
 
-int TMyImageList::DodajPasek(const QImage &strip, const QString &path, int frames, int top,
-                             int left)
+int TMyImageList::DodajPasek(QImage strip, const QString &path, int frames, int top, int left)
 {
     if (strip.isNull())
         throw BladListyObrazkow(QStringLiteral("Nie moge otworzyc pliku : ") + u'"' + path + u'"');
     if (frames <= 0 || strip.width() % frames != 0)
         throw BladListyObrazkow(
             QStringLiteral("Dlugosc obrazka nie dzieli sie przez podana liczbe klatek"));
-    m_obrazki.push_back({strip.width() / frames, QPixmap::fromImage(strip), top, left});
+    const int width = strip.width() / frames;
+    // The picture becomes the pixmap's own, without a copy when it is in the screen's form.
+    m_obrazki.push_back({width, QPixmap::fromImage(std::move(strip)), top, left});
     Q_EMIT Zmieniono();
     return Ile() - 1;
 }

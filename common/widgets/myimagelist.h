@@ -35,7 +35,7 @@ public:
     int DodajZPliku(const QString &path, int frames, int top, int left);
     // The same for a strip already read from `path` with its transparent colour left out (see
     // platform::withTransparentColor): a null strip is a file that could not be read.
-    int DodajPasek(const QImage &strip, const QString &path, int frames, int top, int left);
+    int DodajPasek(QImage strip, const QString &path, int frames, int top, int left);
 
     // Adds a strip drawn by the program (transparent where it shows nothing) and returns its
     // index; the frames are equally wide.

@@ -42,8 +42,6 @@ QString KontekstPomocy()
 
 bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
 {
-    // The hub's pictures are read meanwhile; the program folder is the current directory.
-    ZacznijWczytywanieIkon(QDir::currentPath());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL Course"));
     UstawWygladKomunikatow();
     platform::registerFontSubstitutions();

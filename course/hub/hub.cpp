@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 #include <future>
@@ -152,6 +153,9 @@ std::future<ObrazkiHuba> &obrazkiWTle()
 
 void ZacznijWczytywanieIkon(const QString &katalog)
 {
+    // Qt takes the first thread that uses it for the program's main thread: this one makes
+    // itself known before the pictures are read.
+    QThread::currentThread();
     obrazkiWTle() = std::async(std::launch::async, wczytajObrazkiHuba, katalog);
 }
 
@@ -174,8 +178,8 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
         obrazki = wczytajObrazkiHuba(katalog);
     // The first file that cannot be read ends the list with its message.
     try {
-        for (const auto &[sciezka, obraz] : obrazki.ikony)
-            MyImageList1.DodajPasek(obraz, sciezka, 2, 0, 0);
+        for (auto &[sciezka, obraz] : obrazki.ikony)
+            MyImageList1.DodajPasek(std::move(obraz), sciezka, 2, 0, 0);
     } catch (const BladListyObrazkow &blad) {
         platform::Komunikat(blad.tekst());
     }

@@ -40,6 +40,7 @@ QString PlikGlosnika();
 // their own, while the first screens are made; the hub takes them when it is made (and reads
 // them itself when this was not called, or for another folder). Messages about a file that
 // cannot be read still come from the hub, in its order.
+// It needs no application object, so it may start before one is made.
 void ZacznijWczytywanieIkon(const QString &katalog);
 
 // Plays a file (a real path) when it exists, closing whatever played before; otherwise
