@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -18,15 +20,16 @@ quint16 le16(const uchar *p)
 }
 
 // The pictures of the courses are nearly all uncompressed 24-bit Windows bitmaps: those are read
-// here in one pass over the file's bytes, into the image Qt's reader gives for them (RGB32, the
-// same pixels and resolution). Anything else, damaged files included, goes to Qt's reader: a
-// null image means "not one of those".
-QImage plainBitmap(const QByteArray &bytes)
+// here in one pass over the file, a few rows at a time, into the image Qt's reader gives for them
+// (RGB32, the same pixels and resolution). Anything else, damaged files included, goes to Qt's
+// reader: a null image means "not one of those".
+QImage plainBitmap(QFile &file)
 {
     constexpr qsizetype fileHeader = 14;
     constexpr qsizetype infoHeader = 40;
-    const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
-    if (bytes.size() < fileHeader + infoHeader || b[0] != 'B' || b[1] != 'M')
+    uchar b[fileHeader + infoHeader];
+    if (file.read(reinterpret_cast<char *>(b), sizeof b) != qint64(sizeof b) || b[0] != 'B' ||
+        b[1] != 'M')
         return {};
     const quint32 offset = le32(b + 10);
     const quint32 headerSize = le32(b + 14);
@@ -41,19 +44,29 @@ QImage plainBitmap(const QByteArray &bytes)
         return {};
     const qsizetype rows = height < 0 ? -qsizetype(height) : height;
     const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    if (offset < fileHeader + headerSize || offset > quint32(bytes.size()) ||
-        bytes.size() - qsizetype(offset) < stride * rows)
+    if (offset < fileHeader + headerSize || qint64(offset) > file.size() ||
+        file.size() - qint64(offset) < qint64(stride) * rows || !file.seek(offset))
         return {};
 
     QImage image(width, int(rows), QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    for (qsizetype row = 0; row < rows; ++row) {
-        // Rows are stored from the bottom up, unless the height is negative.
-        const uchar *in = b + offset + stride * (height < 0 ? row : rows - 1 - row);
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(int(row)));
-        for (qint32 x = 0; x < width; ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
+    // A small buffer, used again for every few rows: a large one would be fresh memory, whose
+    // every page costs a fault.
+    const qsizetype rowsAtOnce = qMax<qsizetype>(1, 32768 / stride);
+    std::vector<uchar> buffer(size_t(rowsAtOnce * stride));
+    for (qsizetype first = 0; first < rows; first += rowsAtOnce) {
+        const qsizetype count = qMin(rowsAtOnce, rows - first);
+        if (file.read(reinterpret_cast<char *>(buffer.data()), count * stride) != count * stride)
+            return {};
+        for (qsizetype i = 0; i < count; ++i) {
+            // Rows are stored from the bottom up, unless the height is negative.
+            const qsizetype row = height < 0 ? first + i : rows - 1 - (first + i);
+            const uchar *in = buffer.data() + i * stride;
+            auto *out = reinterpret_cast<QRgb *>(image.scanLine(int(row)));
+            for (qint32 x = 0; x < width; ++x, in += 3)
+                out[x] = qRgb(in[2], in[1], in[0]);
+        }
     }
     if (const auto dpmX = qint32(le32(b + 38)); dpmX > 0)
         image.setDotsPerMeterX(dpmX);
@@ -66,12 +79,12 @@ QImage plainBitmap(const QByteArray &bytes)
 
 QImage loadBitmap(const QString &path)
 {
+    // Unbuffered: the rows are read straight into the reader's own buffer.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    if (QImage plain = plainBitmap(file.readAll()); !plain.isNull())
+    if (QImage plain = plainBitmap(file); !plain.isNull())
         return plain;
-    // Qt's reader reads a damaged file differently from its file than from memory.
     file.close();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
