@@ -19,7 +19,6 @@
 #include "common/platform/messages.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 
 namespace {
