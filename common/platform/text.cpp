@@ -33,6 +33,17 @@ QString trimmed(QStringView text)
     return text.sliced(begin, end - begin).toString();
 }
 
+QByteArrayView trimmedBytes(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && quint8(text[begin]) <= ' ')
+        ++begin;
+    while (end > begin && quint8(text[end - 1]) <= ' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 namespace {
 
 int code(QChar c)

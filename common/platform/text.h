@@ -12,6 +12,9 @@ namespace platform {
 // Removes leading and trailing blanks and control characters (every character up to and
 // including the space), and nothing else: a no-break space stays.
 QString trimmed(QStringView text);
+// The same for 8-bit text, as a view into it: the bytes up to 0x20 are those characters in every
+// code page, and no other byte decodes to one of them.
+QByteArrayView trimmedBytes(QByteArrayView text);
 
 // A decimal integer with an optional sign, blanks around it allowed; nothing for any other text
 // (empty, letters, a fraction, a value outside the int range).

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <type_traits>
 
 namespace platform {
@@ -19,17 +21,28 @@ template <typename Lines, typename View> Lines splitAtLineEnds(View text)
         else
             return line;
     };
-    Lines lines;
+    // The next CR and the next LF are each found by the library's vectorised search, and found
+    // again only once a line has passed them: a full vocabulary file is over a megabyte.
     const qsizetype size = text.size();
+    const auto next = [&](char c, qsizetype from) {
+        qsizetype at;
+        if constexpr (std::is_same_v<View, QStringView>)
+            at = text.indexOf(QLatin1Char(c), from);
+        else
+            at = text.indexOf(c, from);
+        return at < 0 ? size : at;
+    };
+    Lines lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto c = text[i];
-        if (c == '\n' || c == '\r') {
-            lines.append(asLine(text.sliced(start, i - start)));
-            if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
+    qsizetype cr = next('\r', 0);
+    qsizetype lf = next('\n', 0);
+    for (qsizetype end = std::min(cr, lf); end < size; end = std::min(cr, lf)) {
+        lines.append(asLine(text.sliced(start, end - start)));
+        start = end == cr && lf == cr + 1 ? lf + 1 : end + 1;
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
     }
     if (start < size)
         lines.append(asLine(text.sliced(start)));
@@ -73,14 +86,14 @@ std::optional<QStringList> readTextLines(const QString &path, CodePage codePage)
     return splitLines(decode(file.readAll(), codePage));
 }
 
-std::optional<TextFile> readTextFile(const QString &path, CodePage codePage)
+std::optional<ByteFile> readByteFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    TextFile text;
-    text.text = decode(file.readAll(), codePage);
-    text.lines = splitLineViews(text.text);
+    ByteFile text;
+    text.bytes = file.readAll();
+    text.lines = splitByteLines(text.bytes);
     return text;
 }
 

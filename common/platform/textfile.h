@@ -23,14 +23,14 @@ std::optional<QList<QByteArray>> readByteLines(const QString &path);
 std::optional<QStringList> readTextLines(const QString &path,
                                          CodePage codePage = CodePage::Windows1250);
 
-// A whole 8-bit text file decoded once, and its lines as views into that text: the lines cost no
-// copies, for files read in one go whose fields are taken from the lines.
-struct TextFile {
-    QString text;
-    QList<QStringView> lines;  // into text: a moved TextFile keeps them, a copy shares them
+// A whole 8-bit text file as it was read, and its lines as views into those bytes: for files
+// read in one go whose fields are decoded one by one as they are taken, so that nothing is
+// decoded twice and the parts a loader skips are never decoded at all.
+struct ByteFile {
+    QByteArray bytes;
+    QList<QByteArrayView> lines;  // into bytes: a moved ByteFile keeps them, a copy shares them
 };
-std::optional<TextFile> readTextFile(const QString &path,
-                                     CodePage codePage = CodePage::Windows1250);
+std::optional<ByteFile> readByteFile(const QString &path);
 
 // Writes the lines, each closed by CR LF, in the code page, through writeFileAtomically.
 bool writeTextLines(const QString &path, const QStringList &lines,

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 std::unique_ptr<TresciKursu> &tresciProgramu()
@@ -37,17 +39,29 @@ enum class GdyBrak {
     NieZnaleziono,  // "Nie znaleziono pliku " + the path
 };
 
-// A content file decoded once; its lines are views into its text.
+// A content file as read; its lines are views into its bytes, and a field is decoded from the
+// code page when it is taken (a full vocabulary file is over a megabyte, most of which no table
+// keeps).
 struct PlikTresci {
     QString sciezka;
-    std::optional<platform::TextFile> tresc;
-    const QList<QStringView> &wiersze() const { return tresc->lines; }
+    std::optional<platform::ByteFile> tresc;
+    const QList<QByteArrayView> &wiersze() const { return tresc->lines; }
 };
+
+QString tekst(QByteArrayView bajty)
+{
+    return platform::decode(bajty, platform::CodePage::Windows1250);
+}
+
+QString przyciety(QByteArrayView bajty)
+{
+    return tekst(platform::trimmedBytes(bajty));
+}
 
 PlikTresci czytajPlik(QStringView nazwa, GdyBrak gdyBrak)
 {
     PlikTresci plik{SciezkaProgramu(nazwa), std::nullopt};
-    plik.tresc = platform::readTextFile(plik.sciezka);
+    plik.tresc = platform::readByteFile(plik.sciezka);
     if (!plik.tresc && gdyBrak == GdyBrak::NieZnaleziono)
         platform::Komunikat(QStringLiteral("Nie znaleziono pliku ") + plik.sciezka);
     return plik;
@@ -65,28 +79,31 @@ void zglosPrzepelnienie(const QString &sciezka, int pojemnosc)
 // asking for it gives an empty text and leaves the rest as it is.
 class Pola {
 public:
-    Pola(QStringView tekst, bool przycinaj) : m_reszta(tekst), m_przycinaj(przycinaj) {}
+    Pola(QByteArrayView wiersz, bool przycinaj) : m_reszta(wiersz), m_przycinaj(przycinaj) {}
 
-    QStringView nastepne()
+    QByteArrayView nastepne()
     {
-        const qsizetype rownasie = m_reszta.indexOf(u'=');
+        const qsizetype rownasie = m_reszta.indexOf('=');
         if (rownasie < 0)
             return {};
-        const QStringView pole = m_reszta.first(rownasie);
+        const QByteArrayView pole = m_reszta.first(rownasie);
         m_reszta = m_reszta.sliced(rownasie + 1);
         return pole;
     }
     void wczytaj(QString &cel)
     {
-        const QStringView pole = nastepne();
-        cel = m_przycinaj ? platform::trimmed(pole) : pole.toString();
+        const QByteArrayView pole = nastepne();
+        cel = m_przycinaj ? przyciety(pole) : tekst(pole);
     }
     // Integer fields that hold no decimal integer count as 0.
-    void wczytaj(int &cel) { cel = platform::toInt(platform::trimmed(nastepne())).value_or(0); }
-    QString reszta() const { return m_reszta.toString(); }
+    void wczytaj(int &cel)
+    {
+        cel = platform::toInt(platform::trimmedBytes(nastepne())).value_or(0);
+    }
+    QString reszta() const { return tekst(m_reszta); }
 
 private:
-    QStringView m_reszta;
+    QByteArrayView m_reszta;
     bool m_przycinaj;
 };
 
@@ -120,7 +137,7 @@ void wczytajWiersze(QStringView nazwa, GdyBrak gdyBrak, platform::FixedTable<Rek
     const PlikTresci plik = czytajPlik(nazwa, gdyBrak);
     if (!plik.tresc)
         return;
-    for (const QStringView wiersz : plik.wiersze()) {
+    for (const QByteArrayView wiersz : plik.wiersze()) {
         if (tabela.isFull()) {
             zglosPrzepelnienie(plik.sciezka, N);
             return;
@@ -137,9 +154,9 @@ template <typename Rekord, int N, typename... Cele>
 void wczytajPlikId(QStringView nazwa, platform::FixedTable<Rekord, N> &tabela, Cele... cele)
 {
     wczytajWiersze(nazwa, GdyBrak::NieZnaleziono, tabela,
-                   [&](Rekord &rekord, QStringView wiersz) {
-                       rekord.Id = wiersz.left(5).toString();
-                       Pola pola(wiersz.mid(6), false);
+                   [&](Rekord &rekord, QByteArrayView wiersz) {
+                       rekord.Id = tekst(wiersz.first(std::min<qsizetype>(5, wiersz.size())));
+                       Pola pola(wiersz.size() > 6 ? wiersz.sliced(6) : QByteArrayView(), false);
                        (wczytajPole(pola, rekord, cele), ...);
                    });
 }
@@ -149,7 +166,7 @@ template <typename Rekord, int N, typename... Cele>
 void wczytajPlikPol(QStringView nazwa, GdyBrak gdyBrak, platform::FixedTable<Rekord, N> &tabela,
                     Cele... cele)
 {
-    wczytajWiersze(nazwa, gdyBrak, tabela, [&](Rekord &rekord, QStringView wiersz) {
+    wczytajWiersze(nazwa, gdyBrak, tabela, [&](Rekord &rekord, QByteArrayView wiersz) {
         Pola pola(wiersz, true);
         (wczytajPole(pola, rekord, cele), ...);
     });
@@ -166,28 +183,27 @@ void WczytajKursUni()
         platform::Komunikat(QStringLiteral("Brak pliku kurs.uni !!!"));
         return;
     }
-    const QList<QStringView> &wiersze = plik.wiersze();
+    const QList<QByteArrayView> &wiersze = plik.wiersze();
     // The capacity that was passed: of the section table or of one section's entries.
     int przepelnionaPojemnosc = 0;
     bool bezDzialu = false;
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
-        if (platform::trimmed(wiersze[i]) == u"***") {
+        if (platform::trimmedBytes(wiersze[i]) == "***") {
             _1Unit unit;
             if (++i < wiersze.size())
-                unit.Tytul = platform::trimmed(wiersze[i]);
+                unit.Tytul = przyciety(wiersze[i]);
             if (!units.append(std::move(unit))) {
                 przepelnionaPojemnosc = units.capacity();
                 break;
             }
         } else if (units.isEmpty()) {
             // Lines before the first "***" belong to no section.
-            bezDzialu |= !platform::trimmed(wiersze[i]).isEmpty();
+            bezDzialu |= !platform::trimmedBytes(wiersze[i]).isEmpty();
         } else {
             _1Unit &unit = units[units.count()];
-            const qsizetype rownasie = wiersze[i].indexOf(u'=');
+            const qsizetype rownasie = wiersze[i].indexOf('=');
             const QString pozycja =
-                rownasie < 0 ? QString()
-                             : platform::trimmed(wiersze[i].first(rownasie));
+                rownasie < 0 ? QString() : przyciety(wiersze[i].first(rownasie));
             if (unit.Pozycje.append(pozycja))
                 unit.Liczba = unit.Pozycje.count();
             else if (przepelnionaPojemnosc == 0)
@@ -209,21 +225,21 @@ void WczytajKursKor()
     const PlikTresci plik = czytajPlik(u"cw\\kurs.kor", GdyBrak::NieZnaleziono);
     if (!plik.tresc)
         return;
-    const QList<QStringView> &wiersze = plik.wiersze();
+    const QList<QByteArrayView> &wiersze = plik.wiersze();
     // A record cut short by the end of the file keeps empty fields, as a read past the end does.
     auto nastepny = [&](qsizetype &i) {
-        return ++i < wiersze.size() ? platform::trimmed(wiersze[i]) : QString();
+        return ++i < wiersze.size() ? przyciety(wiersze[i]) : QString();
     };
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
-        const QStringView wiersz = wiersze[i];
-        if (wiersz.startsWith(u'*') || platform::trimmed(wiersz).isEmpty())
+        const QByteArrayView wiersz = wiersze[i];
+        if (wiersz.startsWith('*') || platform::trimmedBytes(wiersz).isEmpty())
             continue;
         if (cwiczenia.isFull()) {
             zglosPrzepelnienie(plik.sciezka, cwiczenia.capacity());
             return;
         }
         _Cwiczenia rekord;
-        rekord.Id = platform::trimmed(wiersz);
+        rekord.Id = przyciety(wiersz);
         rekord.Liczby = nastepny(i);
         rekord.Teksty = nastepny(i);
         rekord.Elementy = nastepny(i);
@@ -235,7 +251,7 @@ void WczytajKursKor()
 void WczytajKursPol()
 {
     wczytajWiersze(u"cw\\kurs.pol", GdyBrak::NieZnaleziono, Tresc().Polecenia,
-                   [](_TPolecenia &r, QStringView wiersz) {
+                   [](_TPolecenia &r, QByteArrayView wiersz) {
                        Pola pola(wiersz, false);
                        pola.wczytaj(r.Numer);
                        pola.wczytaj(r.Kod);
@@ -334,7 +350,7 @@ void WczytajKursDia()
 void WczytajKursRoz()
 {
     wczytajWiersze(u"cw\\kurs.roz", GdyBrak::NieZnaleziono, Tresc().Rozumienia,
-                   [](_Rozumienia &r, QStringView wiersz) {
+                   [](_Rozumienia &r, QByteArrayView wiersz) {
                        Pola pola(wiersz, true);
                        for (QString *pole : {&r.Pole1, &r.Pole2, &r.Pole3, &r.Pole4,
                                              &r.Odpowiedzi[0], &r.Odpowiedzi[1], &r.Odpowiedzi[2]})
@@ -452,22 +468,22 @@ QStringList CzytajBlok(const QString &plik, QStringView Elementy)
     const std::optional<int> numer = platform::toInt(Elementy.chopped(Elementy.isEmpty() ? 0 : 1));
     if (!numer)
         return blok;
-    const QString naglowek = QStringLiteral("***") + QString::number(*numer);
+    const QByteArray naglowek = "***" + QByteArray::number(*numer);
     // The dictation file closes a block at its translation, which the dictation reads itself;
     // a block without a translation still ends at the next header.
     const bool doTlumaczenia = plik.endsWith(u"kurs.rwp", Qt::CaseInsensitive);
     const PlikTresci tresc = czytajPlik(plik, GdyBrak::NieZnaleziono);
     if (!tresc.tresc)
         return blok;
-    const QList<QStringView> &wiersze = tresc.wiersze();
-    qsizetype i = wiersze.indexOf(QStringView(naglowek));
+    const QList<QByteArrayView> &wiersze = tresc.wiersze();
+    qsizetype i = wiersze.indexOf(QByteArrayView(naglowek));
     if (i < 0)
         return blok;
     for (++i; i < wiersze.size(); ++i) {
-        const QStringView wiersz = wiersze[i];
-        if (wiersz.startsWith(u"***") || (doTlumaczenia && wiersz.startsWith(u"<TLUMACZENIE:>")))
+        const QByteArrayView wiersz = wiersze[i];
+        if (wiersz.startsWith("***") || (doTlumaczenia && wiersz.startsWith("<TLUMACZENIE:>")))
             break;
-        blok.append(wiersz.toString());
+        blok.append(tekst(wiersz));
     }
     return blok;
 }
@@ -481,16 +497,16 @@ QString CzytajTlumaczenieBloku(const QString &plik, QStringView Elementy)
     const PlikTresci tresc = czytajPlik(plik, GdyBrak::Cicho);
     if (!tresc.tresc)
         return tlumaczenie;
-    const QList<QStringView> &wiersze = tresc.wiersze();
-    const QString naglowek = QStringLiteral("***") + QString::number(*numer);
-    qsizetype i = wiersze.indexOf(QStringView(naglowek));
+    const QList<QByteArrayView> &wiersze = tresc.wiersze();
+    const QByteArray naglowek = "***" + QByteArray::number(*numer);
+    qsizetype i = wiersze.indexOf(QByteArrayView(naglowek));
     if (i < 0)
         return tlumaczenie;
-    for (++i; i < wiersze.size() && !wiersze[i].startsWith(u"***"); ++i) {
-        if (!wiersze[i].startsWith(u"<TLUMACZENIE:>"))
+    for (++i; i < wiersze.size() && !wiersze[i].startsWith("***"); ++i) {
+        if (!wiersze[i].startsWith("<TLUMACZENIE:>"))
             continue;
-        for (++i; i < wiersze.size() && !wiersze[i].startsWith(u"***"); ++i)
-            tlumaczenie += wiersze[i];
+        for (++i; i < wiersze.size() && !wiersze[i].startsWith("***"); ++i)
+            tlumaczenie += tekst(wiersze[i]);
         break;
     }
     return tlumaczenie;

@@ -175,9 +175,24 @@ TEST(TextFiles, LinesEndAtCrLfLfOrCr)
         {u"a\rb\r\rc", {"a", "b", "", "c"}},
         {u"\r\n", {""}},
         {u"\n\n", {"", ""}},
+        {u"a\n\rb", {"a", "", "b"}},
+        {u"\ra\r", {"", "a"}},
+        {u"a\r\n\r\nb\rc\nd", {"a", "", "b", "c", "d"}},
     };
-    for (const auto &[text, lines] : cases)
-        EXPECT_EQ(splitLines(text), lines) << QString::fromUtf16(text).toStdString();
+    for (const auto &[text, lines] : cases) {
+        const QString name = QString::fromUtf16(text);
+        EXPECT_EQ(splitLines(text), lines) << name.toStdString();
+        // The views into the text and into its undecoded bytes end at the same places.
+        QStringList views;
+        for (const QStringView line : splitLineViews(name))
+            views.append(line.toString());
+        EXPECT_EQ(views, lines) << name.toStdString();
+        const QByteArray bytes = name.toLatin1();
+        QStringList byteLines;
+        for (const QByteArrayView line : splitByteLines(bytes))
+            byteLines.append(QString::fromLatin1(line));
+        EXPECT_EQ(byteLines, lines) << name.toStdString();
+    }
 }
 
 TEST(TextFiles, WrittenLinesReadBackInTheCodePage)
@@ -435,8 +450,9 @@ TEST(Bitmaps, ReadAsQtsReaderReadsThem)
         EXPECT_EQ(ours.dotsPerMeterX(), qts.dotsPerMeterX());
         EXPECT_EQ(ours.dotsPerMeterY(), qts.dotsPerMeterY());
         EXPECT_EQ(ours.isNull(), c.expected.isNull());
-        if (!c.expected.isNull())
+        if (!c.expected.isNull()) {
             EXPECT_EQ(ours.convertToFormat(QImage::Format_RGB32), c.expected);
+        }
     }
     // Rows cut short: Qt's reader gives the picture, with whatever its memory held where the
     // rows are missing; so do we, and the rows that are there are read.

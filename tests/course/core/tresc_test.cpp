@@ -36,7 +36,7 @@ QStringList numbered(const QString &pattern, int count)
 
 TEST_F(Content, IdFilesKeepTheirFieldsAsTheGrammarSays)
 {
-    write("cw/kurs.rmc", {"MC001 Where is=#the=park=", "", "MC002"});
+    write("cw/kurs.rmc", {"MC001 Where is=#the=park=", "", "MC002", "MC"});
     write("cw/kurs.rtf", {"TF001 Where is=#the=park="});
     write("cw/kurs.rdf", {"DF001 word=definicja=rest="});
     write("cw/kurs.rdd", {"DD001 apple=2=", "DD002 pear=x=", "DD003 plum="});
@@ -50,12 +50,13 @@ TEST_F(Content, IdFilesKeepTheirFieldsAsTheGrammarSays)
     WczytajKursPod();
     const TresciKursu &t = Tresc();
 
-    ASSERT_EQ(t.MCRozum.count(), 3);
+    ASSERT_EQ(t.MCRozum.count(), 4);
     EXPECT_EQ(t.MCRozum[1].Id, "MC001");
     EXPECT_EQ(t.MCRozum[1].Tresc, "Where is=#the=park=");  // the whole payload, signs included
     EXPECT_EQ(t.MCRozum[2].Id, "");                        // an empty line is a record too
     EXPECT_EQ(t.MCRozum[3].Id, "MC002");
     EXPECT_EQ(t.MCRozum[3].Tresc, "");
+    EXPECT_EQ(t.MCRozum[4].Id, "MC");           // a line shorter than an id
     EXPECT_EQ(t.TFRozum[1].Tresc, "Where is");  // only the first field
     EXPECT_EQ(t.DefRozum[1].Pole1, "word");
     EXPECT_EQ(t.DefRozum[1].Pole2, "definicja");
@@ -71,7 +72,9 @@ TEST_F(Content, IdFilesKeepTheirFieldsAsTheGrammarSays)
 TEST_F(Content, LineFilesAreTrimmedAndStoredByFieldNumber)
 {
     write("slowka.txt",
-          {" s0001 = apple = jabłko =4=5=6= apple.wav =8=9=10=", "s0002=pear=gruszka="});
+          {" s0001 = apple = jabłko =4=5=6= apple.wav =8=9=10=", "s0002=pear=gruszka=",
+           // tabs are trimmed as blanks are, no-break spaces are kept
+           "\ts0003\t=\u00a0śliwka\u00a0="});
     write("cw/kurs.zd1", {"z1= r1.wav = A sentence. = Zdanie. ="});
     write("cw/kurs.zd2", {"z2=f2=f3=f4=f5=f6=f7="});
     write("cw/kurs.krz", {" k = 12 = hasło = opis ="});
@@ -89,12 +92,14 @@ TEST_F(Content, LineFilesAreTrimmedAndStoredByFieldNumber)
     WczytajKursAdd();
     const TresciKursu &t = Tresc();
 
-    ASSERT_EQ(t.Slowka.count(), 2);
+    ASSERT_EQ(t.Slowka.count(), 3);
     EXPECT_EQ(t.Slowka[1].Pole1, "s0001");
     EXPECT_EQ(t.Slowka[1].Pole2, "apple");
     EXPECT_EQ(t.Slowka[1].Pole3, "jabłko");
     EXPECT_EQ(t.Slowka[1].Pole7, "apple.wav");
     EXPECT_EQ(t.Slowka[2].Pole7, "");  // fewer than seven fields
+    EXPECT_EQ(t.Slowka[3].Pole1, "s0003");
+    EXPECT_EQ(t.Slowka[3].Pole2, u"\u00a0śliwka\u00a0");
     EXPECT_EQ(t.Zdania[1].Pole2, "r1.wav");
     EXPECT_EQ(t.Zdania[1].Pole3, "A sentence.");
     EXPECT_EQ(t.Zdania[1].Pole4, "Zdanie.");
