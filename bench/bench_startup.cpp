@@ -11,6 +11,13 @@
 // marker in the programs, and it is measured the same way for every program. The login window is
 // recognised as the first top-level window of its size (400 x 300) that is mapped.
 //
+// Every program also gets a D-Bus session bus of the benchmark's own, as every learner's desktop
+// has one: Qt's accessibility bridge connects to it at the first change of a widget's state. On a
+// machine without a session bus libdbus first tries to launch one, which costs the programs
+// (whose screens change state before the login is shown) about ten milliseconds that no desktop
+// would cost them. When dbus-daemon is missing the programs run without a bus, and the benchmark
+// says so.
+//
 // Installations: the demo installations of the build, and a copy of each with every content table
 // at its capacity made from the demo's own items (made here, in a temporary folder). A first
 // start of a new user (an empty home folder, so no cache of the user's) is timed apart.
@@ -212,6 +219,52 @@ private:
     xcb_window_t m_root = 0;
 };
 
+// A private D-Bus session bus, as a desktop session has.
+class SessionBus {
+public:
+    ~SessionBus()
+    {
+        if (m_pid > 0)
+            stop(m_pid);
+    }
+
+    bool start(const QString &logFolder)
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty())
+            return false;
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        QStringList env;
+        for (char **e = environ; *e; ++e)
+            env << QString::fromLocal8Bit(*e);
+        const std::optional<Spawned> s =
+            spawn({daemon, QStringLiteral("--session"), QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address=%1").arg(fds[1])},
+                  env, {}, logFolder + QStringLiteral("/dbus.log"));
+        close(fds[1]);
+        if (!s) {
+            close(fds[0]);
+            return false;
+        }
+        m_pid = s->pid;
+        QByteArray address;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            address += c;
+        close(fds[0]);
+        m_address = QString::fromLocal8Bit(address);
+        return !m_address.isEmpty();
+    }
+
+    QString address() const { return m_address; }
+
+private:
+    pid_t m_pid = -1;
+    QString m_address;
+};
+
 // Kilobytes of a field of /proc/<pid>/<file> ("VmRSS:", "Pss:").
 long procKilobytes(pid_t pid, const char *file, const QByteArray &field)
 {
@@ -238,7 +291,10 @@ struct Run {
 
 class Bench {
 public:
-    Bench(XServer &x, QString logFolder) : m_x(x), m_logFolder(std::move(logFolder)) {}
+    Bench(XServer &x, QString busAddress, QString logFolder)
+        : m_x(x), m_busAddress(std::move(busAddress)), m_logFolder(std::move(logFolder))
+    {
+    }
 
     // One launch; nothing when the login never came.
     std::optional<Run> run(const Case &c, const QString &home = {})
@@ -248,6 +304,7 @@ public:
             const QString v = QString::fromLocal8Bit(*e);
             if (v.startsWith(QLatin1String("DISPLAY=")) ||
                 v.startsWith(QLatin1String("QT_QPA_PLATFORM=")) ||
+                v.startsWith(QLatin1String("DBUS_SESSION_BUS_ADDRESS=")) ||
                 (!home.isEmpty() && (v.startsWith(QLatin1String("HOME=")) ||
                                      v.startsWith(QLatin1String("XDG_CACHE_HOME=")) ||
                                      v.startsWith(QLatin1String("XDG_CONFIG_HOME=")) ||
@@ -258,6 +315,8 @@ public:
         env << QStringLiteral("DISPLAY=") + m_x.display() << QStringLiteral("QT_QPA_PLATFORM=xcb");
         if (!home.isEmpty())
             env << QStringLiteral("HOME=") + home;
+        if (!m_busAddress.isEmpty())
+            env << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + m_busAddress;
         const QString log = m_logFolder + QStringLiteral("/last.log");
 
         m_x.drainEvents();
@@ -285,6 +344,7 @@ public:
 
 private:
     XServer &m_x;
+    QString m_busAddress;
     QString m_logFolder;
 };
 
@@ -352,7 +412,10 @@ int main(int argc, char *argv[])
          wordelleFull},
     };
 
-    Bench bench(x, root);
+    SessionBus bus;
+    const bool withBus = bus.start(root);
+
+    Bench bench(x, withBus ? bus.address() : QString(), root);
     std::vector<std::vector<double>> times(cases.size()), rss(cases.size()), pss(cases.size());
     for (const Case &c : cases)
         if (!bench.run(c))
@@ -384,8 +447,10 @@ int main(int argc, char *argv[])
     const double bareMs = bench::median(times[0]);
     const double bareRss = bench::median(rss[0]);
     const double barePss = bench::median(pss[0]);
-    std::printf("Start-up to the login window on Xvfb %s, median of %d runs after a warm-up\n",
-                qPrintable(x.display()), runs);
+    std::printf("Start-up to the login window on Xvfb %s, %s, median of %d runs after a "
+                "warm-up\n",
+                qPrintable(x.display()),
+                withBus ? "with a session bus" : "without a session bus (no dbus-daemon)", runs);
     std::printf("%-34s %9s %7s %9s %7s %9s %7s\n", "", "time ms", "x bare", "RSS MB", "x bare",
                 "PSS MB", "x bare");
     for (size_t i = 0; i < cases.size(); ++i) {
