@@ -9,6 +9,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -90,10 +92,19 @@ public:
         m_reszta = m_reszta.sliced(rownasie + 1);
         return pole;
     }
+    // A field that holds the same text as one stored before it from this line (a vocabulary
+    // entry names its recording after its word) shares that field's text.
     void wczytaj(QString &cel)
     {
-        const QByteArrayView pole = nastepne();
-        cel = m_przycinaj ? przyciety(pole) : tekst(pole);
+        const QByteArrayView pole = m_przycinaj ? platform::trimmedBytes(nastepne()) : nastepne();
+        for (size_t i = 0; i < m_ile; ++i)
+            if (m_wczytane[i].first == pole) {
+                cel = *m_wczytane[i].second;
+                return;
+            }
+        cel = tekst(pole);
+        if (m_ile < m_wczytane.size() && !pole.isEmpty())
+            m_wczytane[m_ile++] = {pole, &cel};
     }
     // Integer fields that hold no decimal integer count as 0.
     void wczytaj(int &cel)
@@ -105,6 +116,8 @@ public:
 private:
     QByteArrayView m_reszta;
     bool m_przycinaj;
+    std::array<std::pair<QByteArrayView, const QString *>, 12> m_wczytane{};
+    size_t m_ile = 0;
 };
 
 // What a loader does with the next field of a line: store it in a member of the record, skip it,

@@ -74,7 +74,9 @@ TEST_F(Content, LineFilesAreTrimmedAndStoredByFieldNumber)
     write("slowka.txt",
           {" s0001 = apple = jabłko =4=5=6= apple.wav =8=9=10=", "s0002=pear=gruszka=",
            // tabs are trimmed as blanks are, no-break spaces are kept
-           "\ts0003\t=\u00a0śliwka\u00a0="});
+           "\ts0003\t=\u00a0śliwka\u00a0=",
+           // a recording named after its word
+           "s0004= pear =gruszka=4=5=6=pear="});
     write("cw/kurs.zd1", {"z1= r1.wav = A sentence. = Zdanie. ="});
     write("cw/kurs.zd2", {"z2=f2=f3=f4=f5=f6=f7="});
     write("cw/kurs.krz", {" k = 12 = hasło = opis ="});
@@ -92,7 +94,7 @@ TEST_F(Content, LineFilesAreTrimmedAndStoredByFieldNumber)
     WczytajKursAdd();
     const TresciKursu &t = Tresc();
 
-    ASSERT_EQ(t.Slowka.count(), 3);
+    ASSERT_EQ(t.Slowka.count(), 4);
     EXPECT_EQ(t.Slowka[1].Pole1, "s0001");
     EXPECT_EQ(t.Slowka[1].Pole2, "apple");
     EXPECT_EQ(t.Slowka[1].Pole3, "jabłko");
@@ -100,6 +102,8 @@ TEST_F(Content, LineFilesAreTrimmedAndStoredByFieldNumber)
     EXPECT_EQ(t.Slowka[2].Pole7, "");  // fewer than seven fields
     EXPECT_EQ(t.Slowka[3].Pole1, "s0003");
     EXPECT_EQ(t.Slowka[3].Pole2, u"\u00a0śliwka\u00a0");
+    EXPECT_EQ(t.Slowka[4].Pole2, "pear");
+    EXPECT_EQ(t.Slowka[4].Pole7, "pear");
     EXPECT_EQ(t.Zdania[1].Pole2, "r1.wav");
     EXPECT_EQ(t.Zdania[1].Pole3, "A sentence.");
     EXPECT_EQ(t.Zdania[1].Pole4, "Zdanie.");
