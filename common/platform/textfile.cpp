@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include <type_traits>
 
@@ -38,7 +39,7 @@ template <typename Lines, typename View> Lines splitAtLineEnds(View text)
     qsizetype lf = next('\n', 0);
     for (qsizetype end = std::min(cr, lf); end < size; end = std::min(cr, lf)) {
         lines.append(asLine(text.sliced(start, end - start)));
-        start = end == cr && lf == cr + 1 ? lf + 1 : end + 1;
+        start = end == cr && lf == cr + 1 && lf < size ? lf + 1 : end + 1;
         if (cr < start)
             cr = next('\r', start);
         if (lf < start)
@@ -84,6 +85,56 @@ std::optional<QStringList> readTextLines(const QString &path, CodePage codePage)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return splitLines(decode(file.readAll(), codePage));
+}
+
+bool forEachByteLine(const QString &path, const std::function<bool(QByteArrayView)> &line,
+                     qsizetype piece)
+{
+    // Unbuffered: the pieces go straight into our buffer, not through QFile's.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    QByteArray buffer(std::max<qsizetype>(piece, 1), Qt::Uninitialized);
+    qsizetype held = 0;   // bytes of a line not yet ended, at the start of the buffer
+    bool skipLf = false;  // the last piece ended in a CR, whose LF may start this one
+    bool atEnd = false;
+    while (!atEnd) {
+        if (held == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        const qint64 got = file.read(buffer.data() + held, buffer.size() - held);
+        atEnd = got <= 0;
+        const qsizetype size = held + std::max<qint64>(got, 0);
+        const QByteArrayView text(buffer.constData(), size);
+        qsizetype start = 0;
+        if (skipLf && held == 0 && size > 0 && text[0] == '\n')
+            start = 1;
+        skipLf = false;
+        const auto next = [&](char c, qsizetype from) {
+            const qsizetype at = text.indexOf(c, from);
+            return at < 0 ? size : at;
+        };
+        qsizetype cr = next('\r', start);
+        qsizetype lf = next('\n', start);
+        for (qsizetype end = std::min(cr, lf); end < size; end = std::min(cr, lf)) {
+            if (!line(text.sliced(start, end - start)))
+                return true;
+            if (end == cr && end + 1 == size && !atEnd)
+                skipLf = true;  // its LF, if any, comes with the next piece
+            start = end == cr && lf == cr + 1 && lf < size ? lf + 1 : end + 1;
+            if (cr < start)
+                cr = next('\r', start);
+            if (lf < start)
+                lf = next('\n', start);
+        }
+        held = size - start;
+        if (atEnd) {
+            if (held > 0)
+                line(text.sliced(start));
+        } else if (held > 0 && start > 0) {
+            std::memmove(buffer.data(), buffer.constData() + start, size_t(held));
+        }
+    }
+    return true;
 }
 
 std::optional<ByteFile> readByteFile(const QString &path)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -31,6 +32,14 @@ struct ByteFile {
     QList<QByteArrayView> lines;  // into bytes: a moved ByteFile keeps them, a copy shares them
 };
 std::optional<ByteFile> readByteFile(const QString &path);
+
+// Calls `line` with each line of an 8-bit text file, ending at the same places as splitLines, until
+// it returns false. The file is read a piece at a time (`piece` bytes, more for a longer line)
+// into one buffer that every piece reuses, and each line is a view into that buffer, valid only
+// during its call: a file of several megabytes costs no more memory than its longest line. False
+// when the file cannot be opened.
+bool forEachByteLine(const QString &path, const std::function<bool(QByteArrayView)> &line,
+                     qsizetype piece = 64 * 1024);
 
 // Writes the lines, each closed by CR LF, in the code page, through writeFileAtomically.
 bool writeTextLines(const QString &path, const QStringList &lines,

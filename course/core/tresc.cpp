@@ -147,18 +147,21 @@ void wczytajWiersze(QStringView nazwa, GdyBrak gdyBrak, platform::FixedTable<Rek
                     Wypelnij wypelnij)
 {
     tabela.clear();
-    const PlikTresci plik = czytajPlik(nazwa, gdyBrak);
-    if (!plik.tresc)
-        return;
-    for (const QByteArrayView wiersz : plik.wiersze()) {
+    // Read a piece at a time: a whole file read at once is memory the program touches for the
+    // first time, and at start-up that costs more than the reading itself.
+    const QString sciezka = SciezkaProgramu(nazwa);
+    const bool jest = platform::forEachByteLine(sciezka, [&](QByteArrayView wiersz) {
         if (tabela.isFull()) {
-            zglosPrzepelnienie(plik.sciezka, N);
-            return;
+            zglosPrzepelnienie(sciezka, N);
+            return false;
         }
         Rekord rekord;
         wypelnij(rekord, wiersz);
         tabela.append(std::move(rekord));
-    }
+        return true;
+    });
+    if (!jest && gdyBrak == GdyBrak::NieZnaleziono)
+        platform::Komunikat(QStringLiteral("Nie znaleziono pliku ") + sciezka);
 }
 
 // Item files: a 5-character id, one separator character, then the payload, whose fields go

@@ -192,7 +192,38 @@ TEST(TextFiles, LinesEndAtCrLfLfOrCr)
         for (const QByteArrayView line : splitByteLines(bytes))
             byteLines.append(QString::fromLatin1(line));
         EXPECT_EQ(byteLines, lines) << name.toStdString();
+        // Read a piece at a time, whatever the size of the pieces: a CR LF split between two
+        // pieces is one line end, and a line longer than a piece stays whole.
+        TempInstall install;
+        install.writeBytes("a.txt", bytes);
+        for (const qsizetype piece : {1, 2, 3, 5, 64 * 1024}) {
+            QStringList read;
+            EXPECT_TRUE(forEachByteLine(
+                install.path() + "a.txt",
+                [&](QByteArrayView line) {
+                    read.append(QString::fromLatin1(line));
+                    return true;
+                },
+                piece));
+            EXPECT_EQ(read, lines) << name.toStdString() << " in pieces of " << piece;
+        }
     }
+}
+
+TEST(TextFiles, ALineReaderStopsWhenAskedAndSaysWhenThereIsNoFile)
+{
+    TempInstall install;
+    install.writeBytes("a.txt", "one\r\ntwo\r\nthree");
+    QStringList read;
+    EXPECT_TRUE(forEachByteLine(install.path() + "a.txt", [&](QByteArrayView line) {
+        read.append(QString::fromLatin1(line));
+        return read.size() < 2;
+    }));
+    EXPECT_EQ(read, QStringList({"one", "two"}));
+    EXPECT_FALSE(forEachByteLine(install.path() + "missing.txt", [](QByteArrayView) {
+        ADD_FAILURE() << "a line of a missing file";
+        return true;
+    }));
 }
 
 TEST(TextFiles, WrittenLinesReadBackInTheCodePage)
