@@ -152,6 +152,38 @@ TEST_F(WordelleDemo, EveryChoiceSentenceHasThreeWrongAnswers)
     EXPECT_EQ(kinds, QSet<QString>({"z", "q"}));
 }
 
+// The strips read ahead on a thread (as the program does before Qt is set up) give the holder
+// the pictures it reads itself; strips read ahead for another folder are not taken.
+TEST_F(WordelleDemo, ButtonStripsReadAheadAreTheOnesTheHolderReads)
+{
+    ASSERT_TRUE(m_started);
+    const auto frames = [](const TMyImageList &list) {
+        QList<QImage> drawn;
+        for (int i = 0; i < list.Ile(); ++i)
+            for (int f = 0; f < 2; ++f) {
+                QImage frame(list.Szerokosc(i), list.Wysokosc(i), QImage::Format_ARGB32);
+                frame.fill(Qt::transparent);
+                QPainter painter(&frame);
+                list.Rysuj(painter, i, f);
+                painter.end();
+                drawn.append(frame);
+            }
+        return drawn;
+    };
+    QList<QImage> own;
+    {
+        TForm5 holder;
+        own = frames(holder.MyImageList1);
+    }
+    ASSERT_EQ(own.size(), 2 * PaskiPrzyciskow().size());
+    for (const QString &folder : {QDir::currentPath(), QDir::tempPath()}) {
+        ZacznijWczytywaniePaskow(folder);
+        TForm5 holder;
+        EXPECT_EQ(frames(holder.MyImageList1), own) << folder.toStdString();
+    }
+    EXPECT_EQ(m_messages.texts(), QStringList());
+}
+
 // Every button strip loads into the trainer's image list, keeps its transparent colour out of
 // the drawing, and the buttons fit the places the windows give them.
 TEST_F(WordelleDemo, ButtonStripsAndBackgroundsFitTheirWindows)

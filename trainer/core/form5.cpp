@@ -2,12 +2,18 @@
 
 #include "trainer/core/ekrany.h"
 
+#include "common/platform/bitmaps.h"
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
 #include "common/widgets/transparentbutton.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QThread>
+
+#include <future>
 
 const QList<PasekPrzyciskow> &PaskiPrzyciskow()
 {
@@ -22,14 +28,57 @@ const QList<PasekPrzyciskow> &PaskiPrzyciskow()
     return paski;
 }
 
+namespace {
+
+// The strips as read from one program folder, by their real paths, each with its transparent
+// colour left out and in the form the screen draws (null when the file could not be read). A
+// file that several buttons share is read once.
+struct PaskiZFolderu {
+    QString katalog;
+    QHash<QString, QImage> obrazy;
+};
+
+PaskiZFolderu wczytajPaski(const QString &katalog)
+{
+    PaskiZFolderu p{katalog, {}};
+    for (const PasekPrzyciskow &pasek : PaskiPrzyciskow()) {
+        const QString sciezka = platform::resolvePath(katalog, pasek.plik);
+        if (!p.obrazy.contains(sciezka))
+            p.obrazy.insert(sciezka, platform::withTransparentColor(platform::loadBitmap(sciezka))
+                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    return p;
+}
+
+std::future<PaskiZFolderu> &paskiWTle()
+{
+    static std::future<PaskiZFolderu> wTle;
+    return wTle;
+}
+
+}  // namespace
+
+void ZacznijWczytywaniePaskow(const QString &katalog)
+{
+    // Qt takes the first thread that uses it for the program's main thread: this one makes
+    // itself known before the strips are read.
+    QThread::currentThread();
+    paskiWTle() = std::async(std::launch::async, wczytajPaski, katalog);
+}
+
 TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("ORL & UMB Vocabulary Trainer"));
     const QString katalog = QDir::currentPath();
+    PaskiZFolderu paski = paskiWTle().valid() ? paskiWTle().get() : PaskiZFolderu{};
+    if (paski.katalog.isEmpty() || QDir(paski.katalog) != QDir(katalog))
+        paski = wczytajPaski(katalog);
+    // The first file that cannot be read ends the list with its message.
     try {
-        for (const PasekPrzyciskow &pasek : PaskiPrzyciskow())
-            MyImageList1.DodajZPliku(platform::resolvePath(katalog, pasek.plik), pasek.klatki, 0,
-                                     0);
+        for (const PasekPrzyciskow &pasek : PaskiPrzyciskow()) {
+            const QString sciezka = platform::resolvePath(katalog, pasek.plik);
+            MyImageList1.DodajPasek(paski.obrazy.value(sciezka), sciezka, pasek.klatki, 0, 0);
+        }
     } catch (const BladListyObrazkow &blad) {
         platform::Komunikat(blad.tekst());
     }

@@ -25,6 +25,12 @@ struct PasekPrzyciskow {
 };
 const QList<PasekPrzyciskow> &PaskiPrzyciskow();
 
+// Starts reading the button strips below `katalog` on a thread of their own, for the holder to
+// take over when it is made (it reads them itself when this was not called, or for another
+// folder). Messages about a file that cannot be read still come from the holder, in its order.
+// It needs no application object, so it may start before one is made.
+void ZacznijWczytywaniePaskow(const QString &katalog);
+
 class TTransparentButton;
 
 // A picture button of the trainer's screens: hand cursor, highlighted frame under the mouse, a
