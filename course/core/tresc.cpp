@@ -60,12 +60,18 @@ QString przyciety(QByteArrayView bajty)
     return tekst(platform::trimmedBytes(bajty));
 }
 
+void zglosBrak(const QString &sciezka, GdyBrak gdyBrak)
+{
+    if (gdyBrak == GdyBrak::NieZnaleziono)
+        platform::Komunikat(QStringLiteral("Nie znaleziono pliku ") + sciezka);
+}
+
 PlikTresci czytajPlik(QStringView nazwa, GdyBrak gdyBrak)
 {
     PlikTresci plik{SciezkaProgramu(nazwa), std::nullopt};
     plik.tresc = platform::readByteFile(plik.sciezka);
-    if (!plik.tresc && gdyBrak == GdyBrak::NieZnaleziono)
-        platform::Komunikat(QStringLiteral("Nie znaleziono pliku ") + plik.sciezka);
+    if (!plik.tresc)
+        zglosBrak(plik.sciezka, gdyBrak);
     return plik;
 }
 
@@ -160,8 +166,8 @@ void wczytajWiersze(QStringView nazwa, GdyBrak gdyBrak, platform::FixedTable<Rek
         tabela.append(std::move(rekord));
         return true;
     });
-    if (!jest && gdyBrak == GdyBrak::NieZnaleziono)
-        platform::Komunikat(QStringLiteral("Nie znaleziono pliku ") + sciezka);
+    if (!jest)
+        zglosBrak(sciezka, gdyBrak);
 }
 
 // Item files: a 5-character id, one separator character, then the payload, whose fields go
