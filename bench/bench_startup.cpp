@@ -119,6 +119,39 @@ void stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// Starts a server that writes one line to a descriptor it is given when it is ready (Xvfb its
+// display number, dbus-daemon its address; "%1" in its arguments stands for the descriptor): its
+// process and that line (empty when it wrote none).
+struct Ready {
+    pid_t pid;
+    QByteArray line;
+};
+
+std::optional<Ready> spawnUntilReady(const QStringList &arguments, const QString &log)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return std::nullopt;
+    QStringList env;
+    for (char **e = environ; *e; ++e)
+        env << QString::fromLocal8Bit(*e);
+    QStringList argv;
+    for (const QString &a : arguments)
+        argv << (a.contains(QLatin1String("%1")) ? a.arg(fds[1]) : a);
+    const std::optional<Spawned> s = spawn(argv, env, {}, log);
+    close(fds[1]);
+    if (!s) {
+        close(fds[0]);
+        return std::nullopt;
+    }
+    Ready r{s->pid, {}};
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        r.line += c;
+    close(fds[0]);
+    return r;
+}
+
 // A virtual X server of the benchmark's own, watched for windows being mapped.
 class XServer {
 public:
@@ -135,31 +168,17 @@ public:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             return false;
-        int fds[2];
-        if (pipe(fds) != 0)
-            return false;
-        QStringList env;
-        for (char **e = environ; *e; ++e)
-            env << QString::fromLocal8Bit(*e);
-        const std::optional<Spawned> s = spawn(
-            {xvfb, QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
+        const std::optional<Ready> r = spawnUntilReady(
+            {xvfb, QStringLiteral("-displayfd"), QStringLiteral("%1"), QStringLiteral("-screen"),
              QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-dpi"),
              QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-            env, {}, logFolder + QStringLiteral("/xvfb.log"));
-        close(fds[1]);
-        if (!s) {
-            close(fds[0]);
+            logFolder + QStringLiteral("/xvfb.log"));
+        if (!r)
             return false;
-        }
-        m_pid = s->pid;
-        QByteArray number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.isEmpty())
+        m_pid = r->pid;
+        if (r->line.isEmpty())
             return false;
-        m_display = QStringLiteral(":") + QString::fromLatin1(number);
+        m_display = QStringLiteral(":") + QString::fromLatin1(r->line);
         m_connection = xcb_connect(m_display.toLatin1().constData(), nullptr);
         if (xcb_connection_has_error(m_connection))
             return false;
@@ -233,28 +252,14 @@ public:
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (daemon.isEmpty())
             return false;
-        int fds[2];
-        if (pipe(fds) != 0)
+        const std::optional<Ready> r =
+            spawnUntilReady({daemon, QStringLiteral("--session"), QStringLiteral("--nofork"),
+                             QStringLiteral("--print-address=%1")},
+                            logFolder + QStringLiteral("/dbus.log"));
+        if (!r)
             return false;
-        QStringList env;
-        for (char **e = environ; *e; ++e)
-            env << QString::fromLocal8Bit(*e);
-        const std::optional<Spawned> s =
-            spawn({daemon, QStringLiteral("--session"), QStringLiteral("--nofork"),
-                   QStringLiteral("--print-address=%1").arg(fds[1])},
-                  env, {}, logFolder + QStringLiteral("/dbus.log"));
-        close(fds[1]);
-        if (!s) {
-            close(fds[0]);
-            return false;
-        }
-        m_pid = s->pid;
-        QByteArray address;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            address += c;
-        close(fds[0]);
-        m_address = QString::fromLocal8Bit(address);
+        m_pid = r->pid;
+        m_address = QString::fromLocal8Bit(r->line);
         return !m_address.isEmpty();
     }
 

@@ -4,11 +4,10 @@
 #include "course/core/tresc.h"
 
 #include "common/platform/messages.h"
+#include "common/platform/readahead.h"
 
-#include <QThread>
-
-#include <future>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -32,9 +31,9 @@ WczytanyKurs wczytajKurs()
     return kurs;
 }
 
-std::future<WczytanyKurs> &wczytywanieWTle()
+platform::ReadAhead<WczytanyKurs> &wczytywanieWTle()
 {
-    static std::future<WczytanyKurs> wTle;
+    static platform::ReadAhead<WczytanyKurs> wTle;
     return wTle;
 }
 
@@ -42,31 +41,25 @@ std::future<WczytanyKurs> &wczytywanieWTle()
 
 void ZacznijWczytywanieKursu()
 {
-    // Qt takes the first thread that uses it for the program's main thread: this one makes
-    // itself known before the read-ahead's files are opened.
-    QThread::currentThread();
-    wczytywanieWTle() = std::async(std::launch::async, wczytajKurs);
+    wczytywanieWTle().start(wczytajKurs);
 }
 
 void WczytajKurs()
 {
-    std::future<WczytanyKurs> &wTle = wczytywanieWTle();
-    if (!wTle.valid()) {
+    std::optional<WczytanyKurs> kurs = wczytywanieWTle().take();
+    if (!kurs) {
         WczytajKonfiguracje();
         WczytajTresciKursu();
         return;
     }
-    WczytanyKurs kurs = wTle.get();
     UstawFormatyDanych();
-    Ustawienia() = std::move(kurs.ustawienia);
-    PrzejmijTresci(std::move(kurs.tresci));
-    for (const platform::Message &komunikat : kurs.komunikaty)
+    Ustawienia() = std::move(kurs->ustawienia);
+    PrzejmijTresci(std::move(kurs->tresci));
+    for (const platform::Message &komunikat : kurs->komunikaty)
         platform::Komunikat(komunikat);
 }
 
 void PorzucWczytywanieKursu()
 {
-    std::future<WczytanyKurs> &wTle = wczytywanieWTle();
-    if (wTle.valid())
-        wTle.get();
+    wczytywanieWTle().take();
 }

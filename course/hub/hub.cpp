@@ -10,16 +10,15 @@
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
 #include "common/platform/printing.h"
+#include "common/platform/readahead.h"
 #include "common/users/uzytkownicy.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QTextDocument>
-#include <QThread>
 #include <QTimer>
 
-#include <future>
 #include <utility>
 #include <vector>
 
@@ -143,9 +142,9 @@ ObrazkiHuba wczytajObrazkiHuba(const QString &katalog)
     return o;
 }
 
-std::future<ObrazkiHuba> &obrazkiWTle()
+platform::ReadAhead<ObrazkiHuba> &obrazkiWTle()
 {
-    static std::future<ObrazkiHuba> wTle;
+    static platform::ReadAhead<ObrazkiHuba> wTle;
     return wTle;
 }
 
@@ -153,10 +152,7 @@ std::future<ObrazkiHuba> &obrazkiWTle()
 
 void ZacznijWczytywanieIkon(const QString &katalog)
 {
-    // Qt takes the first thread that uses it for the program's main thread: this one makes
-    // itself known before the pictures are read.
-    QThread::currentThread();
-    obrazkiWTle() = std::async(std::launch::async, wczytajObrazkiHuba, katalog);
+    obrazkiWTle().start([katalog] { return wczytajObrazkiHuba(katalog); });
 }
 
 TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -173,7 +169,7 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     // The screens are created before the configuration is read; the program folder is the
     // current directory all the same.
     const QString katalog = QDir::currentPath();
-    ObrazkiHuba obrazki = obrazkiWTle().valid() ? obrazkiWTle().get() : ObrazkiHuba{};
+    ObrazkiHuba obrazki = obrazkiWTle().take().value_or(ObrazkiHuba{});
     if (obrazki.katalog != katalog)
         obrazki = wczytajObrazkiHuba(katalog);
     // The first file that cannot be read ends the list with its message.

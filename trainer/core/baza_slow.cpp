@@ -3,6 +3,7 @@
 #include "trainer/core/ustawienia.h"
 
 #include "common/platform/messages.h"
+#include "common/platform/readahead.h"
 #include "common/platform/text.h"
 #include "common/platform/textfile.h"
 
@@ -12,7 +13,7 @@
 #include <QStringList>
 
 #include <array>
-#include <future>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -106,7 +107,7 @@ struct WczytaneHasla {
 };
 
 struct Wczytywanie {
-    std::future<WczytaneHasla> wTle;
+    platform::ReadAhead<WczytaneHasla> wTle;
     QStringList komunikaty;  // waiting to be shown
 };
 
@@ -132,11 +133,10 @@ BazaTrenera &Baza()
 {
     static BazaTrenera baza;
     Wczytywanie &w = wczytywanie();
-    if (w.wTle.valid()) {
-        WczytaneHasla nowe = w.wTle.get();
-        baza.BazaSlow.swap(nowe.hasla);
-        baza.LiczbaHaselPierwszegoPliku = nowe.wynik.liczbaPierwszegoPliku;
-        w.komunikaty += nowe.wynik.komunikaty;
+    if (std::optional<WczytaneHasla> nowe = w.wTle.take()) {
+        baza.BazaSlow.swap(nowe->hasla);
+        baza.LiczbaHaselPierwszegoPliku = nowe->wynik.liczbaPierwszegoPliku;
+        w.komunikaty += nowe->wynik.komunikaty;
     }
     return baza;
 }
@@ -204,12 +204,11 @@ void ZacznijWczytywanieBazy()
 {
     // A load still running is taken over first, so that the two never overlap.
     Baza();
-    wczytywanie().wTle = std::async(
-        std::launch::async, [sciezki = sciezkiBazy(), strona = Trener().StronaKodowa] {
-            WczytaneHasla nowe;
-            nowe.wynik = wczytajHasla(sciezki, strona, nowe.hasla);
-            return nowe;
-        });
+    wczytywanie().wTle.start([sciezki = sciezkiBazy(), strona = Trener().StronaKodowa] {
+        WczytaneHasla nowe;
+        nowe.wynik = wczytajHasla(sciezki, strona, nowe.hasla);
+        return nowe;
+    });
 }
 
 void PokazKomunikatyBazy()

@@ -5,15 +5,13 @@
 #include "common/platform/bitmaps.h"
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
+#include "common/platform/readahead.h"
 #include "common/widgets/transparentbutton.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QThread>
-
-#include <future>
 
 const QList<PasekPrzyciskow> &PaskiPrzyciskow()
 {
@@ -50,9 +48,9 @@ PaskiZFolderu wczytajPaski(const QString &katalog)
     return p;
 }
 
-std::future<PaskiZFolderu> &paskiWTle()
+platform::ReadAhead<PaskiZFolderu> &paskiWTle()
 {
-    static std::future<PaskiZFolderu> wTle;
+    static platform::ReadAhead<PaskiZFolderu> wTle;
     return wTle;
 }
 
@@ -60,17 +58,14 @@ std::future<PaskiZFolderu> &paskiWTle()
 
 void ZacznijWczytywaniePaskow(const QString &katalog)
 {
-    // Qt takes the first thread that uses it for the program's main thread: this one makes
-    // itself known before the strips are read.
-    QThread::currentThread();
-    paskiWTle() = std::async(std::launch::async, wczytajPaski, katalog);
+    paskiWTle().start([katalog] { return wczytajPaski(katalog); });
 }
 
 TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("ORL & UMB Vocabulary Trainer"));
     const QString katalog = QDir::currentPath();
-    PaskiZFolderu paski = paskiWTle().valid() ? paskiWTle().get() : PaskiZFolderu{};
+    PaskiZFolderu paski = paskiWTle().take().value_or(PaskiZFolderu{});
     if (paski.katalog.isEmpty() || QDir(paski.katalog) != QDir(katalog))
         paski = wczytajPaski(katalog);
     // The first file that cannot be read ends the list with its message.
