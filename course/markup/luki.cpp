@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 bool JestZnacznikiem(const QString &token, QStringView znacznik)
 {
     return platform::trimmed(token).compare(znacznik, Qt::CaseInsensitive) == 0;
@@ -17,14 +19,17 @@ bool JestInterpunkcja(const QString &token)
     return token.size() == 1 && ZnakiInterpunkcji.contains(token[0]);
 }
 
-std::optional<int> PozycjaTabulatora(const QString &token, int x)
+std::optional<int> PozycjaTabulatora(QStringView token, int x)
 {
     const QString tab = platform::trimmed(token);
     if (!tab.startsWith(u"[TAB=", Qt::CaseInsensitive))
         return std::nullopt;
     const qsizetype koniec = tab.indexOf(u']');
-    return platform::toInt(QStringView(tab).sliced(5, (koniec < 0 ? tab.size() : koniec) - 5))
-        .value_or(x);
+    const std::optional<int> pozycja =
+        platform::toInt(QStringView(tab).sliced(5, (koniec < 0 ? tab.size() : koniec) - 5));
+    if (!pozycja)
+        return x;
+    return std::clamp(*pozycja, -NajdalszyTabulator, NajdalszyTabulator);
 }
 
 QString OddzielInterpunkcje(QString wiersz)

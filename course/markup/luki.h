@@ -58,8 +58,12 @@ bool JestZnacznikiem(const QString &token, QStringView znacznik);
 // Whether a token is a single punctuation mark.
 bool JestInterpunkcja(const QString &token);
 // The pen's left edge after a "[TAB=n]" token (where it stands, x, when n does not read as a
-// number); none for any other token.
-std::optional<int> PozycjaTabulatora(const QString &token, int x);
+// number); none for any other token. A tab stop is a pixel position in a text box: one further
+// out than NajdalszyTabulator either way is taken as that far, so that the pens' arithmetic stays
+// within int whatever number a file holds, and the text lays out as it would there (a word after a
+// tab past the right edge starts a new line).
+inline constexpr int NajdalszyTabulator = 1'000'000;
+std::optional<int> PozycjaTabulatora(QStringView token, int x);
 
 // A line with a blank put before punctuation glued to the word before it: for each of
 // ". , ; ! ? :" in turn the line is scanned from its start, a blank goes before each occurrence

@@ -1,5 +1,7 @@
 #include "course/markup/uklad.h"
 
+#include "course/markup/luki.h"
+
 #include "common/platform/fonts.h"
 #include "common/platform/text.h"
 
@@ -44,15 +46,11 @@ bool PioroTekstu::styl(QStringView token)
 
 bool PioroTekstu::tabulator(QStringView token)
 {
-    const QString tekst = platform::trimmed(token);
-    if (!tekst.startsWith(u"[TAB=", Qt::CaseInsensitive))
-        return false;
-    const qsizetype koniec = tekst.indexOf(u']');
-    const QStringView liczba =
-        QStringView(tekst).sliced(5, (koniec < 0 ? tekst.size() : koniec) - 5);
     // A tab whose position is not a number leaves the pen where it is.
-    if (const auto pozycja = platform::toInt(liczba))
-        x = *pozycja;
+    const std::optional<int> pozycja = PozycjaTabulatora(token, x);
+    if (!pozycja)
+        return false;
+    x = *pozycja;
     return true;
 }
 

@@ -100,3 +100,21 @@ TEST_F(GapText, TheCheckKeepsAWrongAnswerAndShowsTheRightOne)
     EXPECT_EQ(t.tokeny[4].zlaOdpowiedz, QString());
     EXPECT_EQ(t.tokeny[4].tekst, QStringLiteral("out"));
 }
+
+TEST(TabStop, TheNumberMovesThePenAndAStopBeyondAnyScreenIsTakenAsTheFarthest)
+{
+    const std::pair<const char16_t *, std::optional<int>> cases[] = {
+        {u"[TAB=120]", 120},
+        {u" [tab=7] ", 7},
+        {u"[TAB=40", 40},                  // an unclosed tab reads to the end of the token
+        {u"[TAB=x]", 33},                  // not a number: the pen stays where it stands
+        {u"[TAB=99999999999]", 33},        // not an int either
+        {u"[TAB=1000000]", 1'000'000},
+        {u"[TAB=2147483647]", NajdalszyTabulator},
+        {u"[TAB=-2147483648]", -NajdalszyTabulator},
+        {u"word", std::nullopt},
+    };
+    for (const auto &[token, pozycja] : cases)
+        EXPECT_EQ(PozycjaTabulatora(QString::fromUtf16(token), 33), pozycja)
+            << QString::fromUtf16(token).toStdString();
+}

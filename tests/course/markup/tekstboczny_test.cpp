@@ -97,6 +97,19 @@ TEST_F(SideText, WordsPastTheCapacityAreLeftOutWithOneMessage)
                                              "Listening - za duzo wyrazow - zwiekszyc limit!"}));
 }
 
+TEST_F(SideText, AWordAfterATabPastTheRightEdgeStartsANewLineWhateverTheNumber)
+{
+    for (const char *tab : {"[TAB=5000]", "[TAB=2147483647]"}) {
+        const UkladTekstu uklad =
+            UlozTekstBoczny(tokens(QString("a %1 b [FUNT] c").arg(tab)), 400, 0, {16, 14});
+        ASSERT_EQ(uklad.elementy.size(), 4) << tab;
+        EXPECT_EQ(uklad.elementy[1].pozycja, QPoint(0, 38)) << tab;  // b
+        EXPECT_EQ(uklad.elementy[3].pozycja,
+                  QPoint(width("b ") + width(QStringLiteral("\u00a3 ")), 38))
+            << tab;  // c
+    }
+}
+
 TEST_F(SideText, AWordThatReachesTheRightEdgeWraps)
 {
     const int first = width("aa ");  // a word moves the pen past itself and one blank
