@@ -703,8 +703,8 @@ void krzyzowka(Sprawdzanie &s, const Cwiczenie &c, const QStringList &)
                       .arg(MaksSlowKrzyzowki));
     const Krzyzowka k = UlozKrzyzowke(elementy.wpisy, Tresc().Krzyzowki.lista());
     if (!k.pominiete.isEmpty())
-        s.blad(c, QStringLiteral("words without a record in cw/kurs.krz or longer than %1 "
-                                 "letters are left out: %2")
+        s.blad(c, QStringLiteral("words without a record in cw/kurs.krz, longer than %1 "
+                                 "letters or with a key outside the word are left out: %2")
                       .arg(MaksLiterKrzyzowki)
                       .arg(k.pominiete.join(QStringLiteral(", "))));
 }

@@ -64,11 +64,12 @@ struct SlowoKrzyzowki {
 struct Krzyzowka {
     QList<SlowoKrzyzowki> slowa;
     int najszerszyKlucz = 0;
-    QStringList pominiete;  // ids without a record, or whose answer has more letters than cells
+    QStringList pominiete;  // ids without a record, with more letters than cells, or a key outside
 };
 
 // Each word takes its key, answer and clue from the first record of its id. Words that cannot
-// be laid out are left out and their empty rows go to the next word. Row k (from 1) stands at
+// be laid out (no record, an answer longer than the cells, a key that is not one of the answer's
+// letters) are left out and their empty rows go to the next word. Row k (from 1) stands at
 // x = (widest key - key) * 21 + 40, y = 80 + 21 k + 21 * (empty rows of words 1 to k).
 Krzyzowka UlozKrzyzowke(const QList<WpisKrzyzowki> &wpisy, const QList<_Krzyzowki> &tabela);
 

@@ -174,8 +174,9 @@ void TCw3Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
     }
     Slowa = UlozKrzyzowke(elementy.wpisy, Tresc().Krzyzowki.lista());
     if (!Slowa.pominiete.isEmpty())
-        platform::Komunikat(QStringLiteral("Ćwiczenie %1: pominięto wyrazy bez wpisu w kurs.krz "
-                                           "albo dłuższe niż %2 liter (%3).")
+        platform::Komunikat(QStringLiteral("Ćwiczenie %1: pominięto wyrazy bez wpisu w kurs.krz, "
+                                           "dłuższe niż %2 liter albo z kluczem poza "
+                                           "wyrazem (%3).")
                                 .arg(rekord.Id)
                                 .arg(MaksLiterKrzyzowki)
                                 .arg(Slowa.pominiete.join(QStringLiteral(", "))));

@@ -49,17 +49,22 @@ TEST(CzytajElementy, FifteenWordsFitAndTheSixteenthIsTooMany)
 
 TEST(UlozKrzyzowke, KeyLettersShareOneColumnAndEmptyRowsPushRowsDown)
 {
-    // The first record of an id counts; KR009 has none; KR010's answer has 16 letters.
+    // The first record of an id counts; KR009 has none; KR010's answer has 16 letters; the keys
+    // of KR012 to KR014 are not letters of their answers (the last would overflow the layout).
     const QList<_Krzyzowki> tabela{{"KR001", 3, "TEACHER", "nauczyciel"},
                                    {"KR002", 5, "SCHOOL", "szkoła"},
                                    {"KR001", 1, "LATER", "później"},
                                    {"KR003", 1, "EXAM", "egzamin"},
                                    {"KR010", 1, "ABCDEFGHIJKLMNOP", "za długie"},
-                                   {"KR011", 2, "ABCDEFGHIJKLMNO", "piętnaście"}};
+                                   {"KR011", 2, "ABCDEFGHIJKLMNO", "piętnaście"},
+                                   {"KR012", 0, "ZERO", "zero"},
+                                   {"KR013", 5, "FOUR", "cztery"},
+                                   {"KR014", 2147483647, "HUGE", "ogromny"}};
     const Krzyzowka k = UlozKrzyzowke(
-        {{"KR001", 0}, {"KR002", 2}, {"KR009", 1}, {"KR010", 0}, {"KR003", 0}, {"KR011", 0}},
+        {{"KR001", 0}, {"KR002", 2}, {"KR009", 1}, {"KR010", 0}, {"KR003", 0}, {"KR011", 0},
+         {"KR012", 0}, {"KR013", 0}, {"KR014", 0}},
         tabela);
-    EXPECT_EQ(k.pominiete, (QStringList{"KR009", "KR010"}));
+    EXPECT_EQ(k.pominiete, (QStringList{"KR009", "KR010", "KR012", "KR013", "KR014"}));
     ASSERT_EQ(k.slowa.size(), 4);
     EXPECT_EQ(k.najszerszyKlucz, 5);
     const struct {

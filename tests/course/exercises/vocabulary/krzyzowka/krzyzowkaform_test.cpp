@@ -96,8 +96,8 @@ private Q_SLOTS:
         start("KR001=999999=KR002=KR003=KR404=");
         TCw3Form &f = form();
         QCOMPARE(kurs->messages->texts(),
-                 QStringList{"Ćwiczenie krzy14: pominięto wyrazy bez wpisu w kurs.krz albo "
-                             "dłuższe niż 15 liter (KR404)."});
+                 QStringList{"Ćwiczenie krzy14: pominięto wyrazy bez wpisu w kurs.krz, "
+                             "dłuższe niż 15 liter albo z kluczem poza wyrazem (KR404)."});
         QCOMPARE(f.Image1->toolTip(), QStringLiteral("Rozwiąż krzyżówkę."));
         QVERIFY(f.lbl_komentarz->isVisible());
         QCOMPARE(f.lbl_komentarz->text(), QStringLiteral("Komentarz: Animals."));
