@@ -36,12 +36,11 @@ Krzyzowka UlozKrzyzowke(const QList<WpisKrzyzowki> &wpisy, const QList<_Krzyzowk
         puste += wpis.pusteWiersze;
         const auto rekord = std::find_if(tabela.begin(), tabela.end(),
                                          [&](const _Krzyzowki &r) { return r.Pole1 == wpis.id; });
-        // The key is a letter of the answer: a row whose key lies outside it could not put that
-        // letter into the key column (a number far out of range would put the row millions of
-        // pixels off the screen, where it can never be solved).
-        if (rekord == tabela.end() || rekord->Pole3.isEmpty() ||
-            rekord->Pole3.size() > MaksLiterKrzyzowki || rekord->Liczba < 1 ||
-            rekord->Liczba > rekord->Pole3.size()) {
+        // The key is a letter of the answer (so an empty answer has none): a row whose key lies
+        // outside it could not put that letter into the key column (a number far out of range
+        // would put the row millions of pixels off the screen, where it can never be solved).
+        if (rekord == tabela.end() || rekord->Pole3.size() > MaksLiterKrzyzowki ||
+            rekord->Liczba < 1 || rekord->Liczba > rekord->Pole3.size()) {
             k.pominiete.append(wpis.id);
             continue;
         }
