@@ -227,10 +227,7 @@ QStringList TRamkaCwiczenia::IdentyfikatoryElementow(const QString &elementy)
         ids.resize(m_wartosci.pojemnosc);
     if (zaDuzo && m_wartosci.pojemnoscSprawdzana) {
         platform::Komunikat(m_wartosci.komunikatPojemnosci);
-        if (m_wartosci.przepelnienie == WartosciRamki::Przepelnienie::KonczyProgram)
-            platform::requestTermination();
-        else
-            m_odrzucone = true;
+        platform::requestTermination();
     }
     return ids;
 }
@@ -276,24 +273,7 @@ void TRamkaCwiczenia::Wczytaj(int index)
         Image1->setToolTip(TlumaczeniePolecenia);
     lbl_komentarz->setText(QStringLiteral("Komentarz: ") + PoleTekst(6, rekord.Teksty));
 
-    m_odrzucone = false;
-    const int wczytanie = ++m_wczytania;
     IdElementow = IdentyfikatoryElementow(rekord.Elementy);
-    if (m_odrzucone) {
-        // Nothing of the exercise is built; the screen closes once the launcher has shown it,
-        // unless another exercise has been loaded onto it by then.
-        if (btn_ok)
-            btn_ok->hide();
-        btn_play->hide();
-        QMetaObject::invokeMethod(
-            this,
-            [this, wczytanie] {
-                if (wczytanie == m_wczytania)
-                    btn_exitClick();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
     ZbudujCwiczenie(rekord);
     btn_play->setVisible(TrybProbki != 4);
 }

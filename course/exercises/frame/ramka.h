@@ -34,9 +34,6 @@ struct WartosciRamki {
     enum class Sprawdzanie { Brak, btn_ok, btn_sprawdz };
     enum class Tlumaczenie { Brak, Dymek, Podpowiedz };
     enum class AltF4 { Przepuszcza, Polyka, KonczyProgram };
-    // After the capacity message: the program ends, or the exercise is refused (its screen
-    // comes up empty and closes at once, as its exit button closes it).
-    enum class Przepelnienie { KonczyProgram, OdrzucaCwiczenie };
 
     const char *klasa;  // the form's class name
     Sprawdzanie sprawdzanie = Sprawdzanie::btn_ok;
@@ -45,7 +42,6 @@ struct WartosciRamki {
     int pojemnosc = 0;                // item ids the engine holds
     bool pojemnoscSprawdzana = true;  // false: the content must keep within it, no message
     QString komunikatPojemnosci = QStringLiteral("Za duzo przykładów w cwiczeniu!!!");
-    Przepelnienie przepelnienie = Przepelnienie::KonczyProgram;
     bool panelBoczny = false;        // pb_tekst with the side text
     bool przyciskListening = false;  // btn_listening
     bool drukListening = true;       // the listening window offers printing
@@ -156,8 +152,6 @@ private:
 
     WartosciRamki m_wartosci;
     TnaviPanel *m_naviPanel1;
-    bool m_odrzucone = false;  // the exercise being loaded holds more ids than the screen
-    int m_wczytania = 0;       // loads so far
     bool m_obrazkiZaladowane = false;
     int m_cwiczenie = 0;
 };

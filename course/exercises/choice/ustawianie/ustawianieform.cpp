@@ -49,7 +49,6 @@ const WartosciRamki &TUstawianieForm::Ramka()
         .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
         .pojemnosc = MaksWyrazowUstawiania,
         .komunikatPojemnosci = QStringLiteral("Za dluzo wyrazow!!!"),
-        .przepelnienie = WartosciRamki::Przepelnienie::OdrzucaCwiczenie,
         .panelBoczny = false,
         .przyciskListening = false,
         .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,

@@ -331,18 +331,24 @@ private Q_SLOTS:
         QVERIFY(f.img_bg->picture().isNull());
     }
 
-    // Too many left words: the message, and the exercise is not run (the program goes on).
+    // Too many left words: the message, then the program ends (as every engine's limit does).
     // Too many right words: the first thirteen, and a message naming the exercise.
     void tooManyWords()
     {
         TUstawianieForm &f = form();
         UruchomCwiczenie(2);
         QCOMPARE(kurs->messages->texts(), QStringList{"Za dluzo wyrazow!!!"});
-        QCOMPARE(kurs->messages->terminationRequests(), 0);
-        QTRY_VERIFY(!f.isVisible());
+        QCOMPARE(kurs->messages->terminationRequests(), 1);
+        // Until the program is gone the screen shows the first thirteen words, not an empty
+        // screen that closes by itself.
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.Lewe.size(), 13);
+        QTest::qWait(50);
+        QVERIFY(f.isVisible());
+        QVERIFY(f.btn_sprawdz->isVisible());
         QVERIFY(Postepy().Postepy.count() == 0);
 
-        // The browser launches the next exercise.
+        // The test's program goes on (its end is only recorded): the next exercise.
         kurs->messages->clear();
         Uruchamianie().AktualnyEkran = nullptr;
         UruchomCwiczenie(3);
@@ -357,8 +363,6 @@ private Q_SLOTS:
         QCOMPARE(f.Lewe.size(), 2);
         QCOMPARE(f.PaintBox1->height(), 13 * 24 + 60);
         QVERIFY(f.btn_sprawdz->isVisible());
-        QTest::qWait(50);
-        QVERIFY(f.isVisible());  // the refusal before closes this exercise no more
         // Nothing connected: both wrong, both signs name r1.
         okno::klikNa(f.btn_sprawdz);
         QCOMPARE(windows->widziane.last(),
