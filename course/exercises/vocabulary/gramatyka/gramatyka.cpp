@@ -18,19 +18,20 @@ bool LinkSieLiczy(const QString &cel)
 
 bool PokazWstecz(int licznik)
 {
-    return licznik >= 1;
+    return licznik >= 2;
 }
 
-void HistoriaStron::Otworz(const QString &strona)
+bool HistoriaStron::Otworz(const QString &strona)
 {
     if (strona == m_biezaca)
-        return;
+        return false;
     if (!m_biezaca.isEmpty()) {
         if (m_starsze.size() == Pojemnosc)
             m_starsze.removeFirst();
         m_starsze.append(m_biezaca);
     }
     m_biezaca = strona;
+    return true;
 }
 
 std::optional<QString> HistoriaStron::Wstecz()

@@ -17,7 +17,8 @@ inline constexpr char16_t IndeksPodrecznika[] = u"Podrecznik\\index.html";
 int &LicznikLinkowPodrecznika();
 // A link counts unless it leads to a recording (".wav" in any letter case).
 bool LinkSieLiczy(const QString &cel);
-// The way back is offered once a link has been followed.
+// The way back is offered from the second link followed on: the first page and the page of the
+// first link show none.
 bool PokazWstecz(int licznik);
 
 // The pages shown before the current one, for the way back; the oldest goes when more than
@@ -26,7 +27,8 @@ class HistoriaStron {
 public:
     static constexpr int Pojemnosc = 100;
 
-    void Otworz(const QString &strona);
+    // True when the history changed (another page than the one shown).
+    bool Otworz(const QString &strona);
     // The page before the current one, which becomes current; nothing when there is none.
     std::optional<QString> Wstecz();
     const QString &Biezaca() const { return m_biezaca; }

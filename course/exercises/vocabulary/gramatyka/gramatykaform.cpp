@@ -81,15 +81,23 @@ void TGramatyka_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
         platform::Komunikat(QStringLiteral("Brak pliku podręcznika: ") + sciezka);
         sciezka = SciezkaProgramu(QString::fromUtf16(IndeksPodrecznika));
     }
+    // The page shown already (launched twice in a row) changes no history: the way back stays
+    // as it was.
     Pokaz(sciezka);
-    RegulaWstecz();
 }
 
 void TGramatyka_Form::Pokaz(const QString &sciezka)
 {
-    Historia.Otworz(sciezka);
+    const bool zmiana = Historia.Otworz(sciezka);
     if (!FrameViewer1->loadFile(sciezka))
         platform::Komunikat(QStringLiteral("Nie znaleziono pliku: ") + sciezka);
+    if (zmiana)
+        FrameViewer1HistoryChange();
+}
+
+void TGramatyka_Form::FrameViewer1HistoryChange()
+{
+    RegulaWstecz();
 }
 
 void TGramatyka_Form::RegulaWstecz()
@@ -116,10 +124,10 @@ void TGramatyka_Form::FrameViewer1HotSpotClick(const QUrl &adres)
         return;
     }
     ++LicznikLinkowPodrecznika();
+    RegulaWstecz();
     Pokaz(cel.target);
     if (!cel.anchor.isEmpty())
         FrameViewer1->scrollToAnchor(cel.anchor);
-    RegulaWstecz();
 }
 
 void TGramatyka_Form::btn_backClick()
@@ -130,7 +138,7 @@ void TGramatyka_Form::btn_backClick()
     --LicznikLinkowPodrecznika();
     if (!FrameViewer1->loadFile(*poprzednia))
         platform::Komunikat(QStringLiteral("Nie znaleziono pliku: ") + *poprzednia);
-    RegulaWstecz();
+    FrameViewer1HistoryChange();
 }
 
 void TGramatyka_Form::K_drukClick()

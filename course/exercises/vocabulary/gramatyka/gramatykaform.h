@@ -27,6 +27,8 @@ public:
     HistoriaStron Historia;
 
     void FrameViewer1HotSpotClick(const QUrl &adres);
+    // The pages shown before the current one changed: the way back is offered or not.
+    void FrameViewer1HistoryChange();
     void btn_backClick();
     void K_drukClick();
 
@@ -36,5 +38,7 @@ protected:
 private:
     // Shows a page file (a real path); a page that cannot be read is reported.
     void Pokaz(const QString &sciezka);
+    // The back button is offered after the second counted link, while there is a page to go
+    // back to.
     void RegulaWstecz();
 };

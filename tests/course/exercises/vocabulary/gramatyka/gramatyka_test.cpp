@@ -9,15 +9,16 @@ TEST(Podrecznik, PagesAndTheLinksThatCount)
     EXPECT_FALSE(LinkSieLiczy("Sound\\Example.WaV"));
     EXPECT_FALSE(LinkSieLiczy("a.wav#x"));
     EXPECT_FALSE(PokazWstecz(0));
-    EXPECT_TRUE(PokazWstecz(1));
+    EXPECT_FALSE(PokazWstecz(1));
+    EXPECT_TRUE(PokazWstecz(2));
 }
 
 TEST(HistoriaStron, BackGoesThroughThePagesShownAndTheSamePageAddsNothing)
 {
     HistoriaStron h;
     EXPECT_EQ(h.Wstecz(), std::nullopt);
-    h.Otworz("a");
-    h.Otworz("a");
+    EXPECT_TRUE(h.Otworz("a"));
+    EXPECT_FALSE(h.Otworz("a"));
     EXPECT_TRUE(h.Starsze().isEmpty());
     h.Otworz("b");
     h.Otworz("c");

@@ -79,24 +79,50 @@ private Q_SLOTS:
         QCOMPARE(LicznikLinkowPodrecznika(), 0);
         QVERIFY(f.btn_back->isHidden());
 
+        // The first followed link offers no way back yet; the second does; one press of back
+        // takes the count back to one and the button away.
         clickLink("present");
         QCOMPARE(heading(), QStringLiteral("Present"));
-        QVERIFY(f.btn_back->isVisible());
+        QCOMPARE(LicznikLinkowPodrecznika(), 1);
+        QVERIFY(f.btn_back->isHidden());
         clickLink("past");
         QCOMPARE(heading(), QStringLiteral("Past"));
         QCOMPARE(LicznikLinkowPodrecznika(), 2);
+        QVERIFY(f.btn_back->isVisible());
+        QCOMPARE(f.grab().toImage().pixelColor(f.btn_back->geometry().center()),
+                 f.btn_back->grab().toImage().pixelColor(f.btn_back->rect().center()));
 
         okno::klikNa(f.btn_back);
         QCOMPARE(heading(), QStringLiteral("Present"));
+        QCOMPARE(LicznikLinkowPodrecznika(), 1);
+        QVERIFY(f.btn_back->isHidden());
+
+        // Followed again, the way back is there after the second link once more.
+        clickLink("past");
+        QCOMPARE(heading(), QStringLiteral("Past"));
         QVERIFY(f.btn_back->isVisible());
         okno::klikNa(f.btn_back);
-        QCOMPARE(heading(), QStringLiteral("Tenses"));
+        QCOMPARE(heading(), QStringLiteral("Present"));
         QVERIFY(f.btn_back->isHidden());
         QVERIFY(kurs->messages->texts().isEmpty());
 
-        // The same page launched again adds nothing to the way back.
+        // The count outlives the exercise: launched again, its page opens on top of the pages
+        // shown, and the button follows the count, not the pages behind.
         UruchomCwiczenie(1);
-        QVERIFY(f.Historia.Starsze().isEmpty());
+        QCOMPARE(heading(), QStringLiteral("Tenses"));
+        QCOMPARE(f.Historia.Starsze().size(), 2);
+        QCOMPARE(LicznikLinkowPodrecznika(), 1);
+        QVERIFY(f.btn_back->isHidden());
+        clickLink("present");
+        QVERIFY(f.btn_back->isVisible());
+
+        // The same page launched twice in a row adds nothing to the way back.
+        okno::klikNa(f.btn_back);
+        QCOMPARE(heading(), QStringLiteral("Tenses"));
+        const QStringList behind = f.Historia.Starsze();
+        UruchomCwiczenie(1);
+        QCOMPARE(f.Historia.Starsze(), behind);
+        QVERIFY(f.btn_back->isHidden());
     }
 
     void aMissingPageIsReportedAndTheIndexShown()
