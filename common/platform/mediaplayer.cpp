@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -85,11 +87,11 @@ bool MediaPlayer::open(const QString &path)
         m_errorText = QStringLiteral("No such file: ") + path;
         return false;
     }
-    MediaPlayback *player = backend();
-    if (!player) {
+    if (!backend()) {
         m_errorText = mediaSystemError();
         return false;
     }
+    const std::shared_ptr<MediaPlayback> player = m_player;
     m_fileName = path;
     player->setSource(path);
 
@@ -97,7 +99,9 @@ bool MediaPlayer::open(const QString &path)
     QTimer timeout;
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    auto settled = [player] {
+    auto settled = [this, &player] {
+        if (m_player != player)
+            return true;  // an open begun meanwhile failed and let the player go
         const MediaPlayback::Status s = player->status();
         return s == MediaPlayback::Status::Loaded || s == MediaPlayback::Status::Invalid ||
                s == MediaPlayback::Status::Buffered || player->failed();
@@ -115,6 +119,12 @@ bool MediaPlayer::open(const QString &path)
         execBlockingInput(loop);
         m_onChange = outer;
     }
+    if (m_player != player) {
+        if (m_errorText.isEmpty())
+            m_errorText = QStringLiteral("Cannot play the file ") + path;
+        m_fileName.clear();
+        return false;
+    }
     if (player->status() == MediaPlayback::Status::Loaded ||
         player->status() == MediaPlayback::Status::Buffered) {
         m_open = true;
@@ -124,9 +134,29 @@ bool MediaPlayer::open(const QString &path)
         m_errorText = player->errorString().isEmpty()
                           ? QStringLiteral("Cannot play the file ") + path
                           : player->errorString();
-    player->setSource({});
     m_fileName.clear();
+    // A file the media system could not take goes on reporting errors of its own for a while
+    // ("Internal data stream error" after "Could not determine type of stream"), which would be
+    // taken for the next file's: that player is let go, and the next file gets a new one.
+    discardBackend();
     return false;
+}
+
+void MediaPlayer::discardBackend()
+{
+    if (!m_player)
+        return;
+    std::shared_ptr<MediaPlayback> old = std::exchange(m_player, nullptr);
+    m_open = false;
+    old->onStatusChanged = nullptr;
+    old->onError = nullptr;
+    old->setVideoOutput(nullptr);
+    old->setSource({});
+    // Taken down from the event loop: this may run inside one of its own reports.
+    QTimer::singleShot(0, this, [old] {});
+    // An open that waits for its file on that player stops waiting.
+    if (m_onChange)
+        m_onChange();
 }
 
 void MediaPlayer::close()

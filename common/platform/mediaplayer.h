@@ -64,10 +64,14 @@ Q_SIGNALS:
 
 private:
     void endPlay(PlaybackEnd how);
+    // Lets the media system's player go; the next open makes a new one.
+    void discardBackend();
     // The media system's player, made when first needed; null without the media system.
     MediaPlayback *backend();
 
-    std::unique_ptr<MediaPlayback> m_player;
+    // Shared with an open that waits for its file, so that a player let go meanwhile (by an open
+    // begun while it waits) stays while that open looks at it.
+    std::shared_ptr<MediaPlayback> m_player;
     std::function<void()> m_onChange;  // told of every change of the player while files open
     QPointer<QWidget> m_video;
     QString m_fileName;

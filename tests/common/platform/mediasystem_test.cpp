@@ -49,6 +49,40 @@ private Q_SLOTS:
         QVERIFY(outer);
         QVERIFY(player.isOpen());
     }
+
+    // A file the media system cannot take is refused with its reason; the errors it goes on
+    // reporting are not taken for the next file's, which plays to its end. So also when the
+    // refused open was begun while another waited.
+    void aFileThatCannotBePlayedLeavesTheNextOneToPlay()
+    {
+        TempInstall install;
+        install.writeBytes("tone.wav", testTone(300));
+        install.writeBytes("broken.wav", "RIFF, but nothing else");
+        ScriptedMessages messages;
+        platform::MediaPlayer player;
+        QList<platform::MediaPlayer::PlaybackEnd> ends;
+        connect(&player, &platform::MediaPlayer::playbackEnded, this,
+                [&](platform::MediaPlayer::PlaybackEnd how) { ends << how; });
+
+        QVERIFY(!player.open(install.path() + "broken.wav"));
+        QVERIFY(!player.errorText().isEmpty());
+        QVERIFY(!player.isOpen());
+        QVERIFY2(player.open(install.path() + "tone.wav"), qPrintable(player.errorText()));
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(ends, QList{platform::MediaPlayer::PlaybackEnd::Successful},
+                                  5000);
+
+        bool inner = true;
+        QTimer::singleShot(0, &player, [&] { inner = player.open(install.path() + "broken.wav"); });
+        QElapsedTimer clock;
+        clock.start();
+        player.open(install.path() + "tone.wav");
+        QVERIFY(clock.elapsed() < 5000);
+        QTRY_VERIFY(!inner);
+        QVERIFY2(player.open(install.path() + "tone.wav"), qPrintable(player.errorText()));
+        QVERIFY(player.length() > 200);
+        QVERIFY(messages.texts().isEmpty());
+    }
 };
 
 QTEST_MAIN(MediaSystemTest)
