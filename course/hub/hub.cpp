@@ -57,16 +57,18 @@ void kontynuuj(const QString &tryb)
         (*kontynuacja)();
 }
 
-// Opens and plays a real path that exists.
-void graj(const QString &sciezka)
+// Opens and plays a real path that exists; false, with the message, when it cannot be played.
+bool graj(const QString &sciezka)
 {
     platform::MediaPlayer &player = hub().MediaPlayer1;
     ++numerGrania();
-    if (player.open(sciezka))
+    if (player.open(sciezka)) {
         player.play();
-    else
-        platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + sciezka +
-                            QStringLiteral(": ") + player.errorText());
+        return true;
+    }
+    platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + sciezka +
+                        QStringLiteral(": ") + player.errorText());
+    return false;
 }
 
 }  // namespace
@@ -202,19 +204,19 @@ void TForm5::MediaPlayer1Notify(platform::MediaPlayer::PlaybackEnd how)
     kontynuuj(TrybOdtwarzania());
 }
 
-void GrajPlik(const QString &sciezka)
+bool GrajPlik(const QString &sciezka)
 {
     if (!QFileInfo(sciezka).isFile()) {
         platform::Komunikat(QStringLiteral("Nie znaleziono pliku: ") + sciezka);
-        return;
+        return false;
     }
-    graj(sciezka);
+    return graj(sciezka);
 }
 
-void GrajPlikCzekaj(const QString &sciezka, bool czekaj)
+bool GrajPlikCzekaj(const QString &sciezka, bool czekaj)
 {
     hub().MediaPlayer1.setWait(czekaj);
-    GrajPlik(sciezka);
+    return GrajPlik(sciezka);
 }
 
 void GrajDzwiek(const QString &nazwa)

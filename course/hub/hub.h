@@ -44,10 +44,12 @@ QString PlikGlosnika();
 void ZacznijWczytywanieIkon(const QString &katalog);
 
 // Plays a file (a real path) when it exists, closing whatever played before; otherwise
-// "Nie znaleziono pliku: " + the path.
-void GrajPlik(const QString &sciezka);
+// "Nie znaleziono pliku: " + the path. False when no play began (the file missing or one the
+// player cannot play, each with its message): no end of playback follows then, so a sequence
+// waiting for one stops there.
+bool GrajPlik(const QString &sciezka);
 // The same, first setting whether plays wait for their end (the setting stays for later plays).
-void GrajPlikCzekaj(const QString &sciezka, bool czekaj);
+bool GrajPlikCzekaj(const QString &sciezka, bool czekaj);
 // An interface sound: Wav\ + name + ".wav".
 void GrajDzwiek(const QString &nazwa);
 // A dialogue line: "save_..." names a learner's own recording in the program folder, any other

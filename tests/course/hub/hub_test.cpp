@@ -57,6 +57,7 @@ private:
         install->writeBytes("on_cd/Sample/long.wav", testTone(1500));
         install->writeBytes("on_cd/Dialogi_wav/d1.wav", testTone(200));
         install->writeBytes("save_1.Wav", testTone(200));
+        install->writeBytes("on_cd/Sample/broken.wav", "RIFF, but nothing else");
     }
 
 private Q_SLOTS:
@@ -227,6 +228,40 @@ private Q_SLOTS:
         QTest::qWait(600);
         QCOMPARE(continued, 0);
         ZarejestrujKontynuacje("NIC", {});
+    }
+
+    // A file that is missing, or one the player cannot play, is reported; no play begins and no
+    // end of playback follows, so the chain waiting for one stops there. The next file plays.
+    void aFileThatDoesNotPlayEndsItsChainAndTheNextPlays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "none.wav" << "Nie znaleziono pliku: ";
+        QTest::newRow("not a recording") << "broken.wav" << "Nie można odtworzyć pliku ";
+    }
+
+    void aFileThatDoesNotPlayEndsItsChainAndTheNextPlays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        int continued = 0;
+        ZarejestrujKontynuacje("Wyrazy", [&] { ++continued; });
+        TrybOdtwarzania() = "Wyrazy";
+        QVERIFY(GrajPlik(SciezkaCD(u"Sample\\short.wav")));
+        QTRY_COMPARE_WITH_TIMEOUT(continued, 1, 5000);
+
+        const QString path = SciezkaCD(QString(u"Sample\\" + name));
+        QVERIFY(!GrajPlik(path));
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY2(messages->texts()[0].startsWith(message + path), qPrintable(messages->texts()[0]));
+        QTest::qWait(800);
+        QCOMPARE(continued, 1);
+        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
+
+        QVERIFY(GrajPlik(SciezkaCD(u"Sample\\short.wav")));
+        QTRY_COMPARE_WITH_TIMEOUT(continued, 2, 5000);
+        QCOMPARE(messages->texts().size(), 1);
+        ZarejestrujKontynuacje("Wyrazy", {});
     }
 
     void anExerciseWithASideTextPrintsTwoPages()

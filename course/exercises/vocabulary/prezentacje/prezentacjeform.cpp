@@ -17,11 +17,9 @@
 #include "common/widgets/transparentbutton.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTimer>
 
 namespace {
 
@@ -367,10 +365,8 @@ void TPrezentacje_Form::Koloruj(int k, bool niebieski)
 
 bool TPrezentacje_Form::GrajSlowo(int k)
 {
-    const QString plik = Nagranie(k);
-    const bool jest = QFileInfo(plik).isFile();
-    GrajPlik(plik);  // a missing file is reported there
-    return jest;
+    // A recording that is missing or cannot be played is reported there.
+    return GrajPlik(Nagranie(k));
 }
 
 void TPrezentacje_Form::wyr_Click(int k)
@@ -401,15 +397,9 @@ void TPrezentacje_Form::btn_prez_AllClick()
     ZatrzymajWszystkie();
     if (Slowa.isEmpty())
         return;
-    const quint64 przebieg = ++m_przebieg;
     PozycjaWszystkich = 1;
     TrybOdtwarzania() = trybWyrazy;
-    Koloruj(1, true);
-    if (!GrajSlowo(1))
-        QTimer::singleShot(0, this, [this, przebieg] {
-            if (przebieg == m_przebieg)
-                DalejWszystkie();
-        });
+    GrajWRzedzie();
 }
 
 void TPrezentacje_Form::DalejWszystkie()
@@ -423,19 +413,20 @@ void TPrezentacje_Form::DalejWszystkie()
         TrybOdtwarzania().clear();
         return;
     }
+    GrajWRzedzie();
+}
+
+void TPrezentacje_Form::GrajWRzedzie()
+{
     Koloruj(PozycjaWszystkich, true);
-    // A word without its recording is passed over: the row goes on with the next one.
-    const quint64 przebieg = m_przebieg;
+    // A word whose recording did not play ends the row there: no end of its playback will come
+    // to go on with. The screen is left as after a stop, every label black.
     if (!GrajSlowo(PozycjaWszystkich))
-        QTimer::singleShot(0, this, [this, przebieg] {
-            if (przebieg == m_przebieg)
-                DalejWszystkie();
-        });
+        ZatrzymajWszystkie();
 }
 
 void TPrezentacje_Form::ZatrzymajWszystkie()
 {
-    ++m_przebieg;
     for (int k = 1; k <= Slowa.size(); ++k)
         Koloruj(k, false);
     PozycjaWszystkich = 0;

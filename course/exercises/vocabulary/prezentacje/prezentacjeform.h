@@ -74,12 +74,13 @@ private:
     void PokazTlumaczenie(int k);
     void UkryjTlumaczenie();
     void Koloruj(int k, bool niebieski);
+    // Plays word k; false when its recording did not play.
     bool GrajSlowo(int k);
+    // Play-all: the next word at the end of a word's playback, and the word at the position.
     void DalejWszystkie();
+    void GrajWRzedzie();
     void Odpowiedz(int k);
     void GrajBiezace();
     // A point of the picture in the screen.
     QPoint NaObrazie(QPoint p) const;
-
-    quint64 m_przebieg = 0;  // play-all run, so that a stale step is dropped
 };

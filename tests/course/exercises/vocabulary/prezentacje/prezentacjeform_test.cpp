@@ -87,6 +87,19 @@ private:
             n += l->styleSheet().contains("blue");
         return n;
     }
+    // Pixels of a label's place on the screen that are drawn blue (the picture behind is a
+    // pale blue, black text blends into it grey).
+    int bluePixels(QWidget *w)
+    {
+        const QImage shown = form().grab(w->geometry()).toImage();
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                n += c.blue() - std::max(c.red(), c.green()) > 100;
+            }
+        return n;
+    }
 
 private Q_SLOTS:
     void cleanup()
@@ -95,9 +108,9 @@ private Q_SLOTS:
         kurs.reset();
     }
 
-    void thePresentationPlaysEveryWordInARowPastAMissingRecording()
+    void thePresentationPlaysEveryWordInARowOneLabelBlueAtATime()
     {
-        start(1, "1=1=1=1=0=4=");
+        start(1, "1=1=1=1=0=4=", "W1=W3=W4=");
         TPrezentacje_Form &f = form();
         QCOMPARE(f.Wariant, WariantPrezentacji::Prezentacja);
         QVERIFY(label("car")->isVisible());
@@ -106,10 +119,10 @@ private Q_SLOTS:
         QCOMPARE(f.Image1->toolTip(), QStringLiteral("Popatrz i posłuchaj."));
 
         // The translation under a hovered label.
-        okno::ruch(&f, centre(label("bus")));
+        okno::ruch(&f, centre(label("tree")));
         QTRY_VERIFY(f.lbl_Tlumacz->isVisible());
-        QCOMPARE(f.lbl_Tlumacz->text(), QStringLiteral("autobus"));
-        QCOMPARE(f.lbl_Tlumacz->y(), label("bus")->y() + 28);
+        QCOMPARE(f.lbl_Tlumacz->text(), QStringLiteral("drzewo"));
+        QCOMPARE(f.lbl_Tlumacz->y(), label("tree")->y() + 28);
         okno::ruch(&f, onPicture({600, 480}));
         QTRY_VERIFY(f.lbl_Tlumacz->isHidden());
 
@@ -119,19 +132,82 @@ private Q_SLOTS:
         connect(&watch, &QTimer::timeout, [&] { mostBlue = std::max(mostBlue, blueLabels()); });
         watch.start(5);
         okno::klikNa(f.btn_prez_All);
+        // The word being played is drawn blue, the others black.
+        QTRY_VERIFY(played.pliki.contains("tree.wav"));
+        QVERIFY(bluePixels(label("tree")) > 0);
+        QCOMPARE(bluePixels(label("car")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(TrybOdtwarzania().isEmpty(), 15000);
-        QCOMPARE(played.pliki, (QStringList{"car.wav", "tree.wav"}));
+        QCOMPARE(played.pliki,
+                 (QStringList{"car.wav", "tree.wav", "refrigerator and freezer.wav"}));
         QCOMPARE(mostBlue, 1);
         QCOMPARE(blueLabels(), 0);
-        QCOMPARE(kurs->messages->texts().size(), 1);
-        QVERIFY(kurs->messages->texts()[0].startsWith("Nie znaleziono pliku: "));
-        QVERIFY(kurs->messages->texts()[0].endsWith("bus.wav"));
+        for (const char *w : {"car", "tree", "refrigerator and freezer"})
+            QCOMPARE(bluePixels(label(w)), 0);
+        QVERIFY(kurs->messages->texts().isEmpty());
 
         // A word plays from its label and from its spot on the picture.
         okno::klikNa(label("tree"));
         QTRY_VERIFY(player().fileName().endsWith("tree.wav"));
         okno::klik(&f, onPicture({60, 360}));
         QTRY_VERIFY(player().fileName().endsWith("car.wav"));
+    }
+
+    // A word in the middle whose recording does not play: missing, or a file that is no
+    // recording.
+    void playAllStopsAtAWordWhoseRecordingDoesNotPlay_data()
+    {
+        QTest::addColumn<QByteArray>("recording");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "Nie znaleziono pliku: ";
+        QTest::newRow("not a recording") << QByteArray("RIFF, but nothing else")
+                                         << "Nie można odtworzyć pliku ";
+    }
+
+    void playAllStopsAtAWordWhoseRecordingDoesNotPlay()
+    {
+        QFETCH(QByteArray, recording);
+        QFETCH(QString, message);
+        start(1, "1=1=1=1=0=4=");
+        if (!recording.isEmpty())
+            kurs->install->writeBytes("Bsslow/D_bu/dd_bus/bus.wav", recording);
+        TPrezentacje_Form &f = form();
+        OdtwarzanePliki played;
+        // While the message is up, the word without its sound is the blue one.
+        int blueAtMessage = -1;
+        bool busBlueAtMessage = false;
+        const platform::MessageHandler scripted = platform::setMessageHandler({});
+        platform::setMessageHandler([&](const platform::Message &m) {
+            blueAtMessage = blueLabels();
+            busBlueAtMessage = label("bus")->styleSheet().contains("blue");
+            return scripted(m);
+        });
+
+        for (int run = 1; run <= 2; ++run) {
+            played.pliki.clear();
+            kurs->messages->clear();
+            okno::klikNa(f.btn_prez_All);
+            QTRY_COMPARE_WITH_TIMEOUT(kurs->messages->texts().size(), 1, 5000);
+            const QString text = kurs->messages->texts()[0];
+            QVERIFY2(text.startsWith(message) && text.contains("bus.wav"), qPrintable(text));
+            QCOMPARE(blueAtMessage, 1);
+            QVERIFY(busBlueAtMessage);
+            // The row ends there: longer than a word and the gap before the next, nothing more
+            // plays and the screen is as after a stop.
+            QTest::qWait(1000);
+            QCOMPARE(played.pliki, QStringList{"car.wav"});
+            QVERIFY(!player().isPlaying());
+            QCOMPARE(TrybOdtwarzania(), QString());
+            QCOMPARE(f.PozycjaWszystkich, 0);
+            QCOMPARE(blueLabels(), 0);
+            for (const char *w : {"car", "bus", "tree"})
+                QCOMPARE(bluePixels(label(w)), 0);
+            QCOMPARE(kurs->messages->texts().size(), 1);
+        }
+        platform::setMessageHandler(scripted);
+
+        // The words after it still play on their own.
+        okno::klikNa(label("tree"));
+        QTRY_COMPARE(played.pliki.last(), QStringLiteral("tree.wav"));
     }
 
     void withTranslationsOffHoveringShowsNothing()
