@@ -131,17 +131,25 @@ private Q_SLOTS:
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] { mostBlue = std::max(mostBlue, blueLabels()); });
         watch.start(5);
+        // As each word starts, the words drawn blue on the screen.
+        const QStringList words{"car", "tree", "refrigerator and freezer"};
+        QList<QStringList> blueAtStart;
+        const auto onStart = connect(&player(), &platform::MediaPlayer::playbackStarted, this, [&] {
+            QStringList blue;
+            for (const QString &w : words)
+                if (bluePixels(label(w)) > 0)
+                    blue << w;
+            blueAtStart << blue;
+        });
         okno::klikNa(f.btn_prez_All);
-        // The word being played is drawn blue, the others black.
-        QTRY_VERIFY(played.pliki.contains("tree.wav"));
-        QVERIFY(bluePixels(label("tree")) > 0);
-        QCOMPARE(bluePixels(label("car")), 0);
         QTRY_VERIFY_WITH_TIMEOUT(TrybOdtwarzania().isEmpty(), 15000);
+        disconnect(onStart);
         QCOMPARE(played.pliki,
                  (QStringList{"car.wav", "tree.wav", "refrigerator and freezer.wav"}));
+        QCOMPARE(blueAtStart, (QList<QStringList>{{"car"}, {"tree"}, {"refrigerator and freezer"}}));
         QCOMPARE(mostBlue, 1);
         QCOMPARE(blueLabels(), 0);
-        for (const char *w : {"car", "tree", "refrigerator and freezer"})
+        for (const QString &w : words)
             QCOMPARE(bluePixels(label(w)), 0);
         QVERIFY(kurs->messages->texts().isEmpty());
 
