@@ -146,7 +146,8 @@ private Q_SLOTS:
         disconnect(onStart);
         QCOMPARE(played.pliki,
                  (QStringList{"car.wav", "tree.wav", "refrigerator and freezer.wav"}));
-        QCOMPARE(blueAtStart, (QList<QStringList>{{"car"}, {"tree"}, {"refrigerator and freezer"}}));
+        QCOMPARE(blueAtStart,
+                 (QList<QStringList>{{"car"}, {"tree"}, {"refrigerator and freezer"}}));
         QCOMPARE(mostBlue, 1);
         QCOMPARE(blueLabels(), 0);
         for (const QString &w : words)
@@ -167,8 +168,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("recording");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << QByteArray() << "Nie znaleziono pliku: ";
-        QTest::newRow("not a recording") << QByteArray("RIFF, but nothing else")
-                                         << "Nie można odtworzyć pliku ";
+        QTest::newRow("not a recording")
+            << QByteArray("RIFF, but nothing else") << "Nie można odtworzyć pliku ";
     }
 
     void playAllStopsAtAWordWhoseRecordingDoesNotPlay()
