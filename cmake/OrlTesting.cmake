@@ -25,3 +25,14 @@ function(orl_add_qtest name)
 endfunction()
 
 include(GoogleTest)
+
+# orl_add_qtest_on_x(NAME TARGET FUNCTION...): the test functions of a QtTest program run again on
+# a virtual X screen of their own, where no window manager places or sizes a window and films
+# are converted through the graphics stack.
+function(orl_add_qtest_on_x name target)
+  add_test(NAME ${name}
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/on_x_screen.sh
+                   $<TARGET_FILE:${target}> ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_LOGGING_RULES=qt.multimedia*=false"
+                                          TIMEOUT 120)
+endfunction()

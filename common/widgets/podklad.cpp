@@ -1,5 +1,9 @@
 #include "common/widgets/podklad.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
 TPodkladForm::TPodkladForm(const QString &tytul, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
                           Qt::WindowDoesNotAcceptFocus)
@@ -10,4 +14,29 @@ TPodkladForm::TPodkladForm(const QString &tytul, QWidget *parent)
     tlo.setColor(QPalette::Window, Qt::black);
     setPalette(tlo);
     setEnabled(false);
+}
+
+void TPodkladForm::PokazNaCalymEkranie()
+{
+    pokrywaj(QGuiApplication::primaryScreen());
+    // Full screen without being made the active window, as a backdrop takes no focus.
+    setWindowState(Qt::WindowFullScreen);
+    show();
+    // The system may move the window to another screen (the one it was on is gone).
+    if (QWindow *okno = windowHandle())
+        connect(okno, &QWindow::screenChanged, this, &TPodkladForm::pokrywaj,
+                Qt::UniqueConnection);
+}
+
+void TPodkladForm::pokrywaj(QScreen *ekran)
+{
+    if (!ekran)
+        return;
+    if (ekran != m_ekran) {
+        disconnect(m_zmianaEkranu);
+        m_ekran = ekran;
+        m_zmianaEkranu = connect(ekran, &QScreen::geometryChanged, this,
+                                 [this](const QRect &obszar) { setGeometry(obszar); });
+    }
+    setGeometry(ekran->geometry());
 }

@@ -1,12 +1,29 @@
 #pragma once
 
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
-// The black backdrop: shown maximised behind every screen for the life of the program, it hides
-// the desktop around the 800x600 screens and takes no input.
+// The black backdrop: shown behind every screen for the life of the program, it hides the desktop
+// around the 800x600 screens and takes no input.
 class TPodkladForm : public QWidget {
     Q_OBJECT
 public:
     // The title is the program's own, as every window of it carries.
     explicit TPodkladForm(const QString &tytul, QWidget *parent = nullptr);
+
+    // Shows the backdrop over the whole of the primary screen and keeps it there when that
+    // screen changes its size or the backdrop moves to another screen. It sets its geometry
+    // itself, since without a window manager nobody else would; it asks a window manager for
+    // the full-screen state rather than a maximised one, which would leave its panels showing.
+    void PokazNaCalymEkranie();
+
+    // The screen the backdrop covers; null before it is shown.
+    QScreen *ekran() const { return m_ekran; }
+
+private:
+    void pokrywaj(QScreen *ekran);
+
+    QPointer<QScreen> m_ekran;
+    QMetaObject::Connection m_zmianaEkranu;
 };

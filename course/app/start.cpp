@@ -19,7 +19,6 @@
 #include "common/platform/messages.h"
 
 #include <QApplication>
-#include <QScreen>
 
 namespace {
 
@@ -65,12 +64,7 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
         return false;
     }
 
-    // The backdrop covers the whole screen itself: without a window manager a request to
-    // maximise it would leave it at its default size in the corner.
-    TPodkladForm &podklad = *Ekrany().PodkladForm;
-    if (const QScreen *ekranSystemu = QGuiApplication::primaryScreen())
-        podklad.setGeometry(ekranSystemu->geometry());
-    podklad.showMaximized();
+    Ekrany().PodkladForm->PokazNaCalymEkranie();
     // orl.ini and the content files; the course read ahead, when it was started, is taken over.
     WczytajKurs();
     UsunPozostalosciZapisow(Ustawienia().KatalogProgramu);

@@ -64,7 +64,7 @@ bool PrzygotujTrenera(const QString &katalogProgramu, const platform::DisplayMet
     if (Trener().ZakonczProgram)
         return false;
 
-    EkranyTrenera().PodkladForm->showMaximized();
+    EkranyTrenera().PodkladForm->PokazNaCalymEkranie();
     TForm9 &logowanie = *EkranyTrenera().Form9;
     logowanie.exec();
     return !logowanie.ZakonczProgram();

@@ -11,10 +11,12 @@
 #include "common/users/logowanie.h"
 #include "common/users/uzytkownicy.h"
 
+#include "common/platform/display.h"
 #include "common/platform/mediasystem.h"
 
 #include "tests/support/course_install.h"
 #include "tests/support/loaded_libraries.h"
+#include "tests/support/screen_change.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 
@@ -189,6 +191,35 @@ private Q_SLOTS:
         QCOMPARE(t.Slowka.count(), 1);
         QCOMPARE(t.Prezentacje[1].Liczba11, 10);
         QCOMPARE(Ustawienia().KatalogCD, install.path() + "on_cd/");
+    }
+
+    // The backdrop covers the whole screen by its own geometry, also where no window manager
+    // sizes it (the test runs on a virtual X screen without one too), and follows a change of
+    // the screen's size; the start screen comes up over it.
+    void theBackdropCoversTheWholeScreenAndFollowsItsSize()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        answerLogin(Qt::Key_Return);
+        QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
+        TPodkladForm &backdrop = *Ekrany().PodkladForm;
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(backdrop.isVisible());
+        QTRY_COMPARE(backdrop.geometry(), screen->geometry());
+
+        TStartForm &start = *Ekrany().StartForm;
+        platform::centreOnScreen(start);
+        start.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&start));
+        QTRY_VERIFY(screenShowsBackdropAround(*screen, start));
+
+        ScreenChange change(screen);
+        for (const QRect &size : {QRect(0, 0, 1280, 1024), QRect(0, 0, 1024, 600)}) {
+            change.resize(size);
+            QCOMPARE(screen->geometry(), size);
+            QTRY_COMPARE(backdrop.geometry(), size);
+        }
     }
 
     // The program reads the course on a thread of its own while it builds its first screens; the

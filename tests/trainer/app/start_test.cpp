@@ -4,6 +4,7 @@
 #include "trainer/core/ekrany.h"
 #include "trainer/core/form20.h"
 #include "trainer/core/form5.h"
+#include "trainer/core/mainform.h"
 #include "trainer/core/ustawienia.h"
 
 #include "common/platform/mediasystem.h"
@@ -12,6 +13,7 @@
 #include "common/widgets/podklad.h"
 
 #include "tests/support/loaded_libraries.h"
+#include "tests/support/screen_change.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 #include "tests/support/trainer_install.h"
@@ -19,6 +21,7 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -125,6 +128,35 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::applicationDisplayName(),
                  QStringLiteral("ORL & UMB Vocabulary Trainer"));
         QVERIFY(EkranyTrenera().PodkladForm->isVisible());
+    }
+
+    // The backdrop covers the whole screen by its own geometry, also where no window manager
+    // sizes it (the test runs on a virtual X screen without one too), and follows a change of
+    // the screen's size; the main screen comes up over it.
+    void theBackdropCoversTheWholeScreenAndFollowsItsSize()
+    {
+        TempInstall install;
+        writeTrainer(install);
+        ScriptedMessages messages;
+        Answers answers;
+        QVERIFY(PrzygotujTrenera(install.path(), {QSize(800, 600), 96}));
+        TPodkladForm &backdrop = *EkranyTrenera().PodkladForm;
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(backdrop.isVisible());
+        QVERIFY(!backdrop.isEnabled());
+        QTRY_COMPARE(backdrop.geometry(), screen->geometry());
+
+        TMain_Form &main = *EkranyTrenera().Main_Form;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY(screenShowsBackdropAround(*screen, main));
+
+        ScreenChange change(screen);
+        for (const QRect &size : {QRect(0, 0, 1280, 1024), QRect(0, 0, 1024, 600)}) {
+            change.resize(size);
+            QCOMPARE(screen->geometry(), size);
+            QTRY_COMPARE(backdrop.geometry(), size);
+        }
     }
 
     void aLearnersFirstLoginShowsTheHintOnce()
