@@ -6,8 +6,11 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QSize>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -106,4 +109,44 @@ inline QByteArray testAvi(QSize size, int frames, QColor colour)
     const QByteArray hdrl =
         list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
     return chunk("RIFF", "AVI " + hdrl + list("movi", movi) + chunk("idx1", index));
+}
+
+// A film as the demo's are made (MPEG-1 pictures in 4:2:0 and MPEG audio in an MPEG program
+// stream, by ffmpeg): `seconds` of one colour with a tone. Empty when ffmpeg cannot make it.
+inline QByteArray testMpegFilm(QSize size, int seconds, QColor colour)
+{
+    QTemporaryDir work;
+    if (!work.isValid())
+        return {};
+    const QString film = work.filePath(QStringLiteral("film.mpg"));
+    const QString length = QString::number(seconds);
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                  QStringLiteral("color=c=0x%1:s=%2x%3:r=25:d=%4")
+                      .arg(colour.name().mid(1), QString::number(size.width()),
+                           QString::number(size.height()), length),
+                  "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + length,
+                  "-c:v", "mpeg1video", "-q:v", "4", "-pix_fmt", "yuv420p", "-c:a", "mp2", "-ar",
+                  "44100", "-b:a", "128k", "-f", "mpeg", film});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+        ffmpeg.exitCode() != 0)
+        return {};
+    QFile file(film);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The mean colour of a part of a picture.
+inline QColor meanColour(const QImage &image, const QRect &part)
+{
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
 }

@@ -5,15 +5,19 @@
 #include "course/menus/mediaform.h"
 #include "course/menus/tlumaczenieform.h"
 #include "course/menus/uklad_mediow.h"
+#include "course/menus/wybfilmform.h"
 
 #include "common/platform/controls.h"
 #include "common/widgets/fcsimage1.h"
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/course_install.h"
+#include "tests/support/media_fixtures.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/window_input.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -168,6 +172,50 @@ private Q_SLOTS:
         media().btn_playClick();
         // Scaled from 32×24 to the screen, with bars where the shapes differ.
         QTRY_COMPARE(shown(), QColor(250, 120, 20));
+    }
+
+    // A film made as the demo's are, chosen in the film menu and played with the window's Play,
+    // is drawn on the film's surface: not left black. The test runs on a virtual X screen too,
+    // where the decoded frames are converted through the graphics stack.
+    void aFilmChosenInTheFilmMenuIsDrawnOnItsSurface()
+    {
+        const QColor colour(250, 120, 20);
+        const QByteArray film = testMpegFilm({320, 240}, 2, colour);
+        QVERIFY2(!film.isEmpty(), "ffmpeg made no film");
+        install->writeBytes("video/1.mpg", film);
+        install->writeBytes("Gfx/tla/orl_films.bmp",
+                            testPicture({800, 600}, Qt::white, "BMP", false));
+        TWybFilmForm &menu = *Ekrany().WybFilmForm;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        okno::klikNa(menu.btn_film1);
+        QTRY_VERIFY(media().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&media()));
+        QCOMPARE(media().Rodzaj(), 1);
+
+        okno::klikNa(media().btn_play);
+        QVERIFY(media().mp1.isPlaying());
+        const QRect surface = media().Panel1->geometry();
+        QColor shown;
+        const auto drawn = [&](const QImage &picture, const QRect &part) {
+            shown = meanColour(picture, part);
+            return std::abs(shown.red() - colour.red()) < 30 &&
+                   std::abs(shown.green() - colour.green()) < 30 &&
+                   std::abs(shown.blue() - colour.blue()) < 30;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(drawn(media().grab().toImage(), surface),
+                                  qPrintable("the film's surface shows " + shown.name()), 5000);
+        QVERIFY(qGray(shown.rgb()) > 100);
+        // Where the window system composes the screen (X), the screen shows it too.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            QScreen *screen = media().screen();
+            const QRect onScreen(media().mapToGlobal(surface.topLeft()) -
+                                     screen->geometry().topLeft(),
+                                 surface.size());
+            QTRY_VERIFY2(drawn(screen->grabWindow(0).toImage(), onScreen),
+                         qPrintable("the screen shows " + shown.name()));
+        }
+        QVERIFY(messages->texts().isEmpty());
     }
 
     void theBalloonFollowsTheLengthOfTheText_data()
