@@ -15,11 +15,9 @@ public:
     // Shows the backdrop over the whole of the primary screen and keeps it there when that
     // screen changes its size or the backdrop moves to another screen. It sets its geometry
     // itself, since without a window manager nobody else would; it asks a window manager for
-    // the full-screen state rather than a maximised one, which would leave its panels showing.
+    // the full-screen state rather than a maximised one, which a window manager keeps off the
+    // strip its panels take.
     void PokazNaCalymEkranie();
-
-    // The screen the backdrop covers; null before it is shown.
-    QScreen *ekran() const { return m_ekran; }
 
 private:
     void pokrywaj(QScreen *ekran);
