@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 
 TPodkladForm::TPodkladForm(const QString &tytul, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
@@ -18,25 +17,16 @@ TPodkladForm::TPodkladForm(const QString &tytul, QWidget *parent)
 
 void TPodkladForm::PokazNaCalymEkranie()
 {
-    pokrywaj(QGuiApplication::primaryScreen());
+    if (QScreen *ekran = QGuiApplication::primaryScreen()) {
+        if (ekran != m_ekran) {
+            disconnect(m_zmianaEkranu);
+            m_ekran = ekran;
+            m_zmianaEkranu = connect(ekran, &QScreen::geometryChanged, this,
+                                     [this](const QRect &obszar) { setGeometry(obszar); });
+        }
+        setGeometry(ekran->geometry());
+    }
     // Full screen without being made the active window, as a backdrop takes no focus.
     setWindowState(Qt::WindowFullScreen);
     show();
-    // The system may move the window to another screen (the one it was on is gone).
-    if (QWindow *okno = windowHandle())
-        connect(okno, &QWindow::screenChanged, this, &TPodkladForm::pokrywaj,
-                Qt::UniqueConnection);
-}
-
-void TPodkladForm::pokrywaj(QScreen *ekran)
-{
-    if (!ekran)
-        return;
-    if (ekran != m_ekran) {
-        disconnect(m_zmianaEkranu);
-        m_ekran = ekran;
-        m_zmianaEkranu = connect(ekran, &QScreen::geometryChanged, this,
-                                 [this](const QRect &obszar) { setGeometry(obszar); });
-    }
-    setGeometry(ekran->geometry());
 }

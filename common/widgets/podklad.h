@@ -13,15 +13,13 @@ public:
     explicit TPodkladForm(const QString &tytul, QWidget *parent = nullptr);
 
     // Shows the backdrop over the whole of the primary screen and keeps it there when that
-    // screen changes its size or the backdrop moves to another screen. It sets its geometry
+    // screen changes its size (a new resolution). It sets its geometry
     // itself, since without a window manager nobody else would; it asks a window manager for
     // the full-screen state rather than a maximised one, which a window manager keeps off the
     // strip its panels take.
     void PokazNaCalymEkranie();
 
 private:
-    void pokrywaj(QScreen *ekran);
-
     QPointer<QScreen> m_ekran;
     QMetaObject::Connection m_zmianaEkranu;
 };
