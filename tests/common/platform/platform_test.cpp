@@ -46,7 +46,10 @@ TEST(Paths, MatchesEveryComponentWithoutRegardToCase)
         {u"gfx\\tla\\dial_tlo.bmp", root + "Gfx/Tla/Dial_Tlo.bmp"},
         {u"GFX\\TLA\\DIAL_TLO.BMP", root + "Gfx/Tla/Dial_Tlo.bmp"},
         {u"Gfx/tla/dial_tlo.bmp", root + "Gfx/Tla/Dial_Tlo.bmp"},
-        {u"\\gfx\\\\tla\\", root + "Gfx/Tla/"},
+        {u"gfx\\\\tla\\", root + "Gfx/Tla/"},
+        // ".." that stays inside is followed on the names as written.
+        {u"cw\\..\\Gfx\\.\\tla\\DIAL_tlo.bmp", root + "Gfx/Tla/Dial_Tlo.bmp"},
+        {u"Gfx/Tla/../../usr.t", root + "usr.t"},
         // Names not there yet keep their spelling from the first missing component on.
         {u"gfx\\Nowy\\Plik.txt", root + "Gfx/Nowy/Plik.txt"},
         {u"usr.t", root + "usr.t"},
@@ -55,6 +58,63 @@ TEST(Paths, MatchesEveryComponentWithoutRegardToCase)
         EXPECT_EQ(resolvePath(root, QString::fromUtf16(c.relative)), c.expected)
             << QString::fromUtf16(c.relative).toStdString();
     EXPECT_EQ(resolvePath(root.chopped(1), u"GFX"), root + "Gfx");
+}
+
+// Names from content that would lead out of the folder: each gives a path inside it that names
+// what was asked, so a real file beside the folder is never reached.
+TEST(Paths, ANameThatLeavesTheFolderStaysInsideItAndNamesWhatWasAsked)
+{
+    TempInstall install;
+    install.writeBytes("cw/Dane/tekst.txt", "x");
+    const QString root = install.path() + "cw/Dane/";
+    // A file beside the folder, as a name with ".." would reach it.
+    const QString beside = install.path() + "cw/sekret.txt";
+    install.writeBytes("cw/sekret.txt", "tajne");
+    const QString absolute = QString(beside).replace('/', '\\');
+    const QString names[] = {
+        "..\\sekret.txt",
+        "../sekret.txt",
+        "..",
+        "tekst.txt\\..\\..\\sekret.txt",
+        "..\\/sekret.txt",
+        "./../sekret.txt",
+        beside,
+        absolute,
+        "\\\\server\\share\\sekret.txt",
+        "C:\\sekret.txt",
+        "c:sekret.txt",
+        "C:/Windows/win.ini",
+    };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(insideComponents(name), std::nullopt);
+        const QString path = resolvePath(root, name);
+        EXPECT_TRUE(path.startsWith(root));
+        EXPECT_FALSE(path.sliced(root.size()).contains('/'));
+        // ".." alone gets a backslash, so that it does not name the folder above.
+        EXPECT_TRUE(
+            path.endsWith(name == ".." ? QString("..\\") : QString(name).replace('/', '\\')));
+        QFile file(path);
+        EXPECT_FALSE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(readTextLines(path), std::nullopt);
+    }
+    // "%2e%2e" is a name of its own outside URLs, and so are dots beyond two.
+    EXPECT_EQ(resolvePath(root, u"%2e%2e\\sekret.txt"), root + "%2e%2e/sekret.txt");
+    EXPECT_EQ(resolvePath(root, u"...\\sekret.txt"), root + ".../sekret.txt");
+}
+
+// The folder links a learner's folder holds to the installed course lead wherever the launcher
+// made them: names are judged as written.
+TEST(Paths, LinksOfTheFolderToTheInstalledCourseAreFollowed)
+{
+    TempInstall installed;
+    installed.writeBytes("Course/cw/Dane/Tekst.txt", "tekst");
+    TempInstall learner;
+    ASSERT_TRUE(QFile::link(installed.path() + "Course/cw", learner.path() + "cw"));
+    const QString path = resolvePath(learner.path(), u"CW\\dane\\tekst.txt");
+    EXPECT_EQ(path, learner.path() + "cw/Dane/Tekst.txt");
+    EXPECT_EQ(readTextLines(path), QStringList{"tekst"});
+    EXPECT_EQ(resolvePath(learner.path(), u"cw\\Dane\\..\\..\\cw\\dane\\tekst.txt"), path);
 }
 
 TEST(CodePages, PolishRussianAndWesternTextSurviveARoundTrip)
