@@ -159,6 +159,7 @@ void TPomocForm::Otworz(const QString &strona)
 
 void TPomocForm::pokazPlik(const QString &sciezka, const QString &kotwica)
 {
+    Strona->setRoot(ustawienia().Katalog);
     m_biezaca = kotwica.isEmpty() ? sciezka : sciezka + u'#' + kotwica;
     if (!Strona->loadFile(sciezka))
         Strona->setPage(QStringLiteral("<p>Tej strony pomocy nie ma: ") +
@@ -178,6 +179,8 @@ void TPomocForm::StronaHotSpotClick(const QUrl &adres)
         return;
     case platform::HtmlView::Link::Kind::SamePage:
         Strona->scrollToAnchor(cel.anchor);
+        return;
+    case platform::HtmlView::Link::Kind::Refused:
         return;
     case platform::HtmlView::Link::Kind::File:
         if (m_historia.size() == historia)

@@ -7,13 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringDecoder>
-#include <QUrl>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace platform {
 
@@ -91,42 +91,86 @@ bool HtmlView::loadFile(const QString &path)
     return true;
 }
 
+QString HtmlView::root() const
+{
+    return m_root.isEmpty() ? pageFolder() : m_root;
+}
+
+QString HtmlView::pageFolder() const
+{
+    return m_file.isEmpty() ? m_folder : QFileInfo(m_file).absolutePath();
+}
+
+std::optional<QString> HtmlView::fileOf(const QUrl &address) const
+{
+    const QString scheme = address.scheme().toLower();
+    QString name;
+    if (scheme == u"file")
+        name = address.toLocalFile();
+    else if (scheme.isEmpty())
+        name = QUrl::fromPercentEncoding(
+            address.toString(QUrl::RemoveFragment | QUrl::RemoveQuery).toUtf8());
+    else
+        return std::nullopt;  // another scheme, or a drive letter ("C:\...")
+    name.replace(u'\\', u'/');
+    const QString tree = root();
+    if (name.isEmpty() || tree.isEmpty())
+        return std::nullopt;
+    // The name as the tree's root sees it, decided on the names as written.
+    QString belowRoot;
+    if (QDir::isAbsolutePath(name)) {
+        const QString clean = QDir::cleanPath(name) + u'/';
+        const QString top = withTrailingSlash(QDir::cleanPath(tree));
+        if (!clean.startsWith(top))
+            return std::nullopt;
+        belowRoot = clean.sliced(top.size());
+        belowRoot.chop(1);
+    } else {
+        const QString folder = QDir(tree).relativeFilePath(pageFolder());
+        belowRoot = folder.isEmpty() || folder == u"." ? name : folder + u'/' + name;
+    }
+    if (!insideComponents(belowRoot))
+        return std::nullopt;
+    return resolvePath(tree, belowRoot);
+}
+
 HtmlView::Link HtmlView::link(const QUrl &address) const
 {
     const QString scheme = address.scheme().toLower();
-    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
+    if (scheme == u"http" || scheme == u"https")
         return {Link::Kind::Web, address.toString(), {}};
-    QString name = QUrl::fromPercentEncoding(address.toString(QUrl::RemoveFragment).toUtf8());
-    if (name.isEmpty())
+    if (address.toString(QUrl::RemoveFragment).isEmpty())
         return {Link::Kind::SamePage, address.fragment(), address.fragment()};
-    name.replace(u'\\', u'/');
-    if (name.startsWith(u"file:", Qt::CaseInsensitive))
-        name = QUrl(name).toLocalFile();
-    const QString folder = m_file.isEmpty() ? m_folder : QFileInfo(m_file).absolutePath();
-    const QString path = QFileInfo(name).isAbsolute() ? resolvePath(QStringLiteral("/"), name)
-                                                       : resolvePath(folder, name);
-    return {Link::Kind::File, path, address.fragment()};
+    if (const std::optional<QString> path = fileOf(address))
+        return {Link::Kind::File, *path, address.fragment()};
+    return {Link::Kind::Refused, {}, {}};
 }
 
 QVariant HtmlView::loadResource(int type, const QUrl &name)
 {
-    if (type == QTextDocument::StyleSheetResource || type == QTextDocument::ImageResource) {
-        QString path = name.isLocalFile() ? name.toLocalFile()
-                                          : QUrl::fromPercentEncoding(name.toString().toUtf8());
-        path.replace(u'\\', u'/');
-        const QString real = QDir::isAbsolutePath(path) ? resolvePath(QStringLiteral("/"), path)
-                                                        : resolvePath(m_folder, path);
-        if (type == QTextDocument::StyleSheetResource) {
-            QFile file(real);
-            if (file.open(QIODevice::ReadOnly))
-                return decode(file.readAll());
-        } else {
-            const QImage image = loadBitmap(real);
+    const std::optional<QString> path = fileOf(name);
+    if (type == QTextDocument::ImageResource) {
+        // A picture that is not there is one transparent pixel: for any picture it cannot
+        // have, the rich-text engine would load the name itself, from the current directory.
+        if (path) {
+            const QImage image = loadBitmap(*path);
             if (!image.isNull())
                 return image;
         }
+        QImage none(1, 1, QImage::Format_ARGB32);
+        none.fill(Qt::transparent);
+        return none;
     }
-    return QTextBrowser::loadResource(type, name);
+    if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        if (type == QTextDocument::StyleSheetResource)
+            return decode(bytes);
+        if (type == QTextDocument::HtmlResource)
+            return closeLinkTags(decodePage(bytes));
+        return bytes;
+    }
+    // Empty, not nothing: with nothing the document would open the name itself.
+    return QByteArray();
 }
 
 }  // namespace platform

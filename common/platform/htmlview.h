@@ -2,6 +2,8 @@
 
 #include <QTextBrowser>
 
+#include <optional>
+
 class QTextDocument;
 
 namespace platform {
@@ -9,6 +11,12 @@ namespace platform {
 // The HTML viewer of the screens and of printing. Pages name their style sheets and pictures with
 // Windows-style paths (backslashes, any letter case), absolute or relative to the page's folder;
 // they are found as every other installation file is.
+//
+// A page reaches only the files of its folder tree (setRoot): its pictures, style sheets and
+// linked pages. A name that leads elsewhere ("..\..\etc\passwd", "/etc/shadow",
+// "file:///etc/passwd", "C:\boot.ini", "%2e%2e/x"), or that uses another scheme than http(s)
+// or file, is refused quietly: a picture or style sheet is left out, a link does nothing. Only
+// http(s) links leave the tree, and only on a click, to the desktop's browser.
 class HtmlView : public QTextBrowser {
     Q_OBJECT
 public:
@@ -22,21 +30,37 @@ public:
     // The page file shown (a real path; empty for HTML text).
     const QString &file() const { return m_file; }
 
+    // The folder whose tree the pages may reach (a real path). Without one, the folder of the
+    // page shown, or the folder given with HTML text.
+    void setRoot(const QString &folder) { m_root = folder; }
+    QString root() const;
+    // The real path of the file of the tree that a name of the page shown leads to (a picture,
+    // a style sheet, a linked page; the place on it left aside); nothing when it leads outside
+    // the tree or is no file name.
+    std::optional<QString> fileOf(const QUrl &address) const;
+
     // Where a clicked link leads.
     struct Link {
-        enum class Kind { Web, SamePage, File };
+        enum class Kind { Web, SamePage, File, Refused };
         Kind kind = Kind::File;
         QString target;  // the address (Web), the anchor (SamePage) or the real path (File)
         QString anchor;  // a place in the file
     };
-    // A link of the page shown: a web or mail address, a place on the same page, or a file named
-    // with a Windows-style path (backslashes, any letter case) absolute or relative to the page.
+    // A link of the page shown: an http(s) address, a place on the same page, or a file of the
+    // tree named with a Windows-style path (backslashes, any letter case) absolute or relative
+    // to the page; anything else is Refused, and the screens do nothing with it.
     Link link(const QUrl &address) const;
 
 protected:
+    // Files of the tree only (see fileOf). Whatever else a page names is given as empty data,
+    // so that neither QTextBrowser's own loading (which looks in the current directory and the
+    // search paths) nor the document's (which opens local names itself) reads it.
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
+    QString pageFolder() const;
+
+    QString m_root;
     QString m_folder;
     QString m_file;
 };

@@ -44,6 +44,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QWidget(parent)
 void TAboutForm::Pokaz(const QString &tlo, const QString &strona)
 {
     ZaladujObraz(*img_tlo, tlo);
+    HTMLViewer1->setRoot(Ustawienia().KatalogProgramu);
     WczytajStrone(SciezkaProgramu(strona));
     // Shown anew even when it is already up: the back stack starts again with this page.
     hide();
@@ -80,6 +81,8 @@ void TAboutForm::HTMLViewer1HotSpotClick(const QUrl &adres)
         HTMLViewer1->scrollToAnchor(cel.anchor);
         return;
     }
+    if (cel.kind == platform::HtmlView::Link::Kind::Refused)
+        return;
     // The oldest page gives way when the stack is full.
     if (m_historia.size() == PojemnoscHistorii)
         m_historia.removeFirst();

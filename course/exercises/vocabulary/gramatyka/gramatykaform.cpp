@@ -76,6 +76,7 @@ TGramatyka_Form::TGramatyka_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
 void TGramatyka_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
 {
     TrybProbki = 4;
+    FrameViewer1->setRoot(Ustawienia().KatalogProgramu);
     QString sciezka = SciezkaProgramu(StronaPodrecznika(PoleTekst(1, rekord.Teksty)));
     if (!QFileInfo(sciezka).isFile()) {
         platform::Komunikat(QStringLiteral("Brak pliku podręcznika: ") + sciezka);
@@ -115,6 +116,8 @@ void TGramatyka_Form::FrameViewer1HotSpotClick(const QUrl &adres)
         return;
     case platform::HtmlView::Link::Kind::SamePage:
         FrameViewer1->scrollToAnchor(cel.anchor);
+        return;
+    case platform::HtmlView::Link::Kind::Refused:
         return;
     case platform::HtmlView::Link::Kind::File:
         break;
