@@ -52,10 +52,46 @@ bool SharedFileLock::lock(int waitMs)
     for (;;) {
         if (m_lock.tryLock(0))
             return true;
-        if (m_lock.error() != QLockFile::LockFailedError || wait.hasExpired())
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return false;
+        if (removeAbandonedEmptyLock())
+            continue;
+        if (wait.hasExpired())
             return false;
         QThread::msleep(5 + QRandomGenerator::global()->bounded(20));
     }
+}
+
+bool SharedFileLock::removeAbandonedEmptyLock()
+{
+    // QLockFile judges a lock by the owner it records, and one without any only by its age (ten
+    // seconds, as for another computer's), so an empty one would hold every save up.
+    const QString name = lockFileOf(m_path);
+    const QFileInfo info(name);
+    if (!info.isFile() || info.size() != 0) {
+        m_emptySeen.invalidate();
+        return false;
+    }
+    const QDateTime modified = info.lastModified().toUTC();
+    if (!m_emptySeen.isValid() || modified != m_emptyModified) {
+        m_emptySeen.start();
+        m_emptyModified = modified;
+    }
+    // Its age by the file's time, or for a clock of another computer that is ahead of ours, by
+    // how long we have watched it stay empty.
+    const qint64 age = modified.msecsTo(QDateTime::currentDateTimeUtc());
+    if (age < emptyLockGraceMs && m_emptySeen.elapsed() < emptyLockGraceMs)
+        return false;
+    // The same guard QLockFile takes before it removes a stale lock, so that two instances never
+    // remove each other's new lock.
+    QLockFile removing(name + QStringLiteral(".rmlock"));
+    if (!removing.tryLock(0))
+        return false;
+    const QFileInfo now(name);
+    if (!now.isFile() || now.size() != 0 || now.lastModified().toUTC() != modified)
+        return false;
+    m_emptySeen.invalidate();
+    return QFile::remove(name);
 }
 
 void SharedFileLock::unlock()

@@ -4,6 +4,8 @@
 // on a network share, or one learner with two windows open. A change to such a file is read,
 // merged and written while its lock is held, so no instance undoes another's change.
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,10 @@ inline constexpr int lockWaitMs = 5000;
 // abandoned at once; a lock taken on another machine of the share can only be judged by its age.
 // Every change under a lock takes milliseconds, so a live holder never gets near this.
 inline constexpr int abandonedLockMs = 10000;
+// A lock file records its owner (process, program, computer) right after it is made; one that
+// is still empty this long after it was made, or after it was first seen empty, belongs to a
+// program killed between the two, and is taken over at once whichever computer made it.
+inline constexpr int emptyLockGraceMs = 1000;
 
 // The lock of one file: its name + ".lock", beside it. Held from a successful lock() until
 // unlock() or destruction.
@@ -33,8 +39,14 @@ public:
     QString failureText() const;
 
 private:
+    // Removes the lock file when it is empty and abandoned (see emptyLockGraceMs); true when it
+    // did.
+    bool removeAbandonedEmptyLock();
+
     QString m_path;
     QLockFile m_lock;
+    QElapsedTimer m_emptySeen;  // since the lock file was first seen empty, as it is now
+    QDateTime m_emptyModified;  // the time that empty lock file was made
 };
 
 // A safe write done while the file's lock is held, for files whose last writer wins (settings,

@@ -11,13 +11,16 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -172,6 +175,59 @@ TEST(SharedFolder, ALockLeftByAKilledInstanceDoesNotBlock)
     inna.zabij();
     EXPECT_TRUE(QFile::exists(plik + ".lock"));
     EXPECT_TRUE(blokada.lock(1000));
+}
+
+// A program killed between making its lock file and writing its owner into it leaves the lock
+// empty: it is taken over at once when it is older than the grace, within the grace otherwise,
+// and kept while its maker writes itself in.
+TEST(SharedFolder, AnEmptyLockLeftByAKilledInstanceDoesNotHoldASaveUp)
+{
+    TempInstall install;
+    const QString plik = install.path() + "usr.t";
+    const QString zamek = plik + ".lock";
+    {
+        install.writeBytes("usr.t.lock", "");
+        QFile f(zamek);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3),
+                                  QFileDevice::FileModificationTime));
+    }
+    QElapsedTimer czas;
+    czas.start();
+    platform::SharedFileLock stara(plik);
+    EXPECT_TRUE(stara.lock());
+    EXPECT_LT(czas.elapsed(), 500);
+    stara.unlock();
+
+    // Just made, with a clock ahead of ours: it is watched for the grace, then taken over.
+    {
+        install.writeBytes("usr.t.lock", "");
+        QFile f(zamek);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                  QFileDevice::FileModificationTime));
+    }
+    czas.restart();
+    platform::SharedFileLock swieza(plik);
+    EXPECT_TRUE(swieza.lock());
+    EXPECT_GE(czas.elapsed(), platform::emptyLockGraceMs - 50);
+    EXPECT_LT(czas.elapsed(), platform::emptyLockGraceMs + 1000);
+    swieza.unlock();
+
+    // Its maker (another computer's program) writes itself in within the grace: the lock is
+    // its, and stays.
+    install.writeBytes("usr.t.lock", "");
+    std::thread tworca([&zamek] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QFile f(zamek);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("4242\nlernika\ninny-komputer\n");
+    });
+    platform::SharedFileLock trzymana(plik);
+    EXPECT_FALSE(trzymana.lock(2000));
+    tworca.join();
+    EXPECT_TRUE(trzymana.failureText().contains("jest zajęty przez inny program"));
+    EXPECT_EQ(install.readBytes("usr.t.lock"), QByteArray("4242\nlernika\ninny-komputer\n"));
 }
 
 TEST(SharedFolder, LeftoversOfKilledSavesAreRemovedButNotAWriteInProgress)
