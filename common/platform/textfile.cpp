@@ -4,6 +4,7 @@
 #include "common/platform/safefile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -52,6 +53,11 @@ template <typename Lines, typename View> Lines splitAtLineEnds(View text)
 
 }  // namespace
 
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
+{
+    return bytes.startsWith(byteOrderMark) ? bytes.sliced(3) : bytes;
+}
+
 QStringList splitLines(QStringView text)
 {
     return splitAtLineEnds<QStringList>(text);
@@ -74,7 +80,7 @@ std::optional<QList<QByteArray>> readByteLines(const QString &path)
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     QList<QByteArray> lines;
-    for (const QByteArrayView line : splitByteLines(bytes))
+    for (const QByteArrayView line : splitByteLines(withoutByteOrderMark(bytes)))
         lines.append(line.toByteArray());
     return lines;
 }
@@ -84,7 +90,13 @@ std::optional<QStringList> readTextLines(const QString &path, CodePage codePage)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return splitLines(decode(file.readAll(), codePage));
+    const QByteArray bytes = file.readAll();
+    if (bytes.startsWith(byteOrderMark)) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8(withoutByteOrderMark(bytes));
+        return splitLines(text);
+    }
+    return splitLines(decode(bytes, codePage));
 }
 
 bool forEachByteLine(const QString &path, const std::function<bool(QByteArrayView)> &line,
@@ -98,6 +110,7 @@ bool forEachByteLine(const QString &path, const std::function<bool(QByteArrayVie
     qsizetype held = 0;   // bytes of a line not yet ended, at the start of the buffer
     bool skipLf = false;  // the last piece ended in a CR, whose LF may start this one
     bool atEnd = false;
+    bool first = true;  // the first piece, which may start with a byte order mark
     while (!atEnd) {
         if (held == buffer.size())
             buffer.resize(buffer.size() * 2);
@@ -106,6 +119,11 @@ bool forEachByteLine(const QString &path, const std::function<bool(QByteArrayVie
         const qsizetype size = held + std::max<qint64>(got, 0);
         const QByteArrayView text(buffer.constData(), size);
         qsizetype start = 0;
+        if (first && (size >= 3 || atEnd)) {
+            first = false;
+            if (text.startsWith(byteOrderMark))
+                start = 3;
+        }
         if (skipLf && held == 0 && size > 0 && text[0] == '\n')
             start = 1;
         skipLf = false;
@@ -126,6 +144,8 @@ bool forEachByteLine(const QString &path, const std::function<bool(QByteArrayVie
             if (lf < start)
                 lf = next('\n', start);
         }
+        if (start > 0)
+            first = false;  // a line has ended before the mark could be seen whole: none
         held = size - start;
         if (atEnd) {
             if (held > 0)
@@ -144,6 +164,8 @@ std::optional<ByteFile> readByteFile(const QString &path)
         return std::nullopt;
     ByteFile text;
     text.bytes = file.readAll();
+    if (text.bytes.startsWith(byteOrderMark))
+        text.bytes.remove(0, 3);
     text.lines = splitByteLines(text.bytes);
     return text;
 }

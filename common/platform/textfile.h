@@ -10,6 +10,13 @@
 
 namespace platform {
 
+// Every reader below leaves out a UTF-8 byte order mark at the start of the file, which an editor
+// may have put there: it is no text of the file. readTextLines then decodes the file as UTF-8,
+// as the mark says it is.
+inline constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
+// The bytes without a byte order mark at their start.
+QByteArrayView withoutByteOrderMark(QByteArrayView bytes);
+
 // Splits text into lines at CR LF, LF or a lone CR. A line ending at the very end does not start
 // another line, so "a\r\nb\r\n" and "a\r\nb" both hold two lines and "" holds none.
 QStringList splitLines(QStringView text);

@@ -78,7 +78,8 @@ WynikWczytania wczytajHasla(const QStringList &sciezki, platform::CodePage obca,
         if (plikBazy.open(QIODevice::ReadOnly)) {
             const QByteArray tresc = plikBazy.readAll();
             int bledne = 0;
-            for (const QByteArrayView w : platform::splitByteLines(tresc)) {
+            for (const QByteArrayView w :
+                 platform::splitByteLines(platform::withoutByteOrderMark(tresc))) {
                 if (hasla.isFull())
                     break;
                 if (std::optional<_Haslo> haslo = WczytajHaslo(w, obca))

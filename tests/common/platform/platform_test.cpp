@@ -117,6 +117,46 @@ TEST(Paths, LinksOfTheFolderToTheInstalledCourseAreFollowed)
     EXPECT_EQ(resolvePath(learner.path(), u"cw\\Dane\\..\\..\\cw\\dane\\tekst.txt"), path);
 }
 
+// An editor's UTF-8 byte order mark is no text of a file, whichever reader reads it.
+TEST(TextFiles, EveryReaderLeavesOutAByteOrderMark)
+{
+    TempInstall install;
+    install.writeBytes("z.txt", "\xEF\xBB\xBF"
+                                "1=Ala\r\n2=Ola\r\n");
+    install.writeBytes("bez.txt", "\xEF\xBB"
+                                  "1=Ala\r\n");  // not a whole mark: kept
+    install.writeBytes("krotki.txt", "a\n\xEF\xBB\xBF"
+                                     "b\n");  // a mark past the start: kept
+    const QString z = install.path() + "z.txt";
+    const QList<QByteArray> lines = {"1=Ala", "2=Ola"};
+    EXPECT_EQ(readTextLines(z), QStringList({"1=Ala", "2=Ola"}));
+    EXPECT_EQ(readByteLines(z), lines);
+    const std::optional<ByteFile> file = readByteFile(z);
+    ASSERT_TRUE(file);
+    QList<QByteArray> fileLines;
+    for (const QByteArrayView line : file->lines)
+        fileLines.append(line.toByteArray());
+    EXPECT_EQ(fileLines, lines);
+    const auto eachLine = [](const QString &path, qsizetype piece) {
+        QList<QByteArray> got;
+        forEachByteLine(
+            path, [&got](QByteArrayView line) { return got.append(line.toByteArray()), true; },
+            piece);
+        return got;
+    };
+    for (const qsizetype piece : {1, 2, 3, 4, 64 * 1024}) {
+        SCOPED_TRACE(piece);
+        EXPECT_EQ(eachLine(z, piece), lines);
+        EXPECT_EQ(eachLine(install.path() + "bez.txt", piece), QList<QByteArray>({"\xEF\xBB"
+                                                                                  "1=Ala"}));
+        EXPECT_EQ(eachLine(install.path() + "krotki.txt", piece),
+                  QList<QByteArray>({"a", "\xEF\xBB\xBF"
+                                          "b"}));
+    }
+    EXPECT_EQ(readByteLines(install.path() + "bez.txt"), QList<QByteArray>({"\xEF\xBB"
+                                                                            "1=Ala"}));
+}
+
 TEST(CodePages, PolishRussianAndWesternTextSurviveARoundTrip)
 {
     const QString polish = QStringLiteral("Zażółć gęślą jaźń ĄĘŚŁŻŹĆŃÓ");
