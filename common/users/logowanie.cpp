@@ -243,7 +243,9 @@ TForm9::TForm9(const WariantLogowania &wariant, TForm10 *form10, QWidget *parent
     B_Zamknij->setToolTip(QStringLiteral("Koniec"));
     connect(B_Zamknij, &TTransparentButton::OnClick, this, &TForm9::K_KoniecClick);
 
-    WczytajUzytkownikow(m_wariant.KatalogProgramu);
+    if (!WczytajUzytkownikow(m_wariant.KatalogProgramu))
+        platform::Komunikat(TekstNieczytelnejListy(m_wariant.KatalogProgramu),
+                            platform::Buttons::Ok, platform::Icon::Error);
     WypelnijListe();
     platform::centreOnScreen(*this);
 }

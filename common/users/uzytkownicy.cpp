@@ -60,6 +60,17 @@ bool WczytajUzytkownikow(const QString &katalogProgramu)
     return true;
 }
 
+QString TekstNieczytelnejListy(const QString &katalogProgramu)
+{
+    return QStringLiteral("Nie można odczytać listy uczniów z pliku ") +
+           plikUzytkownikow(katalogProgramu) +
+           QStringLiteral(" (to nie jest zwykły plik albo brak prawa do jego odczytu), więc "
+                          "nikt nie może się teraz zalogować ani dodać nowego ucznia. Lista nie "
+                          "została zmieniona. Zamknij program i przywróć plik usr.t albo jego "
+                          "prawo odczytu (w pracowni poproś o to opiekuna), potem uruchom program "
+                          "ponownie.");
+}
+
 bool ZapiszUzytkownikow(const QString &katalogProgramu)
 {
     const StanUzytkownikow &s = Uzytkownicy();

@@ -32,6 +32,9 @@ StanUzytkownikow &Uzytkownicy();
 // name the rest, trimmed (it may itself hold "="). False, with an empty list, when usr.t exists
 // but cannot be read.
 bool WczytajUzytkownikow(const QString &katalogProgramu);
+// What the login says at once when usr.t is there but cannot be read (a folder in its place, no
+// right to read it): which file, and what to do. Nothing is written to it meanwhile.
+QString TekstNieczytelnejListy(const QString &katalogProgramu);
 // Rewrites usr.t from the list ("Numer=Nazwa", one learner a line), safely: a failed write is
 // reported, leaves the old file as it was and returns false.
 bool ZapiszUzytkownikow(const QString &katalogProgramu);

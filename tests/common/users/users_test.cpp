@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 
@@ -183,6 +185,11 @@ private Q_SLOTS:
         QTest::newRow("no number before =")
             << QByteArray("1=Ala\r\nx7=Ola\r\n=Ewa\r\n2=Iga\r\n") << "1=Ala|2=Iga#x7=Ola|=Ewa";
         QTest::newRow("LF only") << QByteArray("1=Ala\n2=Ola\n") << "1=Ala|2=Ola";
+        // An editor's byte order mark: the first learner is listed all the same, his name in
+        // the UTF-8 the mark announces.
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "1=\xC5\x81ukasz\r\n2=Ola\r\n")
+                                         << "1=Łukasz|2=Ola";
     }
     void readsTheListFromUsrT()
     {
@@ -550,6 +557,43 @@ private Q_SLOTS:
                  qPrintable(messages->texts()[0]));
         QVERIFY(f->isVisible());
         QCOMPARE(lista(), "1=Ala");
+    }
+
+    // The login says at once that the list cannot be read, and what to do; the file is never
+    // written over, not even by a learner added meanwhile.
+    void theLoginSaysAtOnceThatAnUnreadableListCannotBeRead_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a folder in its place") << true;
+        QTest::newRow("no right to read it") << false;
+    }
+    void theLoginSaysAtOnceThatAnUnreadableListCannotBeRead()
+    {
+        QFETCH(bool, folder);
+        if (folder) {
+            QVERIFY(QDir().mkdir(sciezka("usr.t")));
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("root reads every file");
+            usr({"1=Ala", "2=Ola"});
+            QVERIFY(QFile::setPermissions(sciezka("usr.t"), QFile::WriteOwner));
+        }
+        auto l = pokazLogowanie(lernika());
+        QCOMPARE(messages->texts().size(), 1);
+        const QString tekst = messages->texts()[0];
+        QVERIFY2(tekst.startsWith("Nie można odczytać listy uczniów z pliku " + sciezka("usr.t")),
+                 qPrintable(tekst));
+        QVERIFY(tekst.contains("Lista nie została zmieniona"));
+        QVERIFY(tekst.contains("przywróć plik usr.t albo jego prawo odczytu"));
+        QCOMPARE(l.form9->ComboBox1->count(), 0);
+
+        QCOMPARE(DodajUzytkownika(install->path(), "Ewa", 100), WynikDodania::BladZapisu);
+        if (folder) {
+            QVERIFY(QFileInfo(sciezka("usr.t")).isDir());
+        } else {
+            QVERIFY(QFile::setPermissions(sciezka("usr.t"), QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(install->readBytes("usr.t"), QByteArray("1=Ala\r\n2=Ola\r\n"));
+        }
     }
 
     void aFullListTakesNoNewLearner()
