@@ -98,6 +98,10 @@ void writeBase(TempInstall &install)
     install.writeBytes("gfx/tla/about.bmp", testPicture({800, 600}, Qt::white));
     install.writeLines("cw/kurs.pol", {"1=0=Choose.=Wybierz.="});
     install.writeLines("cw/kurs.rmc", {"MC001 The stem=wrong=T_right=#"});
+    // The folders the names are put in, as every course has them: a name that climbs out of
+    // them would be followed by the system.
+    install.writeLines("cw/Dane/tekst.txt", {"Own text"});
+    install.writeLines("Gram_podr/czasy.html", {"<html><body><h1>Tenses</h1></body></html>"});
     install.writeLines("Podrecznik/index.html", {"<html><body><h1>Index</h1></body></html>"});
     install.writeLines("htm/orl.css", {".text { color: #00aa00; }"});
 }
