@@ -271,7 +271,11 @@ void TRamkaCwiczenia::Wczytaj(int index)
     TlumaczeniePolecenia = Polecenie2(NumerPolecenia);
     if (m_wartosci.tlumaczenie == WartosciRamki::Tlumaczenie::Podpowiedz)
         Image1->setToolTip(TlumaczeniePolecenia);
-    lbl_komentarz->setText(QStringLiteral("Komentarz: ") + PoleTekst(6, rekord.Teksty));
+    // A screen with the comment line shows it only when the exercise has a comment: an empty
+    // "Komentarz:" would stand alone over the picture.
+    const QString tekstKomentarza = PoleTekst(6, rekord.Teksty);
+    lbl_komentarz->setText(QStringLiteral("Komentarz: ") + tekstKomentarza);
+    lbl_komentarz->setVisible(m_wartosci.komentarz && !tekstKomentarza.trimmed().isEmpty());
 
     IdElementow = IdentyfikatoryElementow(rekord.Elementy);
     ZbudujCwiczenie(rekord);
