@@ -178,19 +178,21 @@ QImage testMenu(const Level &level, bool umb)
         tile(p, t.area, level.accent, QLatin1String(t.letter), QLatin1String(t.title),
              QStringLiteral("Czas: %1 minut").arg(minutes[umb][t.section - 6]));
 
-    const QRect info(430, 140, 300, 300);
+    const QRect info = u::testOpis;
+    const int margin = u::testOpisMargines;
     card(p, QRectF(info).adjusted(0.5, 0.5, -0.5, -0.5), 14, Qt::white, rule);
-    text(p, QRect(info.left() + 18, info.top() + 16, info.width() - 36, 26),
+    text(p, QRect(info.left() + margin, info.top() + 16, info.width() - 2 * margin, 26),
          Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Jak to działa?"), font(17, true),
          level.accent);
-    text(p, QRect(info.left() + 18, info.top() + 48, info.width() - 36, 190),
+    text(p, QRect(info.left() + margin, info.top() + 48, info.width() - 2 * margin, 190),
          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
          QStringLiteral("Wybierz test po lewej. Zegar w prawym górnym rogu odmierza czas "
                         "jak na prawdziwym egzaminie. Przechodź między zadaniami zakładkami "
                         "z numerami. Gdy skończysz albo minie czas, zobaczysz wynik całego "
                         "testu. Wypracowania i odpowiedzi ustne porównaj z przykładem."),
          font(13, false), ink);
-    p.fillRect(QRect(info.left() + 18, u::testKomisja.top() - 8, info.width() - 36, 1), rule);
+    p.fillRect(QRect(info.left() + margin, u::testKomisja.top() - 8, info.width() - 2 * margin, 1),
+               rule);
     address(p, u::testKomisja, AdresyWww().KomisjaEgzaminacyjna);
     footer(p, 524);
     address(p, u::testKorvansite, AdresyWww().Producent);
@@ -226,6 +228,11 @@ constexpr QRect questionPanel{20, 100, 337, 437};
 constexpr int arrowGap = 10, arrowSide = 17;
 constexpr int bottomBar = r::nawigacja.top() - 9;
 constexpr int sideTextField = 4;  // Teksty 4 of the catalogue
+// The banner's texts and badges end left of the corner where a mock test's timer stands.
+constexpr int bannerRight = u::timerNaEkranie.left() - 12;
+// The topic's symbol on a disc at the banner's right end, the level's code on a pill before it.
+constexpr QRectF levelDisc(bannerRight - 31 + 0.5, 3.5, 31, 31);
+constexpr QRectF levelPill(levelDisc.left() - 20 - 58, 9.5, 58, 20);
 
 // The engines' default backgrounds: the multiple-choice screen and those still to come.
 struct EngineScreen {
@@ -291,7 +298,7 @@ QImage exerciseScreen(const QString &engine, const Theme *theme, bool sidePanel 
     prepare(p);
     banner(p, screen.width(), screenBanner);
 
-    const QRect bannerArea(20, 0, screen.width() - 40, screenBanner);
+    const QRect bannerArea(20, 0, bannerRight - 20, screenBanner);
     if (!theme) {
         raisedText(p, bannerArea, Qt::AlignLeft | Qt::AlignVCenter, engine, font(21, true));
         text(p, bannerArea, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("ORL & UMB Course"),
@@ -303,21 +310,21 @@ QImage exerciseScreen(const QString &engine, const Theme *theme, bool sidePanel 
         const int titleLeft =
             bannerArea.left() + int(QFontMetricsF(label).horizontalAdvance(caps)) + 24;
         p.fillRect(QRect(titleLeft - 12, 10, 1, screenBanner - 20), mix(slate, Qt::white, 0.4));
-        const int titleWidth = 640 - titleLeft;
+        const int titleWidth = int(levelPill.left()) - 20 - titleLeft;
         raisedText(p, QRect(titleLeft, 0, titleWidth, screenBanner),
                    Qt::AlignLeft | Qt::AlignVCenter, theme->title,
                    fitted(theme->title, 19, true, titleWidth));
 
         // The level's code on a pill and the topic's symbol on a disc of the level's colour.
         const QColor accent = theme->level->accent;
-        const QRectF pill(660.5, 9.5, 58, 20);
+        const QRectF pill = levelPill;
         QPainterPath pillPath;
         pillPath.addRoundedRect(pill, 10, 10);
         p.fillPath(pillPath, accentFill(accent, pill.top(), pill.bottom()));
         p.strokePath(pillPath, QPen(mix(accent, Qt::white, 0.45), 1));
         text(p, pill.toRect(), Qt::AlignCenter, QLatin1String(theme->level->code), font(12, true),
              Qt::white);
-        const QRectF disc(738.5, 3.5, 31, 31);
+        const QRectF disc = levelDisc;
         p.setPen(QPen(gold, 1.5));
         p.setBrush(accentFill(accent, disc.top(), disc.bottom()));
         p.drawEllipse(disc);

@@ -61,7 +61,11 @@ inline constexpr QRect testWriting{70, 196, 300, 46};    // Label3, section 7
 inline constexpr QRect testSpeaking{70, 252, 300, 46};   // Label6, section 8
 inline constexpr QRect testUse{70, 308, 300, 46};        // Label4, section 9
 inline constexpr QRect testListening{70, 364, 300, 46};  // Label5, section 10
-inline constexpr QRect testKomisja{430, 392, 300, 40};   // the exam board's web site
+inline constexpr QRect testOpis{430, 140, 300, 300};     // the card telling how a test runs
+inline constexpr int testOpisMargines = 18;              // its texts stand this far inside it
+// The exam board's web site, at the foot of that card.
+inline constexpr QRect testKomisja{testOpis.left() + testOpisMargines, 392,
+                                   testOpis.width() - 2 * testOpisMargines, 30};
 inline constexpr QRect testKorvansite{430, 540, 320, 26};
 inline constexpr QPoint testWyjscie{694, 560};  // btn_exit (back)
 
@@ -69,6 +73,10 @@ inline constexpr QPoint testWyjscie{694, 560};  // btn_exit (back)
 inline constexpr QSize timer{104, 73};
 inline constexpr QRect timerPasek{0, 0, 104, 22};  // Label2, the drag area
 inline constexpr QRect timerCzas{0, 26, 104, 40};  // lbl_timer
+// Where a mock test's timer stands on the screen area of the menus and exercises: at its top
+// right corner, over the right end of every exercise screen's banner, which the pictures keep
+// free for it.
+inline constexpr QRect timerNaEkranie{800 - timer.width(), 0, timer.width(), timer.height()};
 
 // Test result window (no picture, like the score window).
 inline constexpr QSize wynikTestu{484, 110};

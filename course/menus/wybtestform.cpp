@@ -64,7 +64,7 @@ void RozpocznijTest(int dzial)
 
     const QWidget *menu = Ekrany().MainForm;
     const QRect obszar = menu ? menu->geometry() : QRect(0, 0, 800, 600);
-    timer.move(obszar.right() + 1 - timer.width(), obszar.top());
+    timer.move(obszar.topLeft() + uklad_informacji::timerNaEkranie.topLeft());
     timer.show();
     timer.raise();
     if (TWybTestForm *wybor = Ekrany().WybTestForm)

@@ -355,6 +355,41 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     EXPECT_EQ(messages.texts(), QStringList());
 }
 
+// A mock test's timer stands over the right end of the exercise screens' banner: there every
+// exercise picture and default background shows only its plain bands, one colour along each row
+// (within what JPEG leaves), and no badge or text of its own.
+TEST(DemoInstallation, LernikaExerciseBannersLeaveTheTimersCornerFree)
+{
+    ScriptedMessages messages;
+    loadDemo();
+    const QRect corner = uklad_informacji::timerNaEkranie;
+    QStringList files;
+    for (const char16_t *name :
+         {u"Gfx\\tla\\mc_tlo.bmp", u"Gfx\\tla\\roz_tf.bmp", u"Gfx\\tla\\dial_tlo.bmp",
+          u"Gfx\\tla\\Rozum_tlo.bmp", u"Gfx\\tla\\dialodp_tlo.bmp"})
+        files << SciezkaProgramu(name);
+    const QString pictures = SciezkaCD(pliki_ramki::obrazkiCwiczen);
+    for (const _Cwiczenia &c : Tresc().Cwiczenia)
+        for (const char *ext : {".jpg", ".bmp"})
+            if (const QString file = pictures + u'/' + c.Id.left(4) + ext; QFile::exists(file))
+                files << file;
+    EXPECT_GT(files.size(), 60);
+    for (const QString &file : files) {
+        const QImage image = platform::loadBitmap(file);
+        ASSERT_EQ(image.size(), QSize(800, 600)) << file.toStdString();
+        for (int y = corner.top(); y <= corner.bottom(); ++y) {
+            const QColor first = image.pixelColor(corner.left(), y);
+            for (int x = corner.left(); x <= corner.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int off = std::max({std::abs(c.red() - first.red()),
+                                          std::abs(c.green() - first.green()),
+                                          std::abs(c.blue() - first.blue())});
+                ASSERT_LE(off, 24) << file.toStdString() << ": drawn at " << x << "," << y;
+            }
+        }
+    }
+}
+
 // What the catalogue and the questions name is there: a multiple-choice exercise lists no more
 // ids than the screen holds (more end the program) and its instruction has the translation the
 // screen shows on a right click, every side text and transcript is in

@@ -15,6 +15,7 @@
 #include "course/menus/startform.h"
 #include "course/menus/testwynikform.h"
 #include "course/menus/timerform.h"
+#include "course/menus/uklad_informacji.h"
 #include "course/menus/wybtestform.h"
 
 #include "common/platform/controls.h"
@@ -222,8 +223,9 @@ private Q_SLOTS:
         timer.close();
         QVERIFY(!timer.isVisible());
         QVERIFY(!timer.Timer1->isActive());
-        QCOMPARE(Ekrany().TimerForm->geometry().topRight(),
-                 Ekrany().MainForm->geometry().topRight());
+        // At the corner the exercise pictures leave free for it.
+        QCOMPARE(Ekrany().TimerForm->geometry().translated(-Ekrany().MainForm->pos()),
+                 uklad_informacji::timerNaEkranie);
     }
 
     void theResultSumsTheSlotsOfTheTest_data()
@@ -294,6 +296,19 @@ private Q_SLOTS:
         result.Tag = timeOver;
         result.show();
         QCOMPARE(result.Label1->text(), text);
+    }
+
+    // The exam board's link stands inside the card that tells how a test runs, clear of its
+    // rounded edge, as its picture draws the globe and the address at the link's left.
+    void theExamBoardsLinkLiesInsideItsCard()
+    {
+        startCourse({});
+        click(Ekrany().MainForm->LBL_EXAM);
+        const TWybTestForm &choice = *Ekrany().WybTestForm;
+        QVERIFY(choice.isVisible());
+        const QRect card = uklad_informacji::testOpis;
+        const int inset = uklad_informacji::testOpisMargines;
+        QVERIFY(card.adjusted(inset, inset, -inset, -inset).contains(choice.lbl_komisja->geometry()));
     }
 
     void aTestWithoutExercisesDoesNotStart()
