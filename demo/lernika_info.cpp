@@ -12,6 +12,7 @@
 #include "course/exercises/choice/dialogi_dd/dialogi_dd.h"
 #include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
+#include "course/exercises/choice/rozumienie/rozumienie.h"
 #include "course/exercises/choice/tekst_opis/tekst_opis.h"
 #include "course/exercises/choice/ustawianie/ustawianie.h"
 #include "course/exercises/typing/dialogi/dialog.h"
@@ -244,7 +245,6 @@ const EngineScreen engineScreens[] = {
     {"mc_tlo.bmp", "Multiple choice"},
     {"roz_tf.bmp", "True or false", false},
     {"dial_tlo.bmp", "Exercise"},  // shared by the definitions, dialogue and sentence screens
-    {"Rozum_tlo.bmp", "Picture comprehension"},
     {"dialodp_tlo.bmp", "Dialogue answers"},
 };
 
@@ -291,7 +291,8 @@ struct Theme {
 // instruction, the white question and side-text panels and the bar of the buttons and the
 // navigation strip. An exercise's picture adds its title, the level and the symbol of its topic
 // to the banner, and the symbol, faint, to an empty side panel.
-QImage exerciseScreen(const QString &engine, const Theme *theme, bool sidePanel = true)
+QImage exerciseScreen(const QString &engine, const Theme *theme, bool sidePanel = true,
+                      bool panels = true)
 {
     QImage image = page(screen);
     QPainter p(&image);
@@ -332,7 +333,7 @@ QImage exerciseScreen(const QString &engine, const Theme *theme, bool sidePanel 
              Qt::white);
     }
 
-    if (theme && !theme->panels) {
+    if ((theme && !theme->panels) || !panels) {
         p.fillRect(QRect(0, bottomBar, screen.width(), screen.height() - bottomBar), band);
         p.fillRect(QRect(0, bottomBar, screen.width(), 1), rule);
         return image;
@@ -540,6 +541,20 @@ void writeSentenceQuestionsPicture(DemoFolder &out, const lernika::Exercise &exe
                        .convertToFormat(QImage::Format_RGB888));
 }
 
+// Picture comprehension: the three pictures with the frames the screen draws round them and the
+// two sentences below them on one panel, "Następne" on a narrow one beside it, both between the
+// instruction and the comment line.
+QImage pictureComprehensionScreen()
+{
+    namespace z = uklad_rozumienia;
+    QImage image = exerciseScreen(QStringLiteral("Picture comprehension"), nullptr, false, false);
+    QPainter p(&image);
+    prepare(p);
+    for (const QRect &area : {z::panelObrazkow, z::panelDalej})
+        card(p, QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), 8, Qt::white, rule);
+    return image;
+}
+
 // A game's screen: the slate band with the game's name at its right (the program writes the
 // instruction in white at its left), what `cards` draws on the page, and the bar of the buttons.
 template <typename Karty>
@@ -647,6 +662,8 @@ void writeExerciseScreens(DemoFolder &out)
                    memoryScreen().convertToFormat(QImage::Format_RGB888));
     out.writeImage(QStringLiteral("Gfx/tla/wisielec_tlo.bmp"),
                    hangmanScreen().convertToFormat(QImage::Format_RGB888));
+    out.writeImage(QStringLiteral("Gfx/tla/Rozum_tlo.bmp"),
+                   pictureComprehensionScreen().convertToFormat(QImage::Format_RGB888));
     for (const EngineScreen &s : engineScreens)
         out.writeImage(QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
                        exerciseScreen(QLatin1String(s.title), nullptr, s.sidePanel)

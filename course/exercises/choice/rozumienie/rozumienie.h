@@ -22,6 +22,10 @@ inline constexpr QSize obrazek{185, 211};
 inline constexpr QPoint angielskie{24, 390}, polskie{24, 453};
 inline constexpr int szerokoscZdan = 580;
 inline constexpr QPoint nastepne{640, 453}, odtworz{640, 330};
+// The background's panels, between the instruction and the comment line: the pictures with the
+// frames round them and the two sentences below them on the first, "Następne" on the second.
+inline constexpr QRect panelObrazkow{4, 94, 606, 430};
+inline constexpr QRect panelDalej{618, 94, 178, 430};
 }  // namespace uklad_rozumienia
 
 struct ZadanieRozumienia {

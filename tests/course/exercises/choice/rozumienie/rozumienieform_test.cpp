@@ -109,6 +109,31 @@ private Q_SLOTS:
         QVERIFY(!f.isVisible());
         QVERIFY(kurs->messages->texts().isEmpty());
     }
+
+    // The background's panels hold what the screen shows on them, once an item is answered:
+    // every picture with the frame it gets and both sentences on the first, "Następne" on the
+    // second; the instruction above and the comment line below stay off both.
+    void everyPartStandsOnItsPanelOfTheBackground()
+    {
+        TRozumienieForm &f = form();
+        okno::klikNa(f.img_[size_t(f.Zadania[0].prawidlowy - 1)]);
+        QVERIFY(f.Shape1->isVisible() && f.lbl_polskie->isVisible() && f.btn_next->isVisible());
+        const QRect pictures = uklad_rozumienia::panelObrazkow;
+        const QRect side = uklad_rozumienia::panelDalej;
+        for (platform::Picture *picture : f.img_) {
+            QRect frame(QPoint(), f.Shape1->size());
+            frame.moveCenter(picture->geometry().center());
+            QVERIFY2(pictures.contains(frame), qPrintable(picture->objectName()));
+        }
+        QVERIFY(pictures.contains(f.Shape1->geometry()));
+        QVERIFY(pictures.contains(f.lbl_angielskie2->geometry()));
+        QVERIFY(pictures.contains(f.lbl_polskie->geometry()));
+        QVERIFY(side.contains(f.btn_next->geometry()));
+        QVERIFY(!pictures.intersects(side));
+        for (QWidget *off : {static_cast<QWidget *>(f.lbl_polecenie), static_cast<QWidget *>(f.lbl_komentarz)})
+            QVERIFY2(!off->geometry().intersects(pictures) && !off->geometry().intersects(side),
+                     qPrintable(off->objectName()));
+    }
 };
 
 QTEST_MAIN(RozumienieFormTest)
