@@ -9,6 +9,7 @@
 #include "course/exercises/choice/bady/bady.h"
 #include "course/core/tresc.h"
 #include "course/exercises/choice/dd/kolumny.h"
+#include "course/exercises/choice/def/definicje.h"
 #include "course/exercises/choice/dialogi_dd/dialogi_dd.h"
 #include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
@@ -484,6 +485,22 @@ void writeMatchingPicture(DemoFolder &out, const lernika::Exercise &exercise)
                             columns.width() - arrowGap - arrowSide - 8, columns.height()));
 }
 
+// Definitions: the words to drag on a tinted bank, the definitions with their slots on a white
+// panel below it, where the screen lays them out.
+void writeDefinitionsPicture(DemoFolder &out, const lernika::Exercise &exercise)
+{
+    namespace d = uklad_definicji;
+    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false, false};
+    QImage image = exerciseScreen(QStringLiteral("Definitions"), &theme);
+    QPainter p(&image);
+    prepare(p);
+    const QColor line(196, 210, 226);
+    card(p, QRectF(d::panelPuli).adjusted(0.5, 0.5, -0.5, -0.5), 8,
+         mix(theme.level->accent, Qt::white, 0.9), line);
+    card(p, QRectF(d::panelDefinicji).adjusted(0.5, 0.5, -0.5, -0.5), 8, Qt::white, line);
+    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg", jpeg(image));
+}
+
 // Dialogue line ordering: a tinted panel under the numbered slots (with room at its left for
 // the signs of the check) and a white one under the lines to drag, both light enough for the
 // screen's black lines.
@@ -755,6 +772,10 @@ void writeExerciseScreens(DemoFolder &out)
         }
         if (exercise.id.mid(4, 2) == u"27") {
             writeMatchingPicture(out, exercise);
+            continue;
+        }
+        if (exercise.id.mid(4, 2) == u"18") {
+            writeDefinitionsPicture(out, exercise);
             continue;
         }
         if (exercise.id.mid(4, 2) == u"49") {

@@ -1,5 +1,6 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/exercises/choice/def/definicje.h"
 #include "course/exercises/choice/dialogi_dd/dialogi_dd.h"
 #include "course/exercises/choice/mc/pytania.h"
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
@@ -218,7 +219,7 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
     const auto hasPicture = [](const QString &id) {
         return isMultipleChoice(id) || id.mid(4, 2) == u"19" || isGapText(id) ||
                id.mid(4, 2) == u"53" || id.mid(4, 2) == u"10" || id.mid(4, 2) == u"49" ||
-               id.mid(4, 2) == u"51" || id.mid(4, 2) == u"48";
+               id.mid(4, 2) == u"51" || id.mid(4, 2) == u"48" || id.mid(4, 2) == u"18";
     };
     for (const _Cwiczenia &c : t.Cwiczenia) {
         if (hasPicture(c.Id)) {
@@ -248,6 +249,7 @@ TEST(DemoInstallation, LernikaExerciseScreensHaveTheirPictures)
                            : owner->Id.mid(4, 2) == u"53" ? uklad_zdan::zdania
                            : owner->Id.mid(4, 2) == u"49" ? dialogueColumns
                            : owner->Id.mid(4, 2) == u"48" ? uklad_tekstu_opisu::opis
+                           : owner->Id.mid(4, 2) == u"18" ? uklad_definicji::panelDefinicji
                                                           : QRect();
         expectReadable(pictures + u'/' + file, area);
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QPoint kolumna{20, 200};  // DxRamka's top-left
+constexpr QPoint kolumna = uklad_definicji::kolumna;
 constexpr QSize slot{73, 25};
 
 QFont czcionkaDefinicji()
@@ -125,7 +125,10 @@ void TC_DefForm::ZbudujCwiczenie(const _Cwiczenia &)
     }
     Domy = UlozPuleDef(rozmiary);
     const int szerokosc = SzerokoscKolumnyDef(Pozycje, czcionkaDefinicji());
-    DxRamka->setGeometry(kolumna.x(), kolumna.y(), szerokosc, height() - kolumna.y() - 60);
+    // As high as the definitions' panel leaves it below the column's top.
+    const QRect panel = uklad_definicji::panelDefinicji;
+    DxRamka->setGeometry(kolumna.x(), kolumna.y(), szerokosc,
+                         panel.bottom() + 1 - (kolumna.y() - panel.top()) - kolumna.y());
     // The slots take their tops and heights from the definitions' lines.
     const UkladDef uklad = UlozDefinicje(Pozycje, czcionkaDefinicji(), szerokosc);
     for (int k = 1; k <= ile; ++k) {

@@ -39,14 +39,15 @@ std::vector<int> PotasujDef(int ile)
 QList<QPoint> UlozPuleDef(const QList<QSize> &rozmiary)
 {
     QList<QPoint> miejsca;
-    int x = 20, y = 110;
+    using namespace uklad_definicji;
+    int x = pula.x(), y = pula.y();
     for (const QSize &r : rozmiary) {
-        if (x > 20 && x + r.width() > 433) {
-            x = 20;
-            y += 20;
+        if (x > pula.x() && x + r.width() > prawaPuli) {
+            x = pula.x();
+            y += odstepPuli;
         }
         miejsca.append({x, y});
-        x += r.width() + 20;
+        x += r.width() + odstepPuli;
     }
     return miejsca;
 }

@@ -17,6 +17,18 @@
 
 inline constexpr int MaksDefinicji = 12;  // the labels and slots the screen has
 
+// Where the screen lays the exercise out, and the two panels the pictures of the exercises draw
+// under it (between the instruction and the comment line).
+namespace uklad_definicji {
+inline constexpr QPoint pula{20, 110};  // the first word's home in the pool
+inline constexpr int prawaPuli = 433;   // a word that would end beyond it starts a new row
+inline constexpr int odstepPuli = 20;   // between the words of a row, and between the rows
+inline constexpr QPoint kolumna{20, 200};  // DxRamka's top-left
+// The word bank under the pool and, below it, the panel of the definitions with their slots.
+inline constexpr QRect panelPuli{10, 100, 780, 90};
+inline constexpr QRect panelDefinicji{10, 194, 780, 332};
+}  // namespace uklad_definicji
+
 struct PozycjaDef {
     QString Slowo;
     QString Definicja;
@@ -32,7 +44,8 @@ std::vector<PozycjaDef> PozycjeDef(const QStringList &ids,
 std::vector<int> PotasujDef(int ile);
 
 // The home places of labels of the widths in the pool: left to right from (20, 110) with 20
-// pixels between them, a label that would end beyond x = 433 starting a row 20 pixels lower.
+// pixels between them, a label that would end beyond x = 433 starting a row 20 pixels lower
+// (uklad_definicji).
 QList<QPoint> UlozPuleDef(const QList<QSize> &rozmiary);
 
 struct UkladDef {

@@ -32,6 +32,25 @@ void writeCourse(TempInstall &install)
                                        "DF003 cow=an animal that gives milk="});
 }
 
+// Twelve items, as many as the screen holds: the pool takes its most rows, the column its most
+// definitions.
+void writeFullCourse(TempInstall &install)
+{
+    writeCourse(install);
+    const QStringList words = {"reliable", "generous", "stubborn", "curious", "cautious",
+                               "ambitious", "honest", "patient", "cheerful", "modest",
+                               "talkative", "confident"};
+    QStringList ids, lines;
+    for (int k = 1; k <= words.size(); ++k) {
+        const QString id = QString("DF%1").arg(k, 3, 10, QChar('0'));
+        ids << id + "=";
+        lines << id + " " + words[k - 1] + "=someone who is <B> " + words[k - 1] +
+                     " </B> most of the time, with friends and at work=";
+    }
+    install.writeLines("cw/kurs.kor", {"defs18", "3=", "======Character=", ids.join(QString()), ""});
+    install.writeLines("cw/kurs.rdf", lines);
+}
+
 }  // namespace
 
 class DefFormTest : public QObject {
@@ -72,6 +91,45 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
     }
     void cleanup() { kurs.reset(); }
+
+    // The pictures of these exercises draw a bank under the pool and a panel under the
+    // definitions: every word waits on the bank, and every definition with its dash and slot,
+    // and after the check its sign, stands on the panel below, for the fullest exercise too.
+    void theWordsAndTheDefinitionsStandOnTheirPanels_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("three items") << false;
+        QTest::newRow("twelve items") << true;
+    }
+    void theWordsAndTheDefinitionsStandOnTheirPanels()
+    {
+        QFETCH(bool, full);
+        if (full) {
+            kurs.reset();
+            kurs = std::make_unique<KursTestowy>();
+            kurs->uruchom(writeFullCourse);
+            QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        }
+        TC_DefForm &f = form();
+        const int items = full ? MaksDefinicji : 3;
+        QCOMPARE(int(f.Pozycje.size()), items);
+        const QRect bank = uklad_definicji::panelPuli, panel = uklad_definicji::panelDefinicji;
+        QVERIFY(!bank.intersects(panel));
+        QVERIFY(panel.contains(f.DxRamka->geometry()));
+        for (int k = 0; k < items; ++k) {
+            QVERIFY2(bank.contains(f.lbl_[size_t(k)]->geometry()), qPrintable(f.lbl_[size_t(k)]->text()));
+            QVERIFY(panel.contains(f.podkl_[size_t(k)]->geometry()));
+            QVERIFY(panel.contains(f.mys_[size_t(k)]->geometry()));
+        }
+        checkAndRead();
+        for (int k = 0; k < items; ++k) {
+            QVERIFY(panel.contains(f.lbl_[size_t(k)]->geometry()));
+            if (f.img_[size_t(k)]->isVisible())
+                QVERIFY(panel.contains(f.img_[size_t(k)]->geometry()));
+        }
+        for (QWidget *off : {static_cast<QWidget *>(f.lbl_polecenie), static_cast<QWidget *>(f.btn_ok)})
+            QVERIFY(!off->geometry().intersects(bank) && !off->geometry().intersects(panel));
+    }
 
     void wordsAreDraggedIntoSlotsAnOccupiedSlotSendsAWordHomeAndTheCheckRevealsTheRest()
     {
