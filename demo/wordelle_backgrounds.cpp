@@ -3,6 +3,8 @@
 #include "demo/demofolder.h"
 #include "demo/style.h"
 
+#include "trainer/drills/uklad_cwiczen.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
@@ -16,13 +18,13 @@ namespace {
 
 constexpr QSize screen(800, 600);
 constexpr int backgroundCount = 18;
-// The drill writes its heading at (20, 12) on a pale band across the top, its word, question,
-// answers and comment from y = 60 to 420 between x = 90 and 710 on the pale card, and its score
+// The drill shows its section's plate on a pale band across the top, writes its word,
+// question, answers and comment from y = 60 to 420 between x = 90 and 710 on the pale card, and its score
 // at (20, 566) and the close button at (720, 556) on a pale band across the bottom; the
 // loudspeaker, microphone and "Dalej" buttons stand at y = 470 on the pattern.
 constexpr int topBand = 40;
 constexpr int bottomBand = 552;
-constexpr QRectF textCard(66, 50, 668, 388);
+constexpr QRectF textCard(uklad_cwiczen::karta);
 
 enum class Pattern { Dots, Waves, Leaves, Stripes, Bubbles, Hills };
 constexpr int patternCount = 6;

@@ -4,6 +4,7 @@
 #include "demo/style.h"
 
 #include "trainer/core/uklad_glowny.h"
+#include "trainer/drills/uklad_cwiczen.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -164,14 +165,24 @@ QImage exitQuestion()
     return image;
 }
 
-// A section's name and level on its plate, shown at the top left of the list and drill screens.
+// A section's name and level on one line of its plate, in the top band of the list and drill
+// screens.
 QImage sectionHeader(const Section &section)
 {
-    QImage image = canvas(QSize(300, 60));
+    const QSize size = uklad_cwiczen::naglowek.size();
+    QImage image = canvas(size);
     QPainter p(&image);
     prepare(p);
-    levelPlate(p, QRectF(1, 1, 298, 55), section.accent, QString::fromUtf8(section.heading),
-               QString::fromUtf8(section.level));
+    const QRectF plate(1, 1, size.width() - 2, size.height() - 4);
+    QPainterPath path;
+    path.addRoundedRect(plate, 8, 8);
+    p.fillPath(path, accentFill(section.accent, plate.top(), plate.bottom()));
+    p.strokePath(path, QPen(mix(section.accent, Qt::white, 0.45), 1.5));
+    const QRect words = plate.toRect().adjusted(12, 0, -12, 0);
+    raisedText(p, words, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(section.heading),
+               font(17, true));
+    text(p, words, Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(section.level),
+         font(11, false), QColor(236, 240, 246));
     return image;
 }
 

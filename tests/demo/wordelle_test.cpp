@@ -264,7 +264,9 @@ TEST_F(WordelleDemo, ScreenPicturesFitTheirPlaces)
     const QRect firstDrill(c::cwiczenie1, QPoint(screen.right(), c::cwiczenie2.y() - 1));
     const QRect secondDrill(c::cwiczenie2, QPoint(screen.right(), c::tlumaczenie.top() - 1));
     const QRect beforeOption(c::znacznikLewa, 0, c::opcjeLewa - c::znacznikLewa, c::opcja.height());
-    const QRect aboveList(0, 0, c::cwiczenie1.x(), c::lista.top());
+    // The section's plate stands above the list of the list screen and above the card of the
+    // drill screen.
+    const QRect aboveList(0, 0, c::cwiczenie1.x(), std::min(c::lista.top(), c::karta.top()));
 
     enum Kind { Background, Overlay, FillingOverlay };
     struct Place {
@@ -280,10 +282,10 @@ TEST_F(WordelleDemo, ScreenPicturesFitTheirPlaces)
         {"Gfx_v\\pytanie.bmp", Background, {}, QRect(QPoint(), g::pytanie)},
         {"Gfx_v\\strzalka_gora.bmp", Overlay, arrowUp, besideColumn},
         {"Gfx_v\\strzalka_dol.bmp", Overlay, arrowDown, besideColumn},
-        {"Gfx_v\\orl_v.bmp", Overlay, c::naglowek, aboveList},
-        {"Gfx_v\\orl_s.bmp", Overlay, c::naglowek, aboveList},
-        {"Gfx_v\\umb_v.bmp", Overlay, c::naglowek, aboveList},
-        {"Gfx_v\\umb_s.bmp", Overlay, c::naglowek, aboveList},
+        {"Gfx_v\\orl_v.bmp", Overlay, c::naglowek.topLeft(), aboveList},
+        {"Gfx_v\\orl_s.bmp", Overlay, c::naglowek.topLeft(), aboveList},
+        {"Gfx_v\\umb_v.bmp", Overlay, c::naglowek.topLeft(), aboveList},
+        {"Gfx_v\\umb_s.bmp", Overlay, c::naglowek.topLeft(), aboveList},
         {"Gfx_v\\wyr.bmp", Overlay, beforeOption.topLeft(), beforeOption},
         {"Gfx_v\\tlo_nagraj.bmp", FillingOverlay, panel.topLeft(), panel},
         {"but_v\\k_nagraj.bmp", Overlay, c::nagraj, recordSide},

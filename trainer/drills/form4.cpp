@@ -168,7 +168,7 @@ TForm4::TForm4(QWidget *parent)
     Image1->setGeometry(rect());
     connect(Image1, &platform::Picture::OnClick, this, &TForm4::GrajBiezacy);
     i_poz_typ = new platform::Picture(this);
-    i_poz_typ->move(naglowek);
+    i_poz_typ->move(naglowek.topLeft());
     i_poz_typ->setAutoSize(true);
     i_poz_typ->setTransparent(true);
 

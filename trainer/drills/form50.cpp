@@ -55,7 +55,7 @@ TForm50::TForm50(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
     connect(Image1, &platform::Picture::OnMouseMove, this,
             [this](Qt::MouseButtons, int, int) { lbl_tlumaczenie->clear(); });
     i_poz_typ = new platform::Picture(this);
-    i_poz_typ->move(naglowek);
+    i_poz_typ->move(naglowek.topLeft());
     i_poz_typ->setAutoSize(true);
     i_poz_typ->setTransparent(true);
 

@@ -10,7 +10,11 @@
 namespace uklad_cwiczen {
 
 // Drill screen (the backgrounds tla_v\tlo_1..18.bmp leave a pale area for the texts).
-inline constexpr QPoint naglowek{20, 12};         // i_poz_typ
+// i_poz_typ: the section's plate, in the pale band across the top of the drill and list screens
+// (40 pixels high), clear of the drill's card; its pictures have this size.
+inline constexpr QRect naglowek{20, 4, 300, 32};
+// The pale card the drill writes its word, question, answers and comment on.
+inline constexpr QRect karta{66, 50, 668, 388};
 inline constexpr QRect slowko{90, 60, 620, 40};   // L_Slowko
 inline constexpr QRect ramka{90, 105, 620, 110};  // dxramka; its top is set per question
 inline constexpr int ramkaMaks = 200;       // the box takes the sentence's lines, up to this height
