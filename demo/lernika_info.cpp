@@ -19,6 +19,7 @@
 #include "course/exercises/typing/dialogi/dialog.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
+#include "course/exercises/typing/zdania/zdania.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdania.h"
 #include "course/exercises/vocabulary/memory/memory.h"
 #include "course/exercises/vocabulary/wisielec/wisielec.h"
@@ -734,10 +735,18 @@ void writeExerciseScreens(DemoFolder &out)
         }
         if (const QString type = exercise.id.mid(4, 2); type == u"12" || type == u"13") {
             // The sentence, its words and the bin stand on one panel.
-            writePanelPicture(out, exercise,
-                              type == u"12" ? QStringLiteral("Dictation")
-                                            : QStringLiteral("Word order"),
-                              QRect(20, 100, 725, 437));
+            Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false,
+                        false};
+            QImage image = exerciseScreen(type == u"12" ? QStringLiteral("Dictation")
+                                                        : QStringLiteral("Word order"),
+                                          &theme);
+            QPainter p(&image);
+            prepare(p);
+            card(p, QRectF(uklad_zdan_budowanych::panel).adjusted(0.5, 0.5, -0.5, -0.5), 8,
+                 Qt::white, rule);
+            p.end();
+            out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
+                           image.convertToFormat(QImage::Format_RGB888));
             continue;
         }
         if (exercise.id.mid(4, 2) == u"52") {

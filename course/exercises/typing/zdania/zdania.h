@@ -24,6 +24,9 @@ inline constexpr QRect wiersz{20, 140, 760, 110};  // pb_tresc
 inline constexpr QRect kosz{20, 300, 760, 90};     // pb_kosz
 inline constexpr QRect odpowiedz{20, 410, 760, 30}, tlumaczenie{20, 444, 760, 30};
 inline constexpr QRect nastepne{600, 490, 180, 30};  // btn_next
+// The panel the exercise pictures draw under all of them, between the instruction and the
+// comment line.
+inline constexpr QRect panel{10, 94, 780, 432};
 }  // namespace uklad_zdan_budowanych
 
 struct _ZdaniaWp {

@@ -1,8 +1,10 @@
+#include "course/exercises/frame/uklad_ramki.h"
 #include "course/exercises/typing/zdania/zdaniaform.h"
 #include "course/hub/hub.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/random.h"
+#include "common/widgets/mlabel.h"
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/course_install.h"
@@ -178,6 +180,41 @@ private Q_SLOTS:
         // The wrong one comes back.
         okno::klikNa(f.btn_next);
         QCOMPARE(current(), first);
+    }
+
+    // The exercise pictures draw one panel under the sentence, its words, the bin and, after the
+    // check, the answer and "Dalej": in both variants everything shown stands on it, and the
+    // instruction above and the comment line below stay off it.
+    void everythingShownStandsOnThePanel_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("dictation") << 12;
+        QTest::newRow("word order") << 13;
+    }
+    void everythingShownStandsOnThePanel()
+    {
+        QFETCH(int, type);
+        start(type, "Z1=");
+        TZdaniaForm &f = form();
+        const QRect panel = uklad_zdan_budowanych::panel;
+        const auto onPanel = [&] {
+            for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (!w->isVisible() || w == f.img_tlo || w == f.lbl_polecenie || w == f.Image1 ||
+                    w == f.lbl_komentarz || w->y() >= uklad_ramki::nawigacja.top() - 20 ||
+                    w == f.MLabel1)
+                    continue;
+                if (!panel.contains(w->geometry()))
+                    return w->objectName();
+            }
+            return QString();
+        };
+        QCOMPARE(onPanel(), QString());
+        okno::klawisz(&f, Qt::Key_Return);
+        QVERIFY(f.btn_next->isVisible() && f.lbl_odp->isVisible());
+        QCOMPARE(onPanel(), QString());
+        QVERIFY(f.lbl_komentarz->isVisible());
+        QVERIFY(!f.lbl_komentarz->geometry().intersects(panel));
+        QVERIFY(!f.lbl_polecenie->geometry().intersects(panel));
     }
 };
 
