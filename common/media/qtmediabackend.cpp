@@ -6,9 +6,10 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QAudioSource>
-#include <QBuffer>
+#include <QIODevice>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QMutex>
 #include <QObject>
 #include <QPainter>
 #include <QUrl>
@@ -166,13 +167,47 @@ QAudioFormat recordingFormat(const QAudioDevice &device)
     return format;
 }
 
+// Where the audio input writes: keeps the sound and when each piece of it came.
+class CaptureSink final : public QIODevice {
+public:
+    CaptureSink() { open(QIODevice::WriteOnly); }
+
+    QByteArray samples() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_samples;
+    }
+    QList<AudioCapture::Delivery> deliveries() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_deliveries;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (size <= 0)
+            return 0;
+        const auto now = std::chrono::steady_clock::now();
+        const QMutexLocker lock(&m_mutex);
+        m_samples.append(data, size);
+        m_deliveries.append({now, m_samples.size()});
+        return size;
+    }
+
+private:
+    mutable QMutex m_mutex;  // the audio input may write from a thread of its own
+    QByteArray m_samples;
+    QList<AudioCapture::Delivery> m_deliveries;
+};
+
 class QtCapture final : public AudioCapture {
 public:
     explicit QtCapture(const QAudioDevice &device)
         : m_format(recordingFormat(device)), m_source(device, m_format)
     {
-        m_buffer.open(QIODevice::WriteOnly);
-        m_source.start(&m_buffer);
+        m_source.start(&m_sink);
     }
     ~QtCapture() override { m_source.stop(); }
 
@@ -193,13 +228,14 @@ public:
         return Error::None;
     }
     void stop() override { m_source.stop(); }
-    QByteArray samples() const override { return m_buffer.data(); }
+    QByteArray samples() const override { return m_sink.samples(); }
+    QList<Delivery> deliveries() const override { return m_sink.deliveries(); }
     int sampleRate() const override { return m_format.sampleRate(); }
     int channelCount() const override { return m_format.channelCount(); }
 
 private:
     QAudioFormat m_format;
-    QBuffer m_buffer;  // before the source, which writes into it until it goes
+    CaptureSink m_sink;  // before the source, which writes into it until it goes
     QAudioSource m_source;
 };
 

@@ -9,9 +9,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QtPlugin>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -64,16 +66,26 @@ public:
 };
 
 // A recording from the microphone, running from the moment it is made until stop(); the sound
-// is kept in memory as 16-bit samples.
+// is kept in memory as 16-bit samples, as the device delivers it. A device delivers in pieces and
+// late: its first piece may hold sound from before the capture was made (what it had buffered),
+// or come only after a while, and the last sound is still on its way when stop() is called. The
+// time each piece came tells which samples belong to which moment.
 class AudioCapture {
 public:
     enum class Error { None, Open, IO, Underrun, Fatal };
+    // One piece from the device: when it came, and how many bytes had come by then in all.
+    struct Delivery {
+        std::chrono::steady_clock::time_point at;
+        qint64 bytes;
+    };
 
     virtual ~AudioCapture() = default;
     virtual Error error() const = 0;
     virtual void stop() = 0;
     // The samples recorded so far, interleaved 16-bit in the machine's byte order.
     virtual QByteArray samples() const = 0;
+    // Every piece so far, in the order they came (the last one ends samples()).
+    virtual QList<Delivery> deliveries() const = 0;
     virtual int sampleRate() const = 0;
     virtual int channelCount() const = 0;
 };

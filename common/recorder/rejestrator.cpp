@@ -4,13 +4,45 @@
 #include "common/platform/mediabackend.h"
 #include "common/platform/mediasystem.h"
 #include "common/platform/messages.h"
+#include "common/platform/wait.h"
 #include "common/platform/wave.h"
+#include "common/recorder/wycinek.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 using platform::AudioCapture;
+using Zegar = std::chrono::steady_clock;
+
+// How long a stop waits at most for the last sound still on its way from the device.
+constexpr int NajdluzszeDogrywanieMs = 400;
+
+qint64 nsOd(Zegar::time_point poczatek, Zegar::time_point chwila)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(chwila - poczatek).count();
+}
+
+// The pieces the device delivered, timed from the start of the recording and counted in frames.
+QList<Dostawa> dostawy(const AudioCapture &zrodlo, Zegar::time_point poczatek)
+{
+    const qint64 ramka = 2 * qint64(std::max(zrodlo.channelCount(), 1));
+    QList<Dostawa> wynik;
+    const QList<AudioCapture::Delivery> dostawyZrodla = zrodlo.deliveries();
+    wynik.reserve(dostawyZrodla.size());
+    for (const AudioCapture::Delivery &d : dostawyZrodla)
+        wynik.append({nsOd(poczatek, d.at), d.bytes / ramka});
+    return wynik;
+}
+
+bool bladZrodla(AudioCapture::Error blad)
+{
+    return blad != AudioCapture::Error::None && blad != AudioCapture::Error::Underrun;
+}
 
 QString opisBleduZrodla(AudioCapture::Error blad)
 {
@@ -61,6 +93,8 @@ void RejestratorGlosu::RozpocznijNagrywanie()
 {
     if (m_nagrywa && m_wariant.bezPonownegoStartu)
         return;
+    // The recording runs from this moment; the device's sound is lined up with it when it stops.
+    m_poczatek = Zegar::now();
     zamknij();
     m_nagrywa = true;
     m_blad.clear();
@@ -87,29 +121,59 @@ void RejestratorGlosu::Przerwij()
     zamknij();
 }
 
+void RejestratorGlosu::dogrywaj(qint64 koniecNs)
+{
+    // A screen closed by a timer meanwhile throws the recording away (Przerwij).
+    const auto doszlo = [&] {
+        return !m_zrodlo || bladZrodla(m_zrodlo->error()) ||
+               DostarczonoDo(dostawy(*m_zrodlo, m_poczatek), m_zrodlo->sampleRate(), koniecNs);
+    };
+    if (doszlo())
+        return;
+    QEventLoop petla;
+    QTimer sprawdz;
+    connect(&sprawdz, &QTimer::timeout, &petla, [&] {
+        if (doszlo() ||
+            nsOd(m_poczatek, Zegar::now()) - koniecNs >= NajdluzszeDogrywanieMs * 1000000LL)
+            petla.quit();
+    });
+    sprawdz.start(5);
+    platform::execBlockingInput(petla);
+}
+
 RejestratorGlosu::Zapis RejestratorGlosu::ZatrzymajIZapisz(const QString &nazwa)
 {
     if (!m_nagrywa)
         return Zapis::NieNagrywa;
     m_nagrywa = false;
+    // The recording ends here; what follows only waits for sound the device still has to deliver.
+    const qint64 koniec = nsOd(m_poczatek, Zegar::now());
     if (m_zwolnijUrzadzenie)
         m_zwolnijUrzadzenie();
     if (!m_zrodlo)
         return Zapis::Blad;  // the start failed; its error is kept
-    const AudioCapture::Error bladZrodla = m_zrodlo->error();
+    dogrywaj(koniec);
+    if (!m_zrodlo)
+        return Zapis::NieNagrywa;  // thrown away while it waited
+    const AudioCapture::Error stanZrodla = m_zrodlo->error();
     m_zrodlo->stop();
     const QByteArray dane = m_zrodlo->samples();
+    const QList<Dostawa> doszlo = dostawy(*m_zrodlo, m_poczatek);
     const int czestotliwosc = m_zrodlo->sampleRate();
-    const int kanaly = m_zrodlo->channelCount();
+    const int kanaly = std::max(m_zrodlo->channelCount(), 1);
     zamknij();
-    if (bladZrodla != AudioCapture::Error::None && bladZrodla != AudioCapture::Error::Underrun) {
-        blad(opisBleduZrodla(bladZrodla), "Record");
+    if (bladZrodla(stanZrodla)) {
+        blad(opisBleduZrodla(stanZrodla), "Record");
         return Zapis::Blad;
     }
-    if (dane.size() < 2 * kanaly)
+    WycinekNagrania wycinek = WytnijNagranie(doszlo, czestotliwosc, koniec);
+    wycinek.ile = std::min(wycinek.ile, dane.size() / (2 * kanaly) - wycinek.od);
+    if (wycinek.ile <= 0)
         return Zapis::Pusty;
-    QList<qint16> probki(dane.size() / 2);
-    std::memcpy(probki.data(), dane.constData(), size_t(probki.size()) * 2);
+    // Silence where the device had no sound yet, then the sound of the time it ran.
+    QList<qint16> probki(qsizetype((wycinek.cisza + wycinek.ile) * kanaly), 0);
+    std::memcpy(probki.data() + wycinek.cisza * kanaly, dane.constData() + wycinek.od * kanaly * 2,
+                size_t(wycinek.ile * kanaly * 2));
     QString bladZapisu;
     if (!platform::writeFileLocked(nazwa + QStringLiteral(".Wav"),
                                    platform::waveFile(probki, czestotliwosc, kanaly),

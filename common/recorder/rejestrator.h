@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -40,10 +41,12 @@ public:
         Zapisano,  // the file was written
         Pusty,     // released before any sound came: nothing to write, no file
         Blad,      // the device or the write failed (OstatniBlad tells why); no file
-        NieNagrywa,
+        NieNagrywa,  // not recording, or the recording was thrown away while the stop waited
     };
     // Stops and saves the recording to nazwa + ".Wav" (a real path without the extension); only
-    // while recording.
+    // while recording. The file holds the sound from the start to this call, however early or
+    // late the device delivers it: the call waits the moment the device takes to deliver its last
+    // sound (input dropped meanwhile).
     Zapis ZatrzymajIZapisz(const QString &nazwa);
     // Stops a running recording and throws it away (the screen closed while a button was held).
     void Przerwij();
@@ -51,10 +54,14 @@ public:
 private:
     void blad(const QString &tekst, const char *krok);
     void zamknij();
+    // Waits until the device has delivered the sound up to koniecNs after the start, or fails,
+    // or takes too long.
+    void dogrywaj(qint64 koniecNs);
 
     Wariant m_wariant;
     std::function<void()> m_zwolnijUrzadzenie;
     std::unique_ptr<platform::AudioCapture> m_zrodlo;
     bool m_nagrywa = false;
+    std::chrono::steady_clock::time_point m_poczatek;  // when the recording began
     QString m_blad;
 };

@@ -710,8 +710,9 @@ void TDialogi_Form::Nag_MouseUp(int n)
 {
     if (!Rejestrator.Nagrywa() || n < 1 || n > Linie.size())
         return;
-    const bool zachowane = ZachowajNagranie(Rejestrator, nagranieLinii(n), NajkrotszeNagranie);
+    // The button is off as the recording stops, before its length is told.
     Nag_[size_t(n - 1)]->setPicture(img_0.toImage());
+    const bool zachowane = ZachowajNagranie(Rejestrator, nagranieLinii(n), NajkrotszeNagranie);
     if (!zachowane)
         return;
     LiniaDialogu &linia = Linie[n - 1];

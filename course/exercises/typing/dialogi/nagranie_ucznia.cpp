@@ -13,6 +13,8 @@ bool ZachowajNagranie(RejestratorGlosu &rejestrator, const QString &sciezka, int
     // The new recording replaces the earlier one only once it is long enough.
     const QString nowe = sciezka + QStringLiteral("_nowe");
     const RejestratorGlosu::Zapis zapis = rejestrator.ZatrzymajIZapisz(nowe);
+    if (zapis == RejestratorGlosu::Zapis::NieNagrywa)
+        return false;  // thrown away meanwhile: the screen closed
     if (zapis == RejestratorGlosu::Zapis::Blad) {
         platform::Komunikat(QStringLiteral("Nagrywanie nie powiodło się: ") +
                             rejestrator.OstatniBlad());

@@ -157,10 +157,11 @@ void TZdaniaNagrywanieForm::nag_MouseUp(int n)
         return;
     // The last words are still on their way from the microphone.
     Czekaj(Dogrywanie);
+    // The microphone is off as the recording stops, before its length is told.
+    nag_[size_t(n - 1)]->setPicture(img_mikrofon.toImage());
     const bool zachowane = ZachowajNagranie(Rejestrator, nagranieZdania(n),
                                             NajkrotszeNagranieZdania + Dogrywanie);
     Nagrywanie = false;
-    nag_[size_t(n - 1)]->setPicture(img_mikrofon.toImage());
     if (zachowane)
         Zdania[n - 1].wlasne = nagranieZdania(n) + QStringLiteral(".Wav");
 }
