@@ -2,9 +2,11 @@
 
 #include "common/platform/mediaplayer.h"
 
+#include "tests/support/held_recording.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -27,21 +29,31 @@ private Q_SLOTS:
             QSKIP("no sound server: run the tests through ./run test");
         TempInstall install;
         int released = 0;
-        RejestratorGlosu recorder({}, [&] { ++released; });
+        // Closing the player takes its time; the recording has ended before.
+        RejestratorGlosu recorder({}, [&] {
+            ++released;
+            QTest::qWait(500);
+        });
+        QElapsedTimer clock;
+        clock.start();
         recorder.RozpocznijNagrywanie();
+        const double started = double(clock.nsecsElapsed()) / 1e6;
         QVERIFY(recorder.Nagrywa());
         QVERIFY2(recorder.OstatniBlad().isEmpty(), qPrintable(recorder.OstatniBlad()));
         QTest::qWait(1000);
-        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "save_3"), RejestratorGlosu::Zapis::Zapisano);
+        const double stopped = double(clock.nsecsElapsed()) / 1e6;
+        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "save_3"),
+                 RejestratorGlosu::Zapis::Zapisano);
         QVERIFY(!recorder.Nagrywa());
         QCOMPARE(released, 1);  // the player was closed before the save
 
-        platform::MediaPlayer player;
-        QVERIFY(player.open(install.path() + "save_3.Wav"));
-        QVERIFY2(player.length() >= 700 && player.length() <= 1500,
-                 qPrintable(QString::number(player.length())));
+        QString measured;
+        QVERIFY2(trwaJakPrzytrzymanie(dlugoscNagraniaMs(install.path() + "save_3.Wav"),
+                                      {stopped - started, stopped}, 0, &measured),
+                 qPrintable(measured));
         // A second stop has nothing to save.
-        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "again"), RejestratorGlosu::Zapis::NieNagrywa);
+        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "again"),
+                 RejestratorGlosu::Zapis::NieNagrywa);
         QVERIFY(!QFile::exists(install.path() + "again.Wav"));
     }
 
@@ -55,7 +67,8 @@ private Q_SLOTS:
         QTest::qWait(300);
         recorder.Przerwij();
         QVERIFY(!recorder.Nagrywa());
-        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "save_1"), RejestratorGlosu::Zapis::NieNagrywa);
+        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "save_1"),
+                 RejestratorGlosu::Zapis::NieNagrywa);
         QVERIFY(!QFile::exists(install.path() + "save_1.Wav"));
     }
 
@@ -70,7 +83,8 @@ private Q_SLOTS:
         QTest::qWait(400);
         recorder.RozpocznijNagrywanie();  // still the first recording
         QTest::qWait(400);
-        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "tmp1"), RejestratorGlosu::Zapis::Zapisano);
+        QCOMPARE(recorder.ZatrzymajIZapisz(install.path() + "tmp1"),
+                 RejestratorGlosu::Zapis::Zapisano);
         platform::MediaPlayer player;
         QVERIFY(player.open(install.path() + "tmp1.Wav"));
         QVERIFY2(player.length() >= 600, qPrintable(QString::number(player.length())));

@@ -19,6 +19,7 @@
 #include "common/widgets/mlabel.h"
 #include "common/widgets/transparentbutton.h"
 
+#include "tests/support/held_recording.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 #include "tests/support/trainer_install.h"
@@ -413,14 +414,17 @@ private Q_SLOTS:
         install->writeLines("ini.ini", {"1", "0"});
         install->writeLines("gt_s.txt", {"1=0=Słowa=x=y="});
         install->writeLines("ss.t", {"œ=oe"}, CodePage::Windows1252);
-        const std::pair<QString, QString> words[] = {
-            {"le café", "kawa"}, {"la fenêtre", "okno"}, {"Ça va", "w porządku"}, {"la sœur", "siostra"}};
+        const std::pair<QString, QString> words[] = {{"le café", "kawa"},
+                                                     {"la fenêtre", "okno"},
+                                                     {"Ça va", "w porządku"},
+                                                     {"la sœur", "siostra"}};
         QByteArray base;
         int id = 0;
         for (const auto &[french, polish] : words)
             base += QString("01 0%1 11 ").arg(++id, 5, 10, QChar(u'0')).toLatin1() +
                     platform::encode(QString(french + " ="), CodePage::Windows1252) +
-                    platform::encode(QString(polish + "=======n=1="), CodePage::Windows1250) + "\r\n";
+                    platform::encode(QString(polish + "=======n=1="), CodePage::Windows1250) +
+                    "\r\n";
         install->writeBytes("zdf_bru30.txt", base);
         QVERIFY(UtworzEkranyTrenera(install->path()));
         QCOMPARE(Trener().Jezyk, 3);
@@ -527,11 +531,64 @@ private Q_SLOTS:
         // Held past the limit: the timer ends the recording, the release does nothing more.
         QTest::mousePress(d.K_Nagraj, Qt::LeftButton, {}, centre);
         QTest::qWait(600);  // well over the 200 ms kept, even on a busy machine
-        d.Timer1Timer();  // the 15 seconds are over
+        d.Timer1Timer();    // the 15 seconds are over
         QVERIFY(!d.Rejestrator.Nagrywa());
         QVERIFY(!d.Timer1->isActive());
         QTest::mouseRelease(d.K_Nagraj, Qt::LeftButton, {}, centre);
         QCOMPARE(boxes.size(), 1);  // what was recorded is kept and played back
+        d.reject();
+        QVERIFY(messages->texts().isEmpty());
+    }
+
+    // The file holds the time the record image was held, and plays back at once; a tap gets the
+    // message instead.
+    void theRecordingLastsAsLongAsTheImageIsHeld_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("a tap") << 100;
+        QTest::newRow("0.3 s") << 300;
+        QTest::newRow("1 s") << 1000;
+        QTest::newRow("2.5 s") << 2500;
+    }
+    void theRecordingLastsAsLongAsTheImageIsHeld()
+    {
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            QSKIP("no sound server: run the tests through ./run test");
+        QFETCH(int, ms);
+        openList(101, "orl_v");
+        startDrill(WpisywanieTlumaczenia);
+        TForm4 &d = drill();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        okno::klikNa(d.TransparentButton2);
+        QVERIFY(d.K_Nagraj->isVisible());
+        QStringList boxes;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (TForm20 *box = EkranyTrenera().Form20; box->isVisible()) {
+                boxes << box->Label1->text();
+                box->accept();
+            }
+        });
+        answer.start(10);
+        QStringList played;
+        connect(&EkranyTrenera().Form5->MediaPlayer1, &platform::MediaPlayer::playbackStarted,
+                &answer, [&](const QString &path) { played << path.section('/', -1); });
+
+        const Przytrzymanie held = przytrzymaj(d.K_Nagraj, ms);
+        const QString saved = install->path() + "tmp1.Wav";
+        if (ms < 200) {
+            QCOMPARE(boxes, QStringList{"W trakcie nagrywania trzymaj cały czas wciśnięty lewy "
+                                        "przycisk myszki!"});
+            QVERIFY(d.K_Play_Nagrane->isHidden());
+            QVERIFY(played.isEmpty());
+        } else {
+            QString measured;
+            QVERIFY2(trwaJakPrzytrzymanie(dlugoscNagraniaMs(saved), held, 0, &measured),
+                     qPrintable(measured));
+            QVERIFY(boxes.isEmpty());
+            QVERIFY(d.K_Play_Nagrane->isVisible());
+            QCOMPARE(played.value(0), QStringLiteral("tmp1.Wav"));
+        }
         d.reject();
         QVERIFY(messages->texts().isEmpty());
     }

@@ -11,6 +11,7 @@
 
 #include "tests/support/course_install.h"
 #include "tests/support/exercise_screen.h"
+#include "tests/support/held_recording.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,8 +47,7 @@ std::function<void(TempInstall &)> course(int type)
                             "D002=d2=2=Mark=I <had> a cold.=Byłem przeziębiony.=0=",
                             "D003=d3=1=Kate=Are you <better>, now?=Lepiej ci?=0=",
                             "D004=d4=2=Mark=Yes, thanks.=Tak, dzięki.=0=",
-                            "D005=d5=1=Kate=Good.=Dobrze.=0=",
-                            "D006=d6=2=Mark=Bye.=Pa.=0="});
+                            "D005=d5=1=Kate=Good.=Dobrze.=0=", "D006=d6=2=Mark=Bye.=Pa.=0="});
         for (int n = 1; n <= 6; ++n)
             install.writeBytes(QString("on_cd/Dialogi_wav/d%1.wav").arg(n), testTone(250));
     };
@@ -126,8 +126,8 @@ private Q_SLOTS:
         QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
         QTRY_VERIFY_WITH_TIMEOUT(sequenceEnded(), 30000);
         QCOMPARE(played.pliki, (QStringList{"d1.wav", "d3.wav", "d5.wav"}));
-        const int pauses = 75 * int(QString("I had a cold.").size() + QString("Yes, thanks.").size() +
-                                    QString("Bye.").size());
+        const int pauses = 75 * int(QString("I had a cold.").size() +
+                                    QString("Yes, thanks.").size() + QString("Bye.").size());
         QVERIFY2(clock.elapsed() >= pauses, qPrintable(QString::number(clock.elapsed())));
     }
 
@@ -237,6 +237,46 @@ private Q_SLOTS:
         QVERIFY(!f.Rejestrator.Nagrywa());
     }
 
+    // The file holds the time the Record button was held; a tap is refused, and the line keeps
+    // its narrator.
+    void aLineIsRecordedForAsLongAsItsButtonIsHeld_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("a tap") << 100;
+        QTest::newRow("0.35 s") << 350;
+        QTest::newRow("1 s") << 1000;
+        QTest::newRow("2.5 s") << 2500;
+    }
+    void aLineIsRecordedForAsLongAsItsButtonIsHeld()
+    {
+        if (!soundServerRunning())
+            QSKIP("no sound server: run the tests through ./run test");
+        QFETCH(int, ms);
+        start(21);
+        TDialogi_Form &f = form();
+        OdpowiedziOkien windows;
+        const Przytrzymanie held = przytrzymaj(f.Nag_[1], ms);
+        QCOMPARE(f.Nag_[1]->picture(), f.img_0.toImage());
+        const QString saved = kurs->install->path() + "save_2.Wav";
+        OdtwarzanePliki played;
+        if (ms < NajkrotszeNagranie) {
+            QTRY_COMPARE(windows.widziane,
+                         QStringList{"info: Keep pressing the left mouse button while recording!"});
+            QVERIFY(!QFile::exists(saved));
+            QCOMPARE(f.Linie[1].status, 1);
+            okno::klik(&f, linePoint(2));
+            QCOMPARE(played.pliki, QStringList{"d2.wav"});
+            return;
+        }
+        QString measured;
+        QVERIFY2(trwaJakPrzytrzymanie(dlugoscNagraniaMs(saved), held, 0, &measured),
+                 qPrintable(measured));
+        QVERIFY(windows.widziane.isEmpty());
+        QCOMPARE(f.Linie[1].status, 2);
+        okno::klik(&f, linePoint(2));
+        QCOMPARE(played.pliki, QStringList{"save_2.Wav"});
+    }
+
     void promptModeShowsOneLineInPolishAndNextChoosesAnother()
     {
         start(22);
@@ -275,7 +315,8 @@ private Q_SLOTS:
         okno::klik(&f, linePoint(first));
         QCOMPARE(f.Dobre, 1);
         QVERIFY(!f.Linie[first - 1].wybrana);
-        QTRY_VERIFY(Ekrany().Form5->MediaPlayer1.fileName().endsWith(QString("d%1.wav").arg(second)));
+        QTRY_VERIFY(
+            Ekrany().Form5->MediaPlayer1.fileName().endsWith(QString("d%1.wav").arg(second)));
         okno::klik(&f, linePoint(second));
         QCOMPARE(f.Dobre, 2);
         QVERIFY(f.btn_nastepne->isVisible());

@@ -5,6 +5,7 @@
 
 #include "tests/support/course_install.h"
 #include "tests/support/exercise_screen.h"
+#include "tests/support/held_recording.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,8 +27,8 @@ void writeCourse(TempInstall &install)
     writeNaviPictures(install);
     install.writeBytes("Gfx/tla/dial_tlo.bmp", testPicture({800, 600}, QColor(230, 230, 210)));
     install.writeLines("cw/kurs.pol", {"1=53=Record the sentences.=Nagraj zdania.="});
-    install.writeLines("cw/kurs.kor",
-                       {"zdan53", "1=0=0=0=0=4=", "======About me=", "ZN001=ZN002=ZN003=ZN004=", ""});
+    install.writeLines("cw/kurs.kor", {"zdan53", "1=0=0=0=0=4=", "======About me=",
+                                       "ZN001=ZN002=ZN003=ZN004=", ""});
     install.writeLines("cw/kurs.uni", {"***", "Speaking ORL", "zdan53="});
     install.writeLines("cw/kurs.zdn", {"ZN001 m1=My name is Kasia.=", "ZN002 m2=I'm seventeen.=",
                                        "ZN003 m3=I like music.=", "ZN004 m4=I live in Poznań.="});
@@ -121,6 +122,40 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(kurs->install->path() + "save_2_nowe.Wav"));
     }
 
+    // The file holds the time the microphone was held and the 300 ms the screen goes on
+    // recording after the release; a tap is refused.
+    void aSentenceIsRecordedForAsLongAsTheMicrophoneIsHeld_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("a tap") << 100;
+        QTest::newRow("0.35 s") << 350;
+        QTest::newRow("1 s") << 1000;
+        QTest::newRow("2.5 s") << 2500;
+    }
+    void aSentenceIsRecordedForAsLongAsTheMicrophoneIsHeld()
+    {
+        if (!soundServerRunning())
+            QSKIP("no sound server: run the tests through ./run test");
+        QFETCH(int, ms);
+        TZdaniaNagrywanieForm &f = form();
+        OdpowiedziOkien windows;
+        const Przytrzymanie held = przytrzymaj(f.nag_[2], ms);
+        QCOMPARE(f.nag_[2]->picture(), f.img_mikrofon.toImage());
+        const QString saved = kurs->install->path() + "save_3.Wav";
+        if (ms < 300) {
+            QTRY_COMPARE(windows.widziane,
+                         QStringList{"info: Keep pressing the left mouse button while recording!"});
+            QVERIFY(!QFile::exists(saved));
+            QVERIFY(f.Zdania[2].wlasne.isEmpty());
+            return;
+        }
+        QString measured;
+        QVERIFY2(trwaJakPrzytrzymanie(dlugoscNagraniaMs(saved), held, 300, &measured),
+                 qPrintable(measured));
+        QVERIFY(windows.widziane.isEmpty());
+        QCOMPARE(f.Zdania[2].wlasne, saved);
+    }
+
     void withoutARecordingOnlyTheModelPlaysAndAMissingOneIsNamed()
     {
         TZdaniaNagrywanieForm &f = form();
@@ -128,8 +163,9 @@ private Q_SLOTS:
         QVERIFY(player().fileName().endsWith("Sample/m1.wav"));
         ZatrzymajOdtwarzanie();
         okno::klikNa(f.play_[2]);
-        QCOMPARE(kurs->messages->texts(),
-                 QStringList{"Nie znaleziono pliku: " + kurs->install->path() + "on_cd/Sample/m3.wav"});
+        QCOMPARE(
+            kurs->messages->texts(),
+            QStringList{"Nie znaleziono pliku: " + kurs->install->path() + "on_cd/Sample/m3.wav"});
     }
 };
 
