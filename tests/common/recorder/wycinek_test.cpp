@@ -53,7 +53,8 @@ TEST(Wycinek, TheFileHoldsTheTimeFromTheStartToTheEndHoweverTheDeviceDelivers)
         EXPECT_EQ(w.cisza, p.oczekiwany.cisza);
         EXPECT_EQ(w.od, p.oczekiwany.od);
         EXPECT_EQ(w.ile, p.oczekiwany.ile);
-        if (p.doszlo)
+        if (p.doszlo) {
             EXPECT_EQ(w.cisza + w.ile, p.koniecMs * Czestotliwosc / 1000);
+        }
     }
 }
