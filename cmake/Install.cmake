@@ -64,7 +64,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Sound goes through GStreamer; the plug-ins are loaded at run time, so no library names them.
+# Sound goes through GStreamer, whose plug-ins are loaded at run time, so no library names them:
+# playing a recording needs base and good (wave files, the sound server), the films MPEG parts
+# of bad and ugly. The screens are laid out for the metrics of the Liberation and DejaVu fonts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-pulseaudio")
+    "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly | gstreamer1.0-libav")
 include(CPack)

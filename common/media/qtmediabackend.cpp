@@ -17,6 +17,8 @@
 #include <QVideoSink>
 #include <QWidget>
 
+#include <gst/gst.h>
+
 namespace {
 
 using platform::AudioCapture;
@@ -239,6 +241,68 @@ private:
     QAudioSource m_source;
 };
 
+// What Qt's GStreamer player is built of, and what it needs to play a wave file: without them it
+// fails while it is being built (a crash, not an error), so their absence is found before. The
+// parts and the Debian packages that bring them.
+struct GStreamerPart {
+    const char *name;
+    bool typeFinder;  // a type finder rather than an element
+    const char *package;
+};
+constexpr GStreamerPart gstreamerParts[] = {
+    {"queue", false, "libgstreamer1.0-0"},
+    {"tee", false, "libgstreamer1.0-0"},
+    {"input-selector", false, "libgstreamer1.0-0"},
+    {"identity", false, "libgstreamer1.0-0"},
+    {"uridecodebin", false, "gstreamer1.0-plugins-base"},
+    {"decodebin", false, "gstreamer1.0-plugins-base"},
+    {"audioconvert", false, "gstreamer1.0-plugins-base"},
+    {"audioresample", false, "gstreamer1.0-plugins-base"},
+    {"volume", false, "gstreamer1.0-plugins-base"},
+    {"videoconvert", false, "gstreamer1.0-plugins-base"},
+    {"videoscale", false, "gstreamer1.0-plugins-base"},
+    {"audio/x-wav", true, "gstreamer1.0-plugins-base"},
+    {"wavparse", false, "gstreamer1.0-plugins-good"},
+    {"autoaudiosink", false, "gstreamer1.0-plugins-good"},
+};
+
+// Why the player cannot be built on this machine, for the learner: the missing parts and the
+// packages to install; empty when nothing is missing. Another media backend chosen through
+// QT_MEDIA_BACKEND needs none of it.
+QString missingGStreamerParts()
+{
+    const QByteArray chosen = qgetenv("QT_MEDIA_BACKEND");
+    if (!chosen.isEmpty() && chosen != "gstreamer")
+        return {};
+    GError *error = nullptr;
+    if (!gst_init_check(nullptr, nullptr, &error)) {
+        const QString text = QStringLiteral("nie można uruchomić GStreamera: ") +
+                             QString::fromUtf8(error ? error->message : "?");
+        g_clear_error(&error);
+        return text;
+    }
+    QStringList missing;
+    QStringList packages;
+    GstRegistry *registry = gst_registry_get();
+    for (const GStreamerPart &part : gstreamerParts) {
+        GstPluginFeature *feature = gst_registry_lookup_feature(registry, part.name);
+        const bool found =
+            feature && (part.typeFinder ? GST_IS_TYPE_FIND_FACTORY(feature)
+                                        : GST_IS_ELEMENT_FACTORY(feature));
+        if (feature)
+            gst_object_unref(feature);
+        if (found)
+            continue;
+        missing << QString::fromLatin1(part.name);
+        if (!packages.contains(QLatin1String(part.package)))
+            packages << QString::fromLatin1(part.package);
+    }
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("Brak części GStreamera: %1 (pakiety: %2).")
+        .arg(missing.join(QStringLiteral(", ")), packages.join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 class QtMediaBackend : public QObject, public platform::MediaBackend {
@@ -247,10 +311,13 @@ class QtMediaBackend : public QObject, public platform::MediaBackend {
     Q_INTERFACES(platform::MediaBackend)
 
 public:
-    void prepare() override
+    QString prepare() override
     {
+        if (QString missing = missingGStreamerParts(); !missing.isEmpty())
+            return missing;
         // Asking for the default output loads the backend and looks at the audio devices.
         QMediaDevices::defaultAudioOutput();
+        return {};
     }
 
     std::unique_ptr<MediaPlayback> createPlayback(bool withSound) override

@@ -95,7 +95,10 @@ public:
     virtual ~MediaBackend() = default;
 
     // Loads the media framework and looks at the machine's audio devices (it takes a moment).
-    virtual void prepare() = 0;
+    // Returns why nothing can be played (the framework lacks parts the players are built of),
+    // in the learner's words; empty when the backend is ready. A backend that is not ready is
+    // asked for nothing more.
+    virtual QString prepare() = 0;
     // A player; withSound off makes it silent (an animation beside the course's own sound).
     virtual std::unique_ptr<MediaPlayback> createPlayback(bool withSound) = 0;
     virtual QWidget *createVideoWidget(QWidget *parent) = 0;
@@ -106,5 +109,5 @@ public:
 
 }  // namespace platform
 
-#define ORL_MEDIA_BACKEND_IID "example.lernika.MediaBackend/1"
+#define ORL_MEDIA_BACKEND_IID "example.lernika.MediaBackend/2"
 Q_DECLARE_INTERFACE(platform::MediaBackend, ORL_MEDIA_BACKEND_IID)

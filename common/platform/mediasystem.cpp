@@ -80,7 +80,10 @@ void prepareMediaSystem()
                                : loader.errorString();
         }
         if (system.backend)
-            system.backend->prepare();
+            if (const QString missing = system.backend->prepare(); !missing.isEmpty()) {
+                system.error = missing;
+                system.backend = nullptr;
+            }
     }
     if (!system.backend)
         Komunikat(QStringLiteral("Dźwięk, filmy i nagrywanie są niedostępne: nie można wczytać "

@@ -11,15 +11,16 @@ class MediaBackend;
 // names), which brings the media libraries in, and has it look at every audio device of the
 // machine. Later calls return at once. The set-up takes a moment, once: the busy cursor shows
 // meanwhile. Nothing on the way to a program's first window calls it. When the plug-in cannot be
-// loaded the learner is told once, and the program goes on without sound, films or recording.
+// loaded, or the media framework lacks what its players are built of, the learner is told once,
+// and the program goes on without sound, films or recording.
 void prepareMediaSystem();
 
 // Whether the media system has been set up (or tried) in this process.
 bool mediaSystemReady();
 
-// The media plug-in, set up first if need be; null when it could not be loaded.
+// The media plug-in, set up first if need be; null when it could not be loaded or is not ready.
 MediaBackend *mediaBackend();
-// Why the plug-in could not be loaded; empty when it was.
+// Why there is no media plug-in; empty when there is one.
 QString mediaSystemError();
 
 // Shows the busy cursor at once, also when the program does not return to its event loop before
