@@ -217,6 +217,9 @@ int UruchomSprawdzanie(const QString &program, void (*sprawdz)(Raport &raport))
         } else if (a == u"--help" || a == u"-h") {
             wyjscie << "usage: " << program << " [--quiet] DIR\n";
             return 0;
+        } else if (a == u"--version") {
+            wyjscie << program << " " << ORL_VERSION << "\n";
+            return 0;
         } else if (a.startsWith(u'-') || !katalog.isEmpty()) {
             bledy << "usage: " << program << " [--quiet] DIR\n";
             return 2;

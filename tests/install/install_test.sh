@@ -23,7 +23,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/lernika bin/wordelle lib/orl-umb/lernika lib/orl-umb/wordelle lib/orl-umb/orl_media.so \
+libdir=$(cd "$prefix" && { ls -d lib/*/orl-umb lib/orl-umb 2>/dev/null || true; } | head -1)
+[ -n "$libdir" ] || fail "no program folder orl-umb below $prefix/lib"
+for f in bin/lernika bin/wordelle $libdir/lernika $libdir/wordelle $libdir/orl_media.so \
          share/lernika/help/index.html share/wordelle/help/index.html \
          share/applications/example.lernika.Lernika.desktop \
          share/applications/example.lernika.Wordelle.desktop \
@@ -32,7 +34,10 @@ for f in bin/lernika bin/wordelle lib/orl-umb/lernika lib/orl-umb/wordelle lib/o
          share/icons/hicolor/scalable/apps/example.lernika.Lernika.svg \
          share/icons/hicolor/scalable/apps/example.lernika.Wordelle.svg \
          share/lernika/course/orl.ini share/lernika/course/cw/kurs.kor \
-         share/wordelle/base/voc.ini share/wordelle/base/prof_vc.txt; do
+         share/wordelle/base/voc.ini share/wordelle/base/prof_vc.txt \
+         share/man/man1/lernika.1.gz share/man/man1/wordelle.1.gz \
+         share/man/man1/lernika-check.1.gz share/man/man1/wordelle-check.1.gz \
+         share/doc/orl-umb/copyright share/doc/orl-umb/changelog.gz; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 # The authors' checkers are installed and pass the installed example course and word base.
@@ -46,6 +51,15 @@ grep -q '^Categories=Education;' "$prefix/share/applications/example.lernika.Ler
   fail "category"
 grep -q '^Name\[pl\]=' "$prefix/share/applications/example.lernika.Wordelle.desktop" ||
   fail "Polish name"
+
+# The installed course names its own media folder, not the build's.
+grep -q "^CD=$prefix/share/lernika/course/on_cd/"$'\r'"\$" "$prefix/share/lernika/course/orl.ini" ||
+  fail "orl.ini names another folder: $(sed -n 2p "$prefix/share/lernika/course/orl.ini")"
+# Every command answers --help and --version.
+for c in lernika wordelle lernika-check wordelle-check; do
+  "$prefix/bin/$c" --help | grep -q "^usage: $c" || fail "$c --help"
+  "$prefix/bin/$c" --version | grep -qx "$c [0-9.]*" || fail "$c --version"
+done
 
 # The system folder is read-only from here on.
 chmod -R a-w "$prefix"
@@ -81,6 +95,7 @@ done
 [ -n "$login" ] || fail "no login window: $(cat "$work/lernika.log")"
 [ -e "$folder/orl.ini" ] && [ ! -L "$folder/orl.ini" ] || fail "the user's settings are not his"
 [ -L "$folder/cw" ] || fail "the user's folder does not see the course"
+grep -q "^CD=$folder/on_cd/" "$folder/orl.ini" || fail "the user's orl.ini names another folder"
 xdotool mousemove 512 502 click 1
 sleep 1.5
 xdotool type --delay 30 "Nowa Uczennica"
