@@ -8,7 +8,7 @@
 #   share/lernika/course/                     the demo course (read-only)
 #   share/wordelle/base/                      the English trainer demo (read-only)
 #   share/lernika/help/, share/wordelle/help/ the programs' help
-#   share/applications, share/metainfo, share/icons/hicolor/scalable/apps
+#   share/applications, share/metainfo, share/icons/hicolor/{scalable,48x48..256x256}/apps
 #   share/man/man1                            the four commands' manual pages
 #   share/doc/orl-umb                         copyright and changelog
 
@@ -45,6 +45,24 @@ foreach(app example.lernika.Lernika example.lernika.Wordelle)
   install(FILES ${ORL_PACKAGING_DIR}/${app}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endforeach()
+
+# The icon in the hicolor sizes of menus and docks that do not draw the SVG, drawn from it.
+find_program(ORL_RSVG_CONVERT rsvg-convert REQUIRED)
+set(ORL_ICON_SIZES 48 64 128 256)
+set(ORL_ICONS)
+foreach(app example.lernika.Lernika example.lernika.Wordelle)
+  foreach(size ${ORL_ICON_SIZES})
+    set(png ${CMAKE_CURRENT_BINARY_DIR}/packaging/icons/${size}x${size}/${app}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging/icons/${size}x${size}
+      COMMAND ${ORL_RSVG_CONVERT} -w ${size} -h ${size} -f png -o ${png} ${ORL_PACKAGING_DIR}/${app}.svg
+      DEPENDS ${ORL_PACKAGING_DIR}/${app}.svg
+      COMMENT "Drawing the ${size}x${size} icon of ${app}")
+    list(APPEND ORL_ICONS ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+endforeach()
+add_custom_target(orl_icons ALL DEPENDS ${ORL_ICONS})
 
 # Manual pages of the four commands and the package's documents, compressed as Debian has them.
 set(ORL_DOC_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR}/packaging/doc)

@@ -41,6 +41,8 @@ QString KontekstPomocy()
 bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL Course"));
+    // Docks and task bars match the windows to the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.lernika.Lernika"));
     UstawWygladKomunikatow();
     platform::registerFontSubstitutions();
     UtworzEkrany();

@@ -45,6 +45,18 @@ done
 "$prefix/bin/wordelle-check" --quiet "$prefix/share/wordelle/base" || fail "wordelle-check"
 [ -e "$prefix/share/lernika/course/usr.t" ] && fail "the example course carries a learner list"
 [ -e "$prefix/share/wordelle/base/wordelle" ] && fail "the word base carries a program"
+# The icon in every hicolor size, drawn at that size; the windows say which entry is theirs.
+for app in example.lernika.Lernika example.lernika.Wordelle; do
+  for size in 48 64 128 256; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$app.png
+    file "$png" | grep -q "PNG image data, $size x $size" || fail "no ${size}x$size icon of $app"
+  done
+  name=${app#example.lernika.}
+  grep -qx "StartupWMClass=${name,,}" "$prefix/share/applications/$app.desktop" ||
+    fail "$app: no StartupWMClass"
+done
+grep -q '<release version="[0-9.]*" date="[0-9-]*">' \
+  "$prefix"/share/metainfo/example.lernika.Lernika.metainfo.xml || fail "no release in metainfo"
 desktop-file-validate "$prefix"/share/applications/*.desktop || fail "desktop entries"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml >/dev/null || fail "metainfo"
 grep -q '^Categories=Education;' "$prefix/share/applications/example.lernika.Lernika.desktop" ||
@@ -93,6 +105,8 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 [ -n "$login" ] || fail "no login window: $(cat "$work/lernika.log")"
+# The window's class is the one its desktop entry names.
+xprop -id "$login" WM_CLASS | grep -q '"lernika", "lernika"' || fail "WM_CLASS: $(xprop -id "$login" WM_CLASS)"
 [ -e "$folder/orl.ini" ] && [ ! -L "$folder/orl.ini" ] || fail "the user's settings are not his"
 [ -L "$folder/cw" ] || fail "the user's folder does not see the course"
 grep -q "^CD=$folder/on_cd/" "$folder/orl.ini" || fail "the user's orl.ini names another folder"

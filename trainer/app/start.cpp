@@ -43,6 +43,8 @@ QString KontekstPomocy()
 bool PrzygotujTrenera(const QString &katalogProgramu, const platform::DisplayMetrics &ekran)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL & UMB Vocabulary Trainer"));
+    // Docks and task bars match the windows to the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.lernika.Wordelle"));
     platform::registerFontSubstitutions();
     WlaczPomoc({ZnajdzPomoc(QStringLiteral("wordelle"), QStringLiteral("WORDELLE_HELP")),
                 KontekstPomocy, [] {
