@@ -97,8 +97,9 @@ set(ORL_LEARNER_FILES
   PATTERN "tmp1.Wav" EXCLUDE
   PATTERN "save_*.Wav" EXCLUDE
   REGEX "/[0-9]+$" EXCLUDE)
+# The demo folders' copies of the help are left out: the help is installed once, with the program.
 install(DIRECTORY ${ORL_DEMO_DIR}/lernika/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lernika/course
-        ${ORL_LEARNER_FILES})
+        ${ORL_LEARNER_FILES} REGEX "/lernika/help$" EXCLUDE)
 # The course's orl.ini names its media folder, which the demo build wrote as the build's: the
 # installed copy names its own (the prefix it is installed into, not the folder it is staged in).
 install(CODE "set(ORL_COURSE_DIR \"${CMAKE_INSTALL_DATADIR}/lernika/course\")")
@@ -112,7 +113,7 @@ install(CODE [[
   file(WRITE "${ini}" "${text}")
 ]])
 install(DIRECTORY ${ORL_DEMO_DIR}/wordelle/ DESTINATION ${CMAKE_INSTALL_DATADIR}/wordelle/base
-        ${ORL_LEARNER_FILES} REGEX "/wordelle/wordelle$" EXCLUDE)
+        ${ORL_LEARNER_FILES} REGEX "/wordelle/wordelle$" EXCLUDE REGEX "/wordelle/help$" EXCLUDE)
 
 set(CPACK_PACKAGE_NAME orl-umb)
 set(CPACK_PACKAGE_VENDOR "Lernika team")

@@ -57,12 +57,15 @@ private:
 
 }  // namespace
 
-QString ZnajdzPomoc(const QString &program, const QString &zmiennaSrodowiska)
+QString ZnajdzPomoc(const QString &program, const QString &zmiennaSrodowiska,
+                    const QString &katalogProgramu)
 {
     QStringList kandydaci;
     if (const QString z = qEnvironmentVariable(zmiennaSrodowiska.toLatin1().constData());
         !z.isEmpty())
         kandydaci << z;
+    if (!katalogProgramu.isEmpty())
+        kandydaci << platform::withTrailingSlash(katalogProgramu) + QStringLiteral("help");
     const QString bin = QCoreApplication::applicationDirPath();
     kandydaci << bin + QStringLiteral("/../help/") + program         // the build: bin/../help
               << bin + QStringLiteral("/../../help/") + program      // a demo folder of the build
@@ -161,7 +164,7 @@ void TPomocForm::pokazPlik(const QString &sciezka, const QString &kotwica)
 {
     Strona->setRoot(ustawienia().Katalog);
     m_biezaca = kotwica.isEmpty() ? sciezka : sciezka + u'#' + kotwica;
-    if (!Strona->loadFile(sciezka))
+    if (!Strona->loadFile(sciezka, ustawienia().Dopasuj))
         Strona->setPage(QStringLiteral("<p>Tej strony pomocy nie ma: ") +
                             sciezka.toHtmlEscaped() + QStringLiteral("</p>"),
                         ustawienia().Katalog);

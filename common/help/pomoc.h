@@ -21,12 +21,18 @@ struct UstawieniaPomocy {
     std::function<QString()> Kontekst;
     // Where a print goes as PDF when there is no printer.
     std::function<QString()> FolderWydruku;
+    // Fits a page's HTML to the installation before it is shown (the trainer names the language
+    // it teaches); the page as it is when empty.
+    std::function<QString(const QString &)> Dopasuj = {};
 };
 
 // The folder of the help installed with the program `program` ("lernika", "wordelle"): the one
-// the environment variable names (the launcher's), else help/<program> beside the build's
-// programs, else share/<program>/help of the installation prefix. Empty when none has index.html.
-QString ZnajdzPomoc(const QString &program, const QString &zmiennaSrodowiska);
+// the environment variable names (the launcher's), else the folder help/ of the installation
+// folder `katalogProgramu` (so that a copied installation that carries its help has it), else
+// help/<program> beside the build's programs, else share/<program>/help of the installation
+// prefix. Empty when none has index.html.
+QString ZnajdzPomoc(const QString &program, const QString &zmiennaSrodowiska,
+                    const QString &katalogProgramu = {});
 
 // Makes F1 open the help in the whole application. Without a help folder F1 does nothing.
 void WlaczPomoc(UstawieniaPomocy ustawienia);

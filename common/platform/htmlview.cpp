@@ -77,7 +77,8 @@ QString decodePage(const QByteArray &bytes)
     return decode(bytes);
 }
 
-bool HtmlView::loadFile(const QString &path)
+bool HtmlView::loadFile(const QString &path,
+                        const std::function<QString(const QString &)> &adjust)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -85,7 +86,8 @@ bool HtmlView::loadFile(const QString &path)
         m_file.clear();
         return false;
     }
-    setPage(decodePage(file.readAll()), QFileInfo(path).absolutePath());
+    const QString page = decodePage(file.readAll());
+    setPage(adjust ? adjust(page) : page, QFileInfo(path).absolutePath());
     m_file = path;
     verticalScrollBar()->setValue(0);
     return true;

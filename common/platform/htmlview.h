@@ -2,6 +2,7 @@
 
 #include <QTextBrowser>
 
+#include <functional>
 #include <optional>
 
 class QTextDocument;
@@ -26,7 +27,9 @@ public:
     void setPage(const QString &html, const QString &folder);
     // Shows a page file (a real path) at its top; false, with the viewer emptied, when it cannot
     // be read. Pages are in the Central European code page unless they say they are UTF-8.
-    bool loadFile(const QString &path);
+    // `adjust`, when given, changes the page's HTML before it is shown.
+    bool loadFile(const QString &path,
+                  const std::function<QString(const QString &)> &adjust = {});
     // The page file shown (a real path; empty for HTML text).
     const QString &file() const { return m_file; }
 

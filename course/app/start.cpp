@@ -19,6 +19,7 @@
 #include "common/platform/messages.h"
 
 #include <QApplication>
+#include <QDir>
 
 namespace {
 
@@ -48,7 +49,9 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
     UtworzEkrany();
     UstawTabliceTypow(SilnikTypu);
     UstawEkranyCwiczen(WszystkieEkranyCwiczen);
-    WlaczPomoc({ZnajdzPomoc(QStringLiteral("lernika"), QStringLiteral("LERNIKA_HELP")),
+    // The program folder is the current directory.
+    WlaczPomoc({ZnajdzPomoc(QStringLiteral("lernika"), QStringLiteral("LERNIKA_HELP"),
+                            QDir::currentPath()),
                 KontekstPomocy, [] {
                     return Uzytkownicy().KatalogUzytkownika.isEmpty()
                                ? Ustawienia().KatalogProgramu

@@ -46,12 +46,15 @@ bool PrzygotujTrenera(const QString &katalogProgramu, const platform::DisplayMet
     // Docks and task bars match the windows to the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.lernika.Wordelle"));
     platform::registerFontSubstitutions();
-    WlaczPomoc({ZnajdzPomoc(QStringLiteral("wordelle"), QStringLiteral("WORDELLE_HELP")),
-                KontekstPomocy, [] {
+    WlaczPomoc({ZnajdzPomoc(QStringLiteral("wordelle"), QStringLiteral("WORDELLE_HELP"),
+                            katalogProgramu),
+                KontekstPomocy,
+                [] {
                     return Uzytkownicy().KatalogUzytkownika.isEmpty()
                                ? Trener().KatalogProgramu
                                : Uzytkownicy().KatalogUzytkownika;
-                }});
+                },
+                PomocDlaJezyka});
     if (!UtworzEkranyTrenera(katalogProgramu))
         return false;
 

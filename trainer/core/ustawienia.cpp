@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -32,24 +33,56 @@ const ProfilJezyka *Profil(int jezyk)
          QStringLiteral("Verdana"),
          0,
          {"b_sb_orl_umb.txt", "sb_orl_umb.txt"},
-         CodePage::Windows1252},
+         CodePage::Windows1252,
+         QStringLiteral("angielsk")},
         {2,
          QStringLiteral("Verdana"),
          0,
          {"zdn_bru30.txt", "sbn_bru30.txt"},
-         CodePage::Windows1252},
-        {3, QStringLiteral("Arial"), 0, {"zdf_bru30.txt", "sbf_bru30.txt"}, CodePage::Windows1252},
-        {4, QStringLiteral("Arial"), 0, {"zdh_bru30.txt", "sbh_bru30.txt"}, CodePage::Windows1252},
-        {5, QStringLiteral("Arial"), 0, {"zdw_bru30.txt", "sbw_bru30.txt"}, CodePage::Windows1252},
+         CodePage::Windows1252,
+         QStringLiteral("niemieck")},
+        {3,
+         QStringLiteral("Arial"),
+         0,
+         {"zdf_bru30.txt", "sbf_bru30.txt"},
+         CodePage::Windows1252,
+         QStringLiteral("francusk")},
+        {4,
+         QStringLiteral("Arial"),
+         0,
+         {"zdh_bru30.txt", "sbh_bru30.txt"},
+         CodePage::Windows1252,
+         QStringLiteral("hiszpańsk")},
+        {5,
+         QStringLiteral("Arial"),
+         0,
+         {"zdw_bru30.txt", "sbw_bru30.txt"},
+         CodePage::Windows1252,
+         QStringLiteral("włosk")},
         {6,
          QStringLiteral("Arial"),
          204,
          {"zdr_bru30.txt", "sbr_bru30.txt"},
-         CodePage::Windows1251},
+         CodePage::Windows1251,
+         QStringLiteral("rosyjsk")},
     };
     if (jezyk < 1 || jezyk > 6)
         return nullptr;
     return &profile[jezyk - 1];
+}
+
+QString PomocDlaJezyka(const QString &strona)
+{
+    const ProfilJezyka *profil = Profil(Trener().Jezyk);
+    const ProfilJezyka *angielski = Profil(1);
+    if (!profil || profil == angielski)
+        return strona;
+    static const QRegularExpression slowo(
+        QStringLiteral("(<span class=\"jezyk\">)%1(\\w*</span>)").arg(angielski->RdzenNazwy),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QString wynik = strona;
+    wynik.replace(slowo, QStringLiteral("\\1") + profil->RdzenNazwy + QStringLiteral("\\2"));
+    return wynik;
 }
 
 UstawieniaTrenera &Trener()

@@ -18,6 +18,9 @@ struct ProfilJezyka {
     int ZestawZnakowJezyka = 0;  // 204: Cyrillic; 0: the default set
     QStringList PlikiBazy;
     platform::CodePage StronaKodowa = platform::CodePage::Windows1252;  // of the foreign fields
+    // The stem of the language's Polish adjective ("angielsk", "niemieck"), to which the help
+    // adds the ending its sentence needs ("angielskie słowo", "niemieckich słówek").
+    QString RdzenNazwy;
 };
 
 // The profile of a language number 1..6; nothing for any other number.
@@ -63,3 +66,8 @@ void WczytajProfil();  // prof_vc.txt
 void WczytajPary();    // ss.t
 void WczytajUstaw();   // ustaw.txt
 void WczytajIni();     // ini.ini, created when missing
+
+// A help page fitted to the profile: every word in <span class="jezyk">…</span> names the
+// language the page was written for (English: "angielskie", "angielskich") and is said of the
+// profile's language instead, with the same ending. The page as it is without a profile.
+QString PomocDlaJezyka(const QString &strona);

@@ -7,6 +7,8 @@
 #include "trainer/core/mainform.h"
 #include "trainer/core/ustawienia.h"
 
+#include "common/help/pomoc.h"
+#include "common/platform/htmlview.h"
 #include "common/platform/mediasystem.h"
 #include "common/users/logowanie.h"
 #include "common/users/uzytkownicy.h"
@@ -17,6 +19,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 #include "tests/support/trainer_install.h"
+#include "tests/support/window_input.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -107,6 +110,66 @@ private Q_SLOTS:
         QVERIFY(EkranyTrenera().Form6);
         QVERIFY(EkranyTrenera().Form4.made());
         QVERIFY(!platform::mediaSystemReady());
+    }
+
+    // The help comes with a copied installation folder, and speaks of the profile's language:
+    // F1 on the main screen opens the folder's own pages with the language named in them.
+    void theHelpOfTheInstallationFolderNamesTheProfilesLanguage_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("English") << "1" << "angielskich słówek" << "angielskie słowo";
+        QTest::newRow("German") << "2" << "niemieckich słówek" << "niemieckie słowo";
+        QTest::newRow("Spanish") << "4" << "hiszpańskich słówek" << "hiszpańskie słowo";
+        QTest::newRow("Russian") << "6" << "rosyjskich słówek" << "rosyjskie słowo";
+    }
+    void theHelpOfTheInstallationFolderNamesTheProfilesLanguage()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, words);
+        QFETCH(QString, word);
+        TempInstall install;
+        writeTrainer(install);
+        install.writeLines("prof_vc.txt", {"p", profile, "0", "x", "", "0"});
+        // The build's pages, copied into the folder as a copied installation has them.
+        const QString built = ZnajdzPomoc("wordelle", "ORL_TEST_NO_SUCH_VARIABLE");
+        QVERIFY(!built.isEmpty());
+        for (const QString &page : QDir(built).entryList({"*.html"}, QDir::Files)) {
+            QFile f(built + page);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            install.writeBytes("help/" + page, f.readAll());
+        }
+        ScriptedMessages messages;
+        Answers answers;
+        QVERIFY(PrzygotujTrenera(install.path(), {QSize(1024, 768), 96}));
+        TMain_Form &main = *EkranyTrenera().Main_Form;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.activateWindow();
+        QTRY_VERIFY(main.isActiveWindow());
+
+        QString file, index, drills;
+        QTimer::singleShot(0, [&] {
+            auto *help = qobject_cast<TPomocForm *>(QApplication::activeModalWidget());
+            if (!help || !QTest::qWaitForWindowExposed(help))
+                return;
+            file = help->Strona->file();
+            help->Otworz("index.html");
+            index = help->Strona->toPlainText().simplified();
+            help->Otworz("cwiczenia.html");
+            drills = help->Strona->toPlainText().simplified();
+            okno::klawisz(help, Qt::Key_Escape);
+        });
+        okno::klawisz(&main, Qt::Key_F1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(file.startsWith(install.path() + "help/"), qPrintable(file));
+        QVERIFY2(index.contains(words), qPrintable(index));
+        QVERIFY2(drills.contains(word), qPrintable(drills));
+        if (profile != "1") {
+            QVERIFY(!index.contains("angielsk"));
+            QVERIFY(!drills.contains("angielsk"));
+        }
     }
 
     void theDisplayIsCheckedBeforeTheLogin()
