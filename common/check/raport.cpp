@@ -31,10 +31,14 @@ void Raport::ostrzezenie(const QString &plik, int wiersz, const QString &tekst)
 
 void Raport::dodaj(Uwaga uwaga)
 {
-    for (const Uwaga &u : m_uwagi)
-        if (u.waga == uwaga.waga && u.plik == uwaga.plik && u.wiersz == uwaga.wiersz &&
-            u.tekst == uwaga.tekst)
+    // One finding has one verdict: found again (by another exercise that uses the same line),
+    // it is an error when either time was.
+    for (Uwaga &u : m_uwagi)
+        if (u.plik == uwaga.plik && u.wiersz == uwaga.wiersz && u.tekst == uwaga.tekst) {
+            if (uwaga.waga == Waga::Blad)
+                u.waga = Waga::Blad;
             return;
+        }
     m_uwagi.append(std::move(uwaga));
 }
 

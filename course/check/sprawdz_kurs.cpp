@@ -666,6 +666,7 @@ void odkrywanie(Sprawdzanie &s, const Cwiczenie &c, const QStringList &ids)
                       .arg(ids.size())
                       .arg(KafleOdkrywania)
                       .arg(ids.size() - KafleOdkrywania));
+    // The recording is what the learner is asked to type: without it the word cannot be found.
     Plik &p = s.plik(u"slowka.txt");
     for (const QString &id : ids)
         if (const _Slowka *w = rekord(Tresc().Slowka, id, &_Slowka::Pole1)) {

@@ -213,13 +213,17 @@ void sprawdzBaze(Raport &r, const QHash<int, int> &grupy)
                                   .arg(QStringLiteral(" (the level, field 10, counts as UMB)")));
             ++n;
             if (n <= b.LiczbaHasel()) {
-                const QString nagranie = SciezkaNagrania(n);
-                if (!nagranie.isEmpty() && !QFileInfo(nagranie).isFile())
+                // Found as the trainer finds it (any letter case), with the warning for a name
+                // whose case differs.
+                const NazwaNagrania nagranie = NagranieHasla(n);
+                if (!nagranie.nazwa.isEmpty() &&
+                    !sprawdzanie::ZnajdzPlik(r, nagranie.folder, nagranie.nazwa, p->miejsce, nr))
                     r.ostrzezenie(p->miejsce, nr,
                                   QStringLiteral("entry %1: no recording \"%2\"; the entry is "
                                                  "shown without sound")
                                       .arg(h->Id)
-                                      .arg(QDir(r.sciezka()).relativeFilePath(nagranie)));
+                                      .arg(QString(nagranie.folder + u'/' + nagranie.nazwa)
+                                               .replace(u'\\', u'/')));
             }
             if (!grupy.contains(h->Grupa) && !zgloszoneGrupy.contains(h->Grupa)) {
                 zgloszoneGrupy.insert(h->Grupa, true);

@@ -260,21 +260,31 @@ QString NazwaGrupy(int numer)
     return {};
 }
 
-QString SciezkaNagrania(int n)
+NazwaNagrania NagranieHasla(int n)
 {
     const BazaTrenera &b = Baza();
     if (n < 1 || n > b.LiczbaHasel())
         return {};
     const _Haslo &h = b.BazaSlow[n];
     if (h.RodzajNagrania == 1)
-        return h.Nagranie.isEmpty() ? QString()
-                                    : SciezkaTrenera(QString(u"Nagrania\\" + h.Nagranie));
+        return h.Nagranie.isEmpty() ? NazwaNagrania{}
+                                    : NazwaNagrania{QStringLiteral("Nagrania"), h.Nagranie};
     const std::optional<int> numer = platform::toInt(h.Nagranie);
     if (!numer || *numer < 1)
         return {};
     const QString d = QStringLiteral("%1").arg(*numer, 5, 10, QChar(u'0'));
-    return SciezkaCDTrenera(
-        QString(u"bsslow3\\D_" + d.left(2) + u"\\dd_" + d.left(3) + u'\\' + d + u".wav"));
+    return {QStringLiteral("On_Cd_v"),
+            QString(u"bsslow3\\D_" + d.left(2) + u"\\dd_" + d.left(3) + u'\\' + d + u".wav")};
+}
+
+QString SciezkaNagrania(int n)
+{
+    const NazwaNagrania nagranie = NagranieHasla(n);
+    if (nagranie.nazwa.isEmpty())
+        return {};
+    if (nagranie.folder == u"Nagrania")
+        return SciezkaTrenera(QString(nagranie.folder + u'\\' + nagranie.nazwa));
+    return SciezkaCDTrenera(nagranie.nazwa);
 }
 
 int PozycjaWBazie(int id)

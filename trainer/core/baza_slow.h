@@ -79,6 +79,14 @@ QString NazwaGrupy(int numer);
 
 // The real path of entry n's recording, or empty when it has none.
 QString SciezkaNagrania(int n);
+// The same recording as the base names it, Windows-style: the folder the program reads it from
+// (relative to the program folder: "Nagrania" or the media root "On_Cd_v") and its name below
+// it. Empty when the entry names none.
+struct NazwaNagrania {
+    QString folder;
+    QString nazwa;
+};
+NazwaNagrania NagranieHasla(int n);
 // The place in BazaSlow of the first entry with that Id; 0 when there is none.
 int PozycjaWBazie(int id);
 

@@ -356,3 +356,40 @@ TEST(LernikaCheck, TheDemoCourseChecksClean)
         EXPECT_TRUE(u.tekst.contains(QStringLiteral("the screen shows its plain background")))
             << raport.wiersz(u).toStdString();
 }
+
+// A word of slowka.txt is reported once at its line, with one verdict: its missing recording is
+// a warning in the word list (the word is shown without its loudspeaker) and an error when a
+// picture discovery asks for the word by its recording; a word in both gets the error alone.
+TEST(LernikaCheck, AWordsRecordingHasOneVerdict)
+{
+    struct Przypadek {
+        const char *nazwa;
+        bool odkrywanie;
+        const char *nagranie;  // the recording on the disk, or none
+        QStringList oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"word list only", false, nullptr,
+         {"slowka.txt:1: warning: no recording \"Bsslow/D_br/dd_bre/bread.wav\""}},
+        {"word list and discovery", true, nullptr,
+         {"slowka.txt:1: error: no recording \"Bsslow/D_br/dd_bre/bread.wav\""}},
+        {"recording present", true, "Bsslow/D_br/dd_bre/bread.wav", {}},
+    };
+    for (const Przypadek &p : przypadki) {
+        std::map<QString, QString> kurs = czystyKurs();
+        kurs["slowka.txt"] = "SL001=bread=chleb=n=I buy bread.=Kupuję chleb.=bread=\n";
+        kurs["cw/kurs.uni"] += "OR0830=\n";
+        kurs["cw/kurs.kor"] += "OR0830\n1=\n======Words=\nSL001=\n*\n";
+        if (p.odkrywanie) {
+            kurs["cw/kurs.uni"] += "OR0910=\n";
+            kurs["cw/kurs.kor"] += "OR0910\n1=\n======Discover=\nSL001=\n*\n";
+        }
+        if (p.nagranie)
+            kurs[p.nagranie] = "x";
+        QStringList slowka;
+        for (const QString &u : sprawdz(kurs).uwagi)
+            if (u.startsWith("slowka.txt"))
+                slowka.append(u);
+        EXPECT_EQ(slowka, p.oczekiwane) << p.nazwa;
+    }
+}

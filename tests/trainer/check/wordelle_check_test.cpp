@@ -91,6 +91,9 @@ TEST(WordelleCheck, EachFaultIsReportedAtItsLine)
         {"b_sb_orl_umb.txt", "bread.wav", "bred.wav",
          "b_sb_orl_umb.txt:2: warning: entry 11: no recording \"Nagrania/bred.wav\"; the entry "
          "is shown without sound"},
+        {"b_sb_orl_umb.txt", "bread.wav", "Bread.wav",
+         "b_sb_orl_umb.txt:2: warning: \"Bread.wav\" is \"bread.wav\" on the disk: only the "
+         "letter case differs"},
         {"gt_s.txt", "2=0=Food=x=y=\r\n", "",
          "b_sb_orl_umb.txt:2: warning: group 2 has no name in gt_s.txt; its lists have an empty "
          "label"},
