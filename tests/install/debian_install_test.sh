@@ -91,8 +91,10 @@ echo "   display $display, user uczen (uid $(in_root id -u uczen))"
 # start PROGRAM: the program, as the user, on the virtual screen; its login window's id in
 # $login.
 start_program() {
-  in_root su -s /bin/sh uczen -c "cd && DISPLAY=$display QT_QPA_PLATFORM=xcb exec $1" \
-    >"$work/$1.log" 2>&1 &
+  # Every step execs the next, so that the process started is the program itself.
+  chroot --userspec=uczen:uczen "$root" env -i HOME=/home/uczen USER=uczen LOGNAME=uczen \
+    PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    sh -c 'cd && exec "$0"' "$1" >"$work/$1.log" 2>&1 &
   program_pid=$!
   login=
   for _ in $(seq 1 300); do
