@@ -108,4 +108,9 @@ QString mediaSystemError()
     return mediaSystem().error;
 }
 
+bool mediaSystemMissing()
+{
+    return mediaSystem().ready && !mediaSystem().backend;
+}
+
 }  // namespace platform

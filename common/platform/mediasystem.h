@@ -22,6 +22,9 @@ bool mediaSystemReady();
 MediaBackend *mediaBackend();
 // Why there is no media plug-in; empty when there is one.
 QString mediaSystemError();
+// Whether the media system was set up and is not there: the learner has been told once, and a
+// sound that cannot be played for that reason needs no message of its own.
+bool mediaSystemMissing();
 
 // Shows the busy cursor at once, also when the program does not return to its event loop before
 // a long piece of work; restores the cursor before when it goes out of scope.

@@ -7,6 +7,7 @@
 #include "course/markup/tekstboczny.h"
 
 #include "common/platform/bitmaps.h"
+#include "common/platform/mediasystem.h"
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
 #include "common/platform/printing.h"
@@ -57,7 +58,8 @@ void kontynuuj(const QString &tryb)
         (*kontynuacja)();
 }
 
-// Opens and plays a real path that exists; false, with the message, when it cannot be played.
+// Opens and plays a real path that exists; false, with the message (none when the learner has
+// been told there is no sound at all), when it cannot be played.
 bool graj(const QString &sciezka)
 {
     platform::MediaPlayer &player = hub().MediaPlayer1;
@@ -66,8 +68,9 @@ bool graj(const QString &sciezka)
         player.play();
         return true;
     }
-    platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + sciezka +
-                        QStringLiteral(": ") + player.errorText());
+    if (!platform::mediaSystemMissing())
+        platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + sciezka +
+                            QStringLiteral(": ") + player.errorText());
     return false;
 }
 

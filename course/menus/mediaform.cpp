@@ -180,8 +180,9 @@ void TMultimediaForm::Pokaz(int rodzaj, const QString &plik)
         mp1.setVideoOutput(rodzaj == 1 ? obrazFilmu() : nullptr);
         if (!mp1.open(plik)) {
             mp1.setVideoOutput(nullptr);
-            platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + plik + u"\n" +
-                                mp1.errorText());
+            if (!platform::mediaSystemMissing())
+                platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + plik + u"\n" +
+                                    mp1.errorText());
             return;
         }
     } else if (rodzaj == 3) {

@@ -3,6 +3,7 @@
 #include "trainer/core/ekrany.h"
 
 #include "common/platform/bitmaps.h"
+#include "common/platform/mediasystem.h"
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
 #include "common/platform/readahead.h"
@@ -107,8 +108,9 @@ void GrajPlik(const QString &sciezka, bool czekaj)
     platform::MediaPlayer &odtwarzacz = EkranyTrenera().Form5->MediaPlayer1;
     odtwarzacz.close();
     if (!odtwarzacz.open(sciezka)) {
-        platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + sciezka +
-                            QStringLiteral(": ") + odtwarzacz.errorText());
+        if (!platform::mediaSystemMissing())
+            platform::Komunikat(QStringLiteral("Nie można odtworzyć pliku ") + sciezka +
+                                QStringLiteral(": ") + odtwarzacz.errorText());
         return;
     }
     odtwarzacz.setWait(czekaj);
