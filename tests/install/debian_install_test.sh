@@ -146,6 +146,61 @@ step "wordelle"
 start_program wordelle
 add_learner wordelle "Nowy Uczeń"
 
+# visible_windows: the ids and sizes of the windows shown.
+visible_windows() {
+  (xdotool search --onlyvisible --class '' 2>/dev/null || true) | while read -r w; do
+    echo "$w $(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: //p')"
+  done
+}
+# wait_for_window SIZE: a shown window of that size ("800x600"); its id.
+wait_for_window() {
+  local w=
+  for _ in $(seq 1 100); do
+    w=$(visible_windows | awk -v s="$1" '$2 == s { print $1; exit }')
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    kill -0 "$program_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+step "lernika on a system whose GStreamer has lost its plug-in packages"
+in_root dpkg --force-depends --purge gstreamer1.0-pulseaudio gstreamer1.0-plugins-good \
+  gstreamer1.0-plugins-base >"$work/purge.log" 2>&1 || fail "dpkg --purge: $(cat "$work/purge.log")"
+start_program lernika
+# The learner added before is chosen; OK (at (50, 256) of the login) logs him in.
+xdotool mousemove 406 502 click 1
+wait_for_window 800x600 >/dev/null || fail "no start screen: $(cat "$work/lernika.log")"
+sleep 1
+# ORL: the paper menu comes with the program's first sound.
+others() { visible_windows | awk '$2 != "800x600" && $2 != "1024x768" { print $1 }'; }
+xdotool mousemove 356 487 click 1
+box=
+for _ in $(seq 1 100); do
+  box=$(others | head -1)
+  [ -n "$box" ] && break
+  kill -0 "$program_pid" 2>/dev/null || fail "lernika ended at its first sound: $(cat "$work/lernika.log")"
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no message at the first sound"
+sleep 0.5
+import -window root "$work/lernika-without-gstreamer.png" 2>/dev/null || true
+echo "   the first sound: a message ($(xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: //p')), the program goes on"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 1 50); do [ -z "$(others)" ] && break; sleep 0.1; done
+[ -z "$(others)" ] || fail "the message did not close"
+# Back and ORL again: another sound, and no further message.
+xdotool mousemove 849 655 click 1
+sleep 1.5
+xdotool mousemove 356 487 click 1
+sleep 3
+kill -0 "$program_pid" 2>/dev/null || fail "lernika ended at its second sound: $(cat "$work/lernika.log")"
+[ -z "$(others)" ] || fail "a second message at the second sound"
+echo "   the second sound: no message, the program still runs"
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+
 changed=$(in_root dpkg --verify orl-umb 2>&1 || true)
 [ -z "$changed" ] || fail "installed files changed: $changed"
-echo "installed into a minimal Debian 12 without recommended packages; both programs reached their login and took a new learner (screens: $work/*.png)"
+echo "installed into a minimal Debian 12 without recommended packages; both programs reached their login and took a new learner; without GStreamer's plug-ins Lernika said so once and went on (screens: $work/*.png)"
