@@ -4,6 +4,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/menus/mainform.h"
 #include "course/menus/menu_wspolne.h"
+#include "course/menus/przeciaganie.h"
 #include "course/menus/uklad_mediow.h"
 #include "course/menus/wybfilmform.h"
 
@@ -141,28 +142,12 @@ TMultimediaForm::TMultimediaForm(QWidget *parent) : QWidget(parent)
             });
 
     // The caption drags the window.
-    connect(shp_caption, &platform::Label::OnMouseDown, this,
-            [this](Qt::MouseButton przycisk, int x, int y) {
-                if (przycisk == Qt::LeftButton) {
-                    m_przeciaganie = true;
-                    m_punktPrzeciagania = {x, y};
-                }
-            });
-    connect(shp_caption, &platform::Label::OnMouseMove, this,
-            [this](Qt::MouseButtons przyciski, int x, int y) {
-                if (m_przeciaganie && (przyciski & Qt::LeftButton))
-                    move(pos() + QPoint(x, y) - m_punktPrzeciagania);
-            });
-    connect(shp_caption, &platform::Label::OnMouseUp, this, [this](Qt::MouseButton przycisk) {
-        if (przycisk == Qt::LeftButton)
-            m_przeciaganie = false;
-    });
+    UstawPrzeciaganie(*shp_caption, *this);
     ulozNagranie();
 }
 
 void TMultimediaForm::Pokaz(int rodzaj, const QString &plik)
 {
-    m_przeciaganie = false;
     m_gra = false;
     Timer1->stop();
     // What played before goes first (a film window is modal, a recording is not).
@@ -389,7 +374,6 @@ void TMultimediaForm::zwolnijOdtwarzacz()
     mp1.setVideoOutput(nullptr);
     m_gra = false;
     m_wstrzymany = false;
-    m_przeciaganie = false;
 }
 
 bool TMultimediaForm::event(QEvent *e)

@@ -67,7 +67,5 @@ private:
     int m_rodzaj = 0;
     bool m_gra = false;         // playing flag
     bool m_wstrzymany = false;  // paused by btn_pause
-    bool m_przeciaganie = false;
-    QPoint m_punktPrzeciagania;
     QWidget *m_obrazFilmu = nullptr;  // made with the first film
 };

@@ -1,35 +1,66 @@
 #include "course/menus/przeciaganie.h"
 
-#include "common/platform/controls.h"
-
+#include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
+#include <QWidget>
 
-#include <memory>
+namespace {
 
-void UstawPrzeciaganie(platform::Label &obszar, QWidget &okno)
+class PrzeciaganieOkna : public QObject {
+public:
+    PrzeciaganieOkna(QWidget &obszar, QWidget &okno) : QObject(&obszar), m_okno(okno)
+    {
+        obszar.installEventFilter(this);
+        okno.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (obiekt != &m_okno) {
+                const auto *mysz = static_cast<QMouseEvent *>(event);
+                if (mysz->button() == Qt::LeftButton) {
+                    m_wcisniety = true;
+                    m_punkt = mysz->globalPosition().toPoint();
+                    m_pozycja = m_okno.pos();
+                }
+            }
+            break;
+        case QEvent::MouseMove:
+            if (obiekt != &m_okno) {
+                const auto *mysz = static_cast<QMouseEvent *>(event);
+                if (m_wcisniety && (mysz->buttons() & Qt::LeftButton))
+                    m_okno.move(m_pozycja + mysz->globalPosition().toPoint() - m_punkt);
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (obiekt != &m_okno && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                m_wcisniety = false;
+            break;
+        case QEvent::Hide:
+            m_wcisniety = false;
+            break;
+        default:
+            break;
+        }
+        return false;  // the area still gets its own mouse events
+    }
+
+private:
+    QWidget &m_okno;
+    bool m_wcisniety = false;
+    QPoint m_punkt;    // the pointer on the screen at the press
+    QPoint m_pozycja;  // the window's place at the press
+};
+
+}  // namespace
+
+void UstawPrzeciaganie(QWidget &obszar, QWidget &okno)
 {
-    struct Stan {
-        bool wcisniety = false;
-        QPoint punkt;
-    };
-    auto stan = std::make_shared<Stan>();
-    QObject::connect(&obszar, &platform::Label::OnMouseDown, &okno,
-                     [stan](Qt::MouseButton przycisk, int x, int y) {
-                         if (przycisk != Qt::LeftButton)
-                             return;
-                         stan->wcisniety = true;
-                         stan->punkt = {x, y};
-                     });
-    // The area moves with the window, so the point under the pointer keeps its place in it.
-    QObject::connect(&obszar, &platform::Label::OnMouseMove, &okno,
-                     [stan, &okno](Qt::MouseButtons przyciski, int x, int y) {
-                         if (stan->wcisniety && (przyciski & Qt::LeftButton))
-                             okno.move(okno.pos() + QPoint(x, y) - stan->punkt);
-                     });
-    QObject::connect(&obszar, &platform::Label::OnMouseUp, &okno,
-                     [stan](Qt::MouseButton przycisk, int, int) {
-                         if (przycisk == Qt::LeftButton)
-                             stan->wcisniety = false;
-                     });
+    new PrzeciaganieOkna(obszar, okno);
 }

@@ -26,6 +26,7 @@
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/course_install.h"
+#include "tests/support/pointer_ahead.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/window_input.h"
 
@@ -498,6 +499,34 @@ private Q_SLOTS:
         QCOMPARE(answerer.positions.value(0),
                  menu.topLeft() + QPoint((800 - 484) / 2, (600 - 110) / 2));
         QCOMPARE(answerer.positions.value(1), answerer.positions.value(0) + QPoint(30, 20));
+    }
+
+    // A quick pull on the drag band, whose moves the window system reports before it has seen
+    // the window move: each window ends where the pointer's way takes it, with the band's point
+    // still under the pointer.
+    void theResultWindowsFollowAPointerThatRunsAhead()
+    {
+        startCourse({});
+        const QList<QPoint> droga{{4, 2}, {12, 7}, {25, 15}, {41, 22}, {60, 34}};
+        const std::pair<QWidget *, QWidget *> okna[] = {
+            {Ekrany().ScoreForm, Ekrany().ScoreForm->Label1},
+            {Ekrany().TestWynikForm, Ekrany().TestWynikForm->Label2},
+            {Ekrany().TimerForm, Ekrany().TimerForm->Label2},
+        };
+        for (const auto &[window, band] : okna) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QPoint start = window->pos();
+            const QPoint chwyt(6, band->height() / 2);
+            const QPoint naEkranie = band->mapToGlobal(chwyt);
+            okno::przeciagnijPrzedOknem(band, chwyt, droga);
+            QCOMPARE(window->pos(), start + droga.last());
+            QCOMPARE(band->mapToGlobal(chwyt), naEkranie + droga.last());
+            // Moves without the button held after the release leave the window where it is.
+            QTest::mouseMove(band, chwyt + QPoint(30, 0));
+            QCOMPARE(window->pos(), start + droga.last());
+            window->hide();
+        }
     }
 };
 

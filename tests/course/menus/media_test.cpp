@@ -13,6 +13,7 @@
 
 #include "tests/support/course_install.h"
 #include "tests/support/media_fixtures.h"
+#include "tests/support/pointer_ahead.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/window_input.h"
 
@@ -119,6 +120,41 @@ private Q_SLOTS:
         QTest::mouseClick(media().lbl_exit, Qt::LeftButton);
         QVERIFY(!media().isVisible());
         QVERIFY(!media().mp1.isOpen());
+    }
+
+    // The caption drags a recording's and a picture's window, also when the window system
+    // reports the pointer's moves before it has seen the window move; showing another file ends
+    // a drag.
+    void theCaptionDragsTheWindowAfterAPointerThatRunsAhead_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("recording") << 2 << "on_cd/Sample/tone.wav";
+        QTest::newRow("picture") << 3 << "gfx/cwiczenia/photo.bmp";
+    }
+    void theCaptionDragsTheWindowAfterAPointerThatRunsAhead()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        PokazMultimedia(kind, real(file));
+        QVERIFY(QTest::qWaitForWindowExposed(&media()));
+        const QPoint start = media().pos();
+        const QList<QPoint> droga{{3, 1}, {9, 6}, {20, 12}, {34, 21}, {-15, 40}};
+        okno::przeciagnijPrzedOknem(media().shp_caption, {30, 10}, droga);
+        QCOMPARE(media().pos(), start + droga.last());
+
+        const QPoint dalej = media().pos();
+        QWindow *window = okno::uchwyt(&media());
+        const QPoint chwyt = okno::wOknie(media().shp_caption, {30, 10});
+        QTest::mousePress(window, Qt::LeftButton, {}, chwyt);
+        QTest::mouseMove(window, chwyt + QPoint(10, 10));
+        QCOMPARE(media().pos(), dalej + QPoint(10, 10));
+        PokazMultimedia(kind, real(file));
+        QVERIFY(QTest::qWaitForWindowExposed(&media()));
+        const QPoint pokazane = media().pos();
+        QTest::mouseMove(okno::uchwyt(&media()), chwyt + QPoint(40, 30));
+        QCOMPARE(media().pos(), pokazane);
+        QTest::mouseRelease(okno::uchwyt(&media()), Qt::LeftButton, {}, chwyt + QPoint(40, 30));
     }
 
     void aPictureHasAPlainFrameCaptionedForAPicture()
