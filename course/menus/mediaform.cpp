@@ -150,7 +150,8 @@ void TMultimediaForm::Pokaz(int rodzaj, const QString &plik)
 {
     m_gra = false;
     Timer1->stop();
-    // What played before goes first (a film window is modal, a recording is not).
+    // What played before goes first (a film window is modal, a recording is not); hiding the
+    // window also ends a drag of its caption.
     if (isVisible())
         hide();
 
