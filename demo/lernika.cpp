@@ -38,7 +38,8 @@ bool generateLernika(const QString &folder, QStringList *errors)
 {
     DemoFolder out(folder);
     // What the course says is checked after the build by lernika-check, the authors' checker.
-    loadCourse(out);
+    if (loadCourse(out))
+        checkCourseIsWhole(out);
     if (out.errors().isEmpty()) {
         out.makeFolder(QString());
         writeOrlIni(out);

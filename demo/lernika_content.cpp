@@ -3,6 +3,10 @@
 #include "demo/content.h"
 #include "demo/demofolder.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace demo::lernika {
 
 std::optional<Source> sourceOfType(int typeCode)
@@ -263,6 +267,47 @@ bool loadCourse(DemoFolder &out)
         else
             read = readItems(out, name, file.source, *lines);
         good = good && read;
+    }
+    return good;
+}
+
+bool checkCourseIsWhole(DemoFolder &out)
+{
+    bool good = true;
+    // "the text", "the article", ...: a text the learner is to read, beside the questions or
+    // behind the listening button. The gap texts are that text themselves.
+    static const QRegularExpression speaksOfText(
+        QStringLiteral("\\bthe (text|article|advertisement|letter|passage|review|transcript)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const Exercise &e : course().exercises) {
+        const std::optional<Source> source = sourceOfType(e.id.mid(4, 2).toInt());
+        if (source == Source::Wyb || source == Source::Rwp)
+            continue;
+        const auto instruction =
+            std::find_if(course().instructions.begin(), course().instructions.end(),
+                         [&](const Instruction &i) { return i.number == e.instruction; });
+        if (instruction == course().instructions.end())
+            continue;  // lernika-check reports it
+        const QRegularExpressionMatch text = speaksOfText.match(instruction->text);
+        if (text.hasMatch() && e.texts.value(4).isEmpty() && e.texts.value(8).isEmpty()) {
+            out.fail(e.place + QStringLiteral(": exercise %1: its instruction speaks of %2 "
+                                              "(\"%3\"), but it names no side text (Teksty 4) "
+                                              "and no listening text (Teksty 8)")
+                                   .arg(e.id, text.captured(0), instruction->text));
+            good = false;
+        }
+    }
+    // slowka.txt: id = word = translation = class = example = its translation = recording =.
+    const QString words = QStringLiteral("lernika/slowka.txt");
+    const std::optional<QList<ContentLine>> lines = readContent(out, words);
+    for (const ContentLine &line : lines.value_or(QList<ContentLine>())) {
+        const QStringList f = closedFields(line.text);
+        if (f.value(6).trimmed().isEmpty()) {
+            out.fail(contentPlace(words, line.number) +
+                     QStringLiteral(": the word \"%1\" names no recording (field 7)")
+                         .arg(f.value(1)));
+            good = false;
+        }
     }
     return good;
 }

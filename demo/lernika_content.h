@@ -85,6 +85,11 @@ bool isIdFile(Source source);
 // Reads every content file; an error is reported with its file and line, and false returned.
 bool loadCourse(DemoFolder &out);
 
+// What a learner would meet as unfinished in a course that loads: an exercise whose instruction
+// speaks of a text ("Read the text ...") that it does not show, and a word of the word list
+// without its recording. Each is reported at its record or line; false when there is one.
+bool checkCourseIsWhole(DemoFolder &out);
+
 const QList<Section> &sections();
 const QList<Exercise> &exercises();
 const QList<Instruction> &instructions();

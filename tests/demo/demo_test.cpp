@@ -660,8 +660,8 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
     EXPECT_EQ(platform::loadBitmap(SciezkaProgramu(u"Gfx\\tla\\memo_tlo.bmp")).size(),
               QSize(800, 600));
 
-    // Every presentation has its picture and every word its recording; the word lists have
-    // recordings for most of their words.
+    // Every presentation has its picture and every word its recording, and so has every word
+    // of a word list.
     const auto wordRecording = [](const QString &name) {
         return QFile::exists(SciezkaProgramu(QString(u"Bsslow\\" + SciezkaNagraniaSlowa(name))));
     };
@@ -726,8 +726,7 @@ TEST(DemoInstallation, LernikaExercisesFindTheirFiles)
         EXPECT_EQ(platform::loadBitmap(SciezkaProgramu(QStringLiteral("gfx\\odkrywanki\\foto%1.jpg").arg(n)))
                       .size(),
                   uklad_odkrywania::zdjecie.size());
-    EXPECT_GT(listRecordings, listWords / 2);
-    EXPECT_LT(listRecordings, listWords);  // one word is shown without its loudspeaker
+    EXPECT_EQ(listRecordings, listWords);  // every word of a list is spoken
     for (const char16_t *picture : {u"Gfx\\tla\\Prez_tlo.bmp", u"Gfx\\tla\\Prez_panel.bmp",
                                     u"Gfx\\tla\\Prez_panel_big.bmp", u"Gfx\\ikonki\\ZnakZap.bmp",
                                     u"gfx\\tla\\Slowka_tlo.bmp"})
@@ -754,6 +753,11 @@ TEST(LernikaDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
     const BrokenContent cases[] = {
         {"cw/kurs.rtf", "TF001 T_Marek", "TF001T_Marek", ":2: expected a 5-character id"},
         {"cw/kurs.pol", "\n1=", "\nx=", ":2: expected \"number=code=text=translation=\""},
+        // Exercises a learner would find unfinished: questions on a text that is not there, a
+        // word of the word list that is never spoken.
+        {"cw/kurs.kor", "===gdansk.txt==", "=====",
+         ":12: exercise OR0115: its instruction speaks of the text"},
+        {"slowka.txt", "ramion.=octopus=", "ramion.==", ":18: the word \"octopus\" names no recording"},
     };
     for (const BrokenContent &c : cases)
         expectBuildFailsWithPlace("lernika", c);
