@@ -159,7 +159,7 @@ std::optional<QByteArray> gunzip(QByteArrayView compressed, QString *error)
     return out;
 }
 
-std::optional<FirstSense> firstSense(const QString &article)
+QList<FirstSense> senses(const QString &article)
 {
     static const QRegularExpression tagPattern(QStringLiteral("<([^>]*)>"));
     static const QRegularExpression section(QStringLiteral("^[IVXL]+\\.\\s*"));
@@ -167,9 +167,10 @@ std::optional<FirstSense> firstSense(const QString &article)
     static const QRegularExpression senseNumber(QStringLiteral("^\\d+\\.\\s*"));
     static const QRegularExpression subSense(QStringLiteral("^[a-z]\\.(\\s+|$)"));
 
+    QList<FirstSense> found;
     const QStringList lines = article.split(u'\n');
     if (lines.isEmpty())
-        return std::nullopt;
+        return found;
     // The headword line may name the part of speech of the whole article.
     int wordClass = 4;
     if (const QRegularExpressionMatch tag = tagPattern.match(lines.first()); tag.hasMatch())
@@ -198,9 +199,17 @@ std::optional<FirstSense> firstSense(const QString &article)
             continue;
         const QString sense = cleanedSense(line);
         if (!sense.isEmpty())
-            return FirstSense{sense, wordClass};
+            found.append(FirstSense{sense, wordClass});
     }
-    return std::nullopt;
+    return found;
+}
+
+std::optional<FirstSense> firstSense(const QString &article)
+{
+    const QList<FirstSense> all = senses(article);
+    if (all.isEmpty())
+        return std::nullopt;
+    return all.first();
 }
 
 std::optional<WikDictArticle> wikDictArticle(const QString &article)
@@ -312,6 +321,14 @@ QStringList FreeDict::articles(const QString &headword) const
         (writtenFor(article, headword) ? exact : others).append(article);
     }
     return exact + others;
+}
+
+QList<FirstSense> FreeDict::senses(const QString &headword) const
+{
+    QList<FirstSense> all;
+    for (const QString &article : articles(headword))
+        all += demo::senses(article);
+    return all;
 }
 
 std::optional<FirstSense> FreeDict::sense(const QString &headword) const

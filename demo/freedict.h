@@ -38,6 +38,8 @@ struct FirstSense {
 // The first sense of an article (its text as the dictionary holds it, the headword line
 // first). Idioms, examples and cross references are not senses; nothing when no sense is left.
 std::optional<FirstSense> firstSense(const QString &article);
+// Every sense of an article in its order, the first one first.
+QList<FirstSense> senses(const QString &article);
 
 // An article of the dictionaries made from Wiktionary (German, French and Italian to Polish,
 // Polish to Spanish and to Russian): the headword line "Haus /haʊ̯s/ <n, neut>", then each
@@ -67,6 +69,8 @@ public:
     QStringList articles(const QString &headword) const;
     // The first sense of the first of the headword's articles that has one.
     std::optional<FirstSense> sense(const QString &headword) const;
+    // Every sense of the headword's articles, in their order.
+    QList<FirstSense> senses(const QString &headword) const;
 
 private:
     struct Place {

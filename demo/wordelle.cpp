@@ -111,10 +111,24 @@ public:
     {
         switch (m_language.kind) {
         case DemoLanguage::Dictionary::English: {
-            const std::optional<FirstSense> sense = m_dictionary.sense(word);
-            if (!sense || (!hint.isEmpty() && !synonymsOf(sense->polish).contains(hint.toLower())))
-                return std::nullopt;
-            return Translation{word, shortened(sense->polish), sense->wordClass};
+            if (hint.isEmpty()) {
+                const std::optional<FirstSense> sense = m_dictionary.sense(word);
+                if (!sense)
+                    return std::nullopt;
+                return Translation{word, shortened(sense->polish), sense->wordClass};
+            }
+            // The first sense is not always the common word ("medicine": medycyna before
+            // lekarstwo): the hint picks the sense that holds it and goes first.
+            for (const FirstSense &sense : m_dictionary.senses(word)) {
+                QStringList synonyms = sense.polish.split(QStringLiteral(", "));
+                const qsizetype at = synonyms.indexOf(hint);
+                if (at < 0)
+                    continue;
+                synonyms.move(at, 0);
+                return Translation{word, shortened(synonyms.join(QStringLiteral(", "))),
+                                   sense.wordClass};
+            }
+            return std::nullopt;
         }
         case DemoLanguage::Dictionary::ToPolish:
             for (const QString &text : m_dictionary.articles(word)) {
@@ -177,9 +191,15 @@ QList<BaseEntry> wordEntries(DemoFolder &out, const Translator &translate,
     QHash<QString, int> themeOf;
     for (const WordTheme &theme : themes) {
         for (const QString &token : theme.words) {
-            // "word:polish" names the translation to take ("_" for a blank).
+            // "word:polish" names the translation to take ("_" for a blank); "word::polish" is
+            // ours, where the dictionary knows the word but gives no common translation of it.
             const QString word = token.section(u':', 0, 0);
-            const QString hint = token.section(u':', 1).replace(u'_', u' ');
+            QString hint = token.section(u':', 1).replace(u'_', u' ');
+            QString own;
+            if (hint.startsWith(u':')) {
+                own = hint.mid(1);
+                hint.clear();
+            }
             if (themeOf.contains(word)) {
                 out.fail(QStringLiteral("\"%1\" is listed in groups %2 and %3")
                              .arg(word)
@@ -188,7 +208,9 @@ QList<BaseEntry> wordEntries(DemoFolder &out, const Translator &translate,
                 continue;
             }
             themeOf.insert(word, theme.group);
-            const std::optional<Translation> translation = translate(word, hint);
+            std::optional<Translation> translation = translate(word, hint);
+            if (translation && !own.isEmpty())
+                translation->polish = own;
             if (!translation && !hint.isEmpty()) {
                 out.fail(contentPlace(themesFile) +
                          QStringLiteral(": the dictionary does not translate \"%1\" as \"%2\"")

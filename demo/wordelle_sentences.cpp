@@ -34,7 +34,7 @@ std::optional<QByteArray> encodeLine(const QString &line, CodePage foreign, QStr
     return encoded.join('=');
 }
 
-QString sentenceProblem(const _Haslo &h, const QSet<int> &namedGroups)
+QString sentenceProblem(const _Haslo &h, const QString &kind, const QSet<int> &namedGroups)
 {
     if (h.Id < firstSentenceId)
         return QStringLiteral("a sentence's number starts at %1").arg(firstSentenceId);
@@ -49,8 +49,20 @@ QString sentenceProblem(const _Haslo &h, const QSet<int> &namedGroups)
         return QStringLiteral("a sentence needs its Polish translation in fields 1 and 2");
     if (h.Nagranie != QString::number(h.Id))
         return QStringLiteral("the recording is numbered as the entry");
-    if (!h.Dystraktory.isEmpty() && h.Dystraktory.split(u'/', Qt::SkipEmptyParts).size() != 3)
+    // A sentence list offers only the drill that chooses the gap, which takes its wrong answers
+    // from field 8 of a line of kind "z" alone.
+    if (kind != u"z")
+        return QStringLiteral("a sentence is of kind z: its gap is chosen among the answer and "
+                              "three wrong ones, which the trainer takes from no other kind "
+                              "(this one is \"%1\")")
+            .arg(kind);
+    const QStringList wrong = h.Dystraktory.split(u'/', Qt::SkipEmptyParts);
+    if (wrong.size() != 3)
         return QStringLiteral("a choice needs three wrong answers");
+    const QString answer = h.Obcy.section(u'<', 1).section(u'>', 0, 0).trimmed();
+    for (const QString &w : wrong)
+        if (w.trimmed() == answer)
+            return QStringLiteral("a wrong answer is the answer itself: ") + answer;
     return {};
 }
 
@@ -74,7 +86,7 @@ std::optional<QList<SentenceLine>> sentenceLines(DemoFolder &out, const QString 
         if (bytes && !entry)
             problem = QStringLiteral("the trainer cannot read the group or the entry number");
         if (entry) {
-            problem = sentenceProblem(*entry, namedGroups);
+            problem = sentenceProblem(*entry, line.text.section(u'=', 8, 8).trimmed(), namedGroups);
             if (problem.isEmpty() && ids.contains(entry->Id))
                 problem = QStringLiteral("entry number %1 is used twice").arg(entry->Id);
         }

@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -111,6 +113,31 @@ TEST(FreeDict, FirstSenseAndWordClassOfEachArticleShape)
         ASSERT_TRUE(sense.has_value()) << c.article;
         EXPECT_EQ(sense->polish, QString::fromUtf8(c.polish)) << c.article;
         EXPECT_EQ(sense->wordClass, c.wordClass) << c.article;
+    }
+}
+
+// Every sense of an article in its order, with the part of speech of its section; the
+// sections of other headwords (compounds, phrasal verbs) end the senses.
+TEST(FreeDict, SensesOfAnArticleKeepTheirOrder)
+{
+    const struct {
+        const char *article;
+        std::vector<std::pair<const char *, int>> senses;
+    } cases[] = {
+        {"medicine /x/ <N>\n 1.  medycyna\n 2.  lekarstwo\n", {{"medycyna", 1}, {"lekarstwo", 1}}},
+        {"train /x/\nI.  <N> 1.  pociąg, kolejka\n 2.  tren\nII.  <V> 1.  tresować\n",
+         {{"pociąg, kolejka", 1}, {"tren", 1}, {"tresować", 3}}},
+        {"chicken /x/\nI.  <N> 1.  kurczę\nII.  <V Phras>chicken out   wystraszyć się\n",
+         {{"kurczę", 1}}},
+        {"afar /x/\n  from afar (:from :afar)\n - z oddali\n", {}},
+    };
+    for (const auto &c : cases) {
+        const QList<FirstSense> senses = demo::senses(QString::fromUtf8(c.article));
+        ASSERT_EQ(senses.size(), qsizetype(c.senses.size())) << c.article;
+        for (qsizetype i = 0; i < senses.size(); ++i) {
+            EXPECT_EQ(senses[i].polish, QString::fromUtf8(c.senses[i].first)) << c.article;
+            EXPECT_EQ(senses[i].wordClass, c.senses[i].second) << c.article;
+        }
     }
 }
 

@@ -126,30 +126,45 @@ TEST_F(WordelleDemo, StartsWithoutAMessageAndLoadsAConsistentBase)
     EXPECT_GT(polishLetters, 50) << "Polish fields are read as Windows-1250";
 }
 
-// The kind code (field 9) is not kept by the reader: the raw lines show which sentences offer a
-// choice, and each of those has three wrong answers, none of them the right one.
-TEST_F(WordelleDemo, EveryChoiceSentenceHasThreeWrongAnswers)
+// A sentence list offers only the drill that chooses the gap, so every sentence the trainer
+// reads has its three wrong answers, none of them the right one: a line of another kind than
+// "z" would reach the drill with its answer alone.
+TEST_F(WordelleDemo, EverySentenceOffersItsAnswerAndThreeWrongOnes)
 {
     ASSERT_TRUE(m_started);
-    const std::optional<QList<QByteArray>> lines =
-        platform::readByteLines(SciezkaTrenera(u"sb_orl_umb.txt"));
-    ASSERT_TRUE(lines.has_value());
-    QSet<QString> kinds;
-    for (const QByteArray &line : *lines) {
-        const QList<QByteArray> fields = line.split('=');
-        ASSERT_GE(fields.size(), 10) << line.toStdString();
-        const QString kind = QString::fromLatin1(fields[8]);
-        kinds.insert(kind);
-        const std::optional<_Haslo> h = WczytajHaslo(line, platform::CodePage::Windows1252);
-        ASSERT_TRUE(h.has_value()) << line.toStdString();
-        if (kind != "z")
-            continue;
-        const QStringList wrong = h->Dystraktory.split('/');
-        const QString gap = h->Obcy.section('<', 1).section('>', 0, 0);
-        EXPECT_EQ(wrong.size(), 3) << line.toStdString();
-        EXPECT_FALSE(wrong.contains(gap)) << line.toStdString();
+    const BazaTrenera &b = Baza();
+    int sentences = 0;
+    for (int i = b.LiczbaHaselPierwszegoPliku + 1; i <= b.LiczbaHasel(); ++i) {
+        const _Haslo &h = b.BazaSlow[i];
+        const std::string what = QString("%1 %2").arg(h.Id).arg(h.Obcy).toStdString();
+        const QStringList wrong = h.Dystraktory.split('/', Qt::SkipEmptyParts);
+        const QString gap = h.Obcy.section('<', 1).section('>', 0, 0).trimmed();
+        EXPECT_EQ(wrong.size(), 3) << what;
+        EXPECT_FALSE(wrong.contains(gap)) << what;
+        ++sentences;
     }
-    EXPECT_EQ(kinds, QSet<QString>({"z", "q"}));
+    EXPECT_GE(sentences, 30);
+}
+
+// Where the dictionary's first sense is not the word a learner needs, the themed lists name
+// the sense or give the translation: the learner reads the common word.
+TEST_F(WordelleDemo, TranslationsAreTheCommonWords)
+{
+    ASSERT_TRUE(m_started);
+    const std::pair<const char *, const char *> words[] = {
+        {"medicine", "lekarstwo"},   // the dictionary's second sense, after "medycyna"
+        {"subject", "przedmiot"},    // of the school group, not "temat"
+        {"house", "dom, budynek"},   // the one sense, its second translation first
+        {"chicken", "kurczak"},      // ours: the dictionary gives "kurczę" alone
+        {"bread", "chleb"},          // the first sense, as the dictionary gives it
+    };
+    const BazaTrenera &b = Baza();
+    for (auto [english, polish] : words) {
+        const auto entry = std::find_if(b.BazaSlow.begin(), b.BazaSlow.end(),
+                                        [&](const _Haslo &h) { return h.Obcy == english; });
+        ASSERT_NE(entry, b.BazaSlow.end()) << english;
+        EXPECT_EQ(entry->Polski, QString::fromUtf8(polish)) << english;
+    }
 }
 
 // The strips read ahead on a thread (as the program does before Qt is set up) give the holder
@@ -485,6 +500,8 @@ TEST(WordelleLanguageDemos, EachStartsWithItsProfileListsAndRecordings)
                 EXPECT_TRUE(c.isSpace() || font.inFont(c)) << what << " " << int(c.unicode());
             }
             beyondAscii += foreignLetter;
+            if (h.Id >= 60000)
+                EXPECT_EQ(h.Dystraktory.split('/', Qt::SkipEmptyParts).size(), 3) << what;
         }
         EXPECT_EQ(levels, QSet<int>({1, 2}));
         EXPECT_GE(wordGroups.size(), 14);
@@ -523,11 +540,15 @@ TEST(WordelleDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
 {
     const BrokenContent cases[] = {
         {"sb_orl_umb.txt", "My sister <lives> in London.", "My sister lives in London.",
-         ":8: a sentence needs one gap"},
+         ":11: a sentence needs one gap"},
         {"sb_orl_umb.txt",
-         "=live/living/is live=z=", "=live/living=z=", ":8: a choice needs three wrong answers"},
-        {"tematy.txt", "2=1=house kitchen", "2=3=house kitchen", ":12: expected"},
-        {"sb_orl_umb.txt", "60 060001 14 We", "99 060001 14 We", ":9: group 99 has no name"},
+         "=live/living/is live=z=", "=live/living=z=", ":11: a choice needs three wrong answers"},
+        {"tematy.txt", "2=1=house:dom kitchen", "2=3=house:dom kitchen", ":15: expected"},
+        {"sb_orl_umb.txt", "60 060001 14 We", "99 060001 14 We", ":12: group 99 has no name"},
+        {"sb_orl_umb.txt", "=live/living/is live=z=", "=live/living/is live=q=",
+         ":11: a sentence is of kind z"},
+        {"sb_orl_umb.txt", "=live/living/is live=z=", "=live/lives/is live=z=",
+         ":11: a wrong answer is the answer itself: lives"},
     };
     for (const BrokenContent &c : cases)
         expectBuildFailsWithPlace("wordelle", c);
