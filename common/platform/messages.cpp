@@ -40,6 +40,15 @@ Answer firstButton(Buttons buttons)
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
 }
 
+// The caption of a button: the message's own, or the usual one.
+QString napis(const Message &message, Answer answer, const QString &usual)
+{
+    for (const auto &[a, text] : message.napisy)
+        if (a == answer)
+            return text;
+    return usual;
+}
+
 // The box in the program's look: a frameless window named "Komunikat" (the style sheet's
 // selector) with the text word-wrapped above a row of buttons.
 Answer showStyledBox(const Message &message)
@@ -90,7 +99,7 @@ Answer showStyledBox(const Message &message)
     for (const auto &b : all) {
         if (!offered.contains(b.answer))
             continue;
-        auto *button = new QPushButton(QString::fromUtf16(b.label), &box);
+        auto *button = new QPushButton(napis(message, b.answer, QString::fromUtf16(b.label)), &box);
         button->setCursor(Qt::PointingHandCursor);
         button->setDefault(b.answer == offered.first());
         QObject::connect(button, &QPushButton::clicked, &box, [&box, &answer, a = b.answer] {
@@ -145,6 +154,15 @@ Answer showMessageBox(const Message &message)
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    for (const auto &[answer, text] : message.napisy) {
+        const QMessageBox::StandardButton standard =
+            answer == Answer::Yes  ? QMessageBox::Yes
+            : answer == Answer::No ? QMessageBox::No
+            : answer == Answer::Ok ? QMessageBox::Ok
+                                   : QMessageBox::Cancel;
+        if (QAbstractButton *button = box.button(standard))
+            button->setText(text);
     }
     switch (box.exec()) {
     case QMessageBox::Yes:

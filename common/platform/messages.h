@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -16,6 +17,8 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     QString caption;  // empty: the application's title
+    // Captions of our own for some of the buttons (the others keep OK, Tak, Nie, Anuluj).
+    QList<std::pair<Answer, QString>> napisy = {};
 };
 
 // Every modal message of both programs goes through this one call. By default it shows a modal

@@ -374,12 +374,12 @@ TRamkaCwiczenia::Ocena TRamkaLuk::Sprawdz()
     return {dobre, LiczbaLuk};
 }
 
-void TRamkaLuk::btn_printClick()
+QString TRamkaLuk::TrescWydruku(bool kartaPracy) const
 {
     QString tresc;
     for (const TokenLuki &token : Tokeny) {
         if (token.luka) {
-            tresc += DrukLuki(token);
+            tresc += kartaPracy ? QStringLiteral("_______________ ") : DrukLuki(token);
             continue;
         }
         const QString &slowo = token.tekst;
@@ -391,8 +391,25 @@ void TRamkaLuk::btn_printClick()
             tresc += QStringLiteral("<B><I>");
         else if (slowo == u"</EXA>")
             tresc += QStringLiteral("</I></B>");
+        else if (kartaPracy && slowo == u"@")
+            tresc += QStringLiteral("<br> ");
         else
             tresc += SlowoWydruku(slowo);
     }
-    DrukujStrone(NaglowekWydruku(), tresc + StopkaWydruku());
+    return tresc;
+}
+
+void TRamkaLuk::btn_printClick()
+{
+    using namespace platform;
+    Message pytanie{QStringLiteral("Co wydrukować? Ćwiczenie z odpowiedziami (dla nauczyciela) "
+                                   "czy kartę pracy z pustymi lukami, bez odpowiedzi (dla "
+                                   "ucznia)?"),
+                    Buttons::YesNoCancel, Icon::Question, {}};
+    pytanie.napisy = {{Answer::Yes, QStringLiteral("Z odpowiedziami")},
+                      {Answer::No, QStringLiteral("Karta pracy")}};
+    const Answer wybor = Komunikat(pytanie);
+    if (wybor == Answer::Cancel)
+        return;
+    DrukujStrone(NaglowekWydruku(), TrescWydruku(wybor == Answer::No) + StopkaWydruku());
 }

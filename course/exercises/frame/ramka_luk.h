@@ -43,7 +43,13 @@ public:
     void DXRamkaMouseDown(Qt::MouseButton przycisk, int x, int y);
     void btn_upClick();
     void btn_dnClick();
+    // Print asks what to print: the exercise with its answers, as the course prints it (the
+    // first choice), or a worksheet for the learner, the same page with empty gaps and no
+    // answers; cancelling prints nothing.
     void btn_printClick();
+    // The body of the print page: the text with its gaps as the screen prints them, or, for a
+    // worksheet, every gap an empty line and every paragraph break a new line.
+    QString TrescWydruku(bool kartaPracy) const;
 
     // Opens gap token i for typing: the text of the gap being edited is kept, the text scrolls
     // until the gap is in sight, and the box comes over it with its answer selected.

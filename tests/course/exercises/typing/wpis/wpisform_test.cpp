@@ -7,8 +7,14 @@
 #include "common/widgets/mlabel.h"
 #include "common/widgets/transparentbutton.h"
 
+#include "course/core/ekrany.h"
+#include "course/hub/hub.h"
+
+#include "common/platform/printing.h"
+
 #include "tests/support/course_install.h"
 #include "tests/support/exercise_screen.h"
+#include "tests/support/scripted_messages.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -193,6 +199,56 @@ private Q_SLOTS:
         QCOMPARE(token(1).zlaOdpowiedz, QStringLiteral("are"));
         okno::klik(&f, gap(1));
         QVERIFY(f.Panel1->isHidden());
+    }
+
+    // Print asks what to print. The first choice is the page the course prints, its answers
+    // in brackets; the worksheet is the same page with empty gaps, no answers and its
+    // paragraph breaks as new lines; cancelling prints nothing.
+    void printingGivesTheExerciseWithItsAnswersOrAWorksheet()
+    {
+        start({"exer06", "1=0=0=0=0=0=0=0=1=",
+               {"We $stayed\\lived in a hotel. @", "Every day we $had breakfast."}});
+        TCW_WpisForm &f = form();
+        QCOMPARE(f.TrescWydruku(false),
+                 QStringLiteral("We _______________  <b>[stayed\\lived]</b> in a hotel . @ Every "
+                                "day we _______________  <b>[had]</b> breakfast . "));
+        QCOMPARE(f.TrescWydruku(true),
+                 QStringLiteral("We _______________ in a hotel . <br> Every day we "
+                                "_______________ breakfast . "));
+
+        platform::setPrintToPdfFile(kurs->install->path() + "out.pdf");
+        const auto print = [&](platform::Answer answer) {
+            ScriptedMessages messages({answer});
+            OdpowiedziOkien windows;
+            Ekrany().Form5->HTML->clear();
+            okno::klikNa(f.btn_print);
+            const QString page = Ekrany().Form5->HTML->toPlainText();
+            return std::tuple(messages.messages(), page, windows.widziane);
+        };
+        const auto [key, keyPage, keyInfo] = print(platform::Answer::Yes);
+        QCOMPARE(key.size(), 1);
+        QCOMPARE(key[0].buttons, platform::Buttons::YesNoCancel);
+        QCOMPARE(keyInfo, QStringList{"info: Text has been sent to a printer."});
+        QVERIFY2(keyPage.contains("[stayed\\lived]") && keyPage.contains("[had]"),
+                 qPrintable(keyPage));
+        QVERIFY(keyPage.startsWith("ORL & UMB Course"));
+
+        const auto [sheet, sheetPage, sheetInfo] = print(platform::Answer::No);
+        QCOMPARE(sheet.size(), 1);
+        QCOMPARE(sheetInfo, QStringList{"info: Text has been sent to a printer."});
+        QVERIFY(sheetPage.startsWith("ORL & UMB Course"));
+        QVERIFY(sheetPage.contains("Exercise: Holiday"));
+        QVERIFY2(sheetPage.contains("We _______________ in a hotel .") &&
+                     sheetPage.contains("\nEvery day we _______________ breakfast ."),
+                 qPrintable(sheetPage));
+        for (const char *answer : {"stayed", "lived", "had", "[", "@"})
+            QVERIFY2(!sheetPage.contains(answer), answer);
+
+        const auto [cancelled, nothing, noInfo] = print(platform::Answer::Cancel);
+        QCOMPARE(cancelled.size(), 1);
+        QVERIFY(nothing.isEmpty());
+        QVERIFY(noInfo.isEmpty());
+        platform::setPrintToPdfFile({});
     }
 
     void aLongTextScrollsToItsLastLineAndAGapOutOfSightIsBroughtBack()
