@@ -1,4 +1,5 @@
 #include "demo/lernika_info.h"
+#include "demo/lernika_scenes.h"
 
 #include "demo/content.h"
 #include "demo/demofolder.h"
@@ -287,6 +288,8 @@ struct Theme {
     bool panels = true;  // the question and side panels; a sorting table stands on the page
     QRect textPanel = {};    // where the exercise's text stands, when not in the question panel
     bool sidePanel = true;   // the side panel beside it
+    QString scene = {};      // the scene of shapes an empty side panel shows (lernika_scenes.h)
+    QStringList words = {};  // the words on the scene's shapes
 };
 
 // The screen of an exercise: the banner with the engine's title, the plain strip of the
@@ -346,8 +349,12 @@ QImage exerciseScreen(const QString &engine, const Theme *theme, bool sidePanel 
     if (theme && !theme->sideText && theme->sidePanel) {
         // Light enough for the black text of a side text to stay readable over it.
         const QRect side = r::tekstBoczny;
-        text(p, side.adjusted(0, 0, 0, -80), Qt::AlignCenter, theme->symbol, font(170, false),
-             mix(theme->level->accent, Qt::white, 0.88));
+        if (!theme->scene.isEmpty())
+            lernika::drawScene(p, side.adjusted(0, 10, 0, -120), theme->scene, theme->words,
+                               theme->level->accent);
+        else
+            text(p, side.adjusted(0, 0, 0, -80), Qt::AlignCenter, theme->symbol, font(170, false),
+                 mix(theme->level->accent, Qt::white, 0.88));
         text(p, QRect(side.left() + 20, side.bottom() - 110, side.width() - 40, 60),
              Qt::AlignCenter | Qt::TextWordWrap, theme->title, font(20, true),
              mix(theme->level->accent, Qt::white, 0.8));
@@ -686,16 +693,26 @@ void writeExerciseScreens(DemoFolder &out)
         out.writeImage(QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
                        exerciseScreen(QLatin1String(s.title), nullptr, s.sidePanel)
                            .convertToFormat(QImage::Format_RGB888));
-    // The symbols of obrazki.txt: "exercise id=symbol of its topic=".
+    // The pictures of obrazki.txt: "exercise id=symbol of its topic=", then, for an exercise
+    // without a side text, the scene its side panel shows and the words on it ("/" between
+    // them).
     QHash<QString, QString> symbols;
+    QHash<QString, std::pair<QString, QStringList>> scenes;
     const QString file = QStringLiteral("lernika/obrazki.txt");
     const std::optional<QList<ContentLine>> lines = readContent(out, file);
     for (const ContentLine &line : lines.value_or(QList<ContentLine>())) {
         const QStringList picture = closedFields(line.text);
         const QString id = picture.value(0);
-        if (picture.size() != 2) {
+        if (picture.size() < 2 || picture.size() > 4) {
             out.fail(contentPlace(file, line.number) +
-                     QStringLiteral(": expected \"exercise id=symbol=\""));
+                     QStringLiteral(": expected \"exercise id=symbol=\" or \"exercise "
+                                    "id=symbol=scene=words=\""));
+            continue;
+        }
+        if (picture.size() > 2 && !lernika::isScene(picture[2])) {
+            out.fail(contentPlace(file, line.number) +
+                     QStringLiteral(": no scene \"%1\" (the scenes: %2)")
+                         .arg(picture[2], lernika::sceneNames().join(u", ")));
             continue;
         }
         const auto &table = lernika::exercises();
@@ -707,7 +724,10 @@ void writeExerciseScreens(DemoFolder &out)
                          .arg(id));
             continue;
         }
-        symbols.insert(id, picture[1]);
+        if (!picture[1].isEmpty())
+            symbols.insert(id, picture[1]);
+        if (picture.size() > 2)
+            scenes.insert(id, {picture[2], picture.value(3).split(u'/', Qt::SkipEmptyParts)});
     }
     for (const lernika::Exercise &exercise : lernika::exercises()) {
         if (exercise.id.mid(4, 2) == u"19") {
@@ -801,8 +821,17 @@ void writeExerciseScreens(DemoFolder &out)
         }
         if (exercise.id.mid(4, 2) != u"15")
             continue;
-        const Theme theme{exercise.title, symbols.value(exercise.id, paperSymbol(exercise.id)),
-                          &levelOf(exercise.id), exercise.texts.contains(sideTextField)};
+        const auto scene =
+            scenes.value(exercise.id, {lernika::paperScene(exercise.id), QStringList()});
+        const Theme theme{exercise.title,
+                          symbols.value(exercise.id, paperSymbol(exercise.id)),
+                          &levelOf(exercise.id),
+                          exercise.texts.contains(sideTextField),
+                          true,
+                          {},
+                          true,
+                          scene.first,
+                          scene.second};
         out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
                        jpeg(exerciseScreen(QLatin1String(engineScreens[0].title), &theme)));
     }

@@ -758,6 +758,7 @@ TEST(LernikaDemoContent, ABrokenLineFailsTheBuildWithItsPlace)
         {"cw/kurs.kor", "===gdansk.txt==", "=====",
          ":12: exercise OR0115: its instruction speaks of the text"},
         {"slowka.txt", "ramion.=octopus=", "ramion.==", ":18: the word \"octopus\" names no recording"},
+        {"obrazki.txt", "OU1515==gears=", "OU1515==wheel=", ":28: no scene \"wheel\""},
     };
     for (const BrokenContent &c : cases)
         expectBuildFailsWithPlace("lernika", c);
