@@ -434,6 +434,7 @@ void writeGapPicture(DemoFolder &out, const lernika::Exercise &exercise)
     const bool full = exercise.numbers.value(9) == 1;
     Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id),
                 exercise.texts.contains(sideTextField)};
+    theme.scene = lernika::paperScene(exercise.id);
     if (dictation)
         theme.textPanel = full ? uklad_dyktanda::tekstPelny : uklad_dyktanda::tekstWaski;
     else
