@@ -206,7 +206,7 @@ void writeBubblePictures(DemoFolder &out)
 
     const UstaDzialu standard = *UstaWDziale(1);
     out.writeImage(QStringLiteral("Gfx/tla/dymki_tlo.bmp"),
-                   bubbleScreen(QStringLiteral("Dialogue"), standard, QColor(30, 128, 138)));
+                   bubbleScreen(QStringLiteral("Dialog"), standard, QColor(30, 128, 138)));
 
     // Each dialogue on the speakers of its section.
     const QList<lernika::Section> &sections = lernika::sections();

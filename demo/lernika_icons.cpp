@@ -50,29 +50,29 @@ constexpr int barW = 60, barH = 22;
 // The player's icon list: the row is the icon number buttons refer to.
 const Icon icons[] = {
     {"Prez_play.bmp", Look::Speaker, "", Tone::Teal, roundSide, roundSide},
-    {"Prez_nastep.bmp", Look::Label, "Next", Tone::Blue, labelW, labelH},
+    {"Prez_nastep.bmp", Look::Label, "Następne", Tone::Blue, labelW, labelH},
     {"Prez_start.bmp", Look::Label, "Start", Tone::Green, labelW, labelH},
-    {"Dial_playAll.bmp", Look::Round, "All", Tone::Teal, roundSide, roundSide},
+    {"Dial_playAll.bmp", Look::Round, "▶", Tone::Teal, roundSide, roundSide},
     {"Dial_playA.bmp", Look::Round, "A", Tone::Teal, roundSide, roundSide},
     {"Dial_playB.bmp", Look::Round, "B", Tone::Teal, roundSide, roundSide},
     {"Dial_playC.bmp", Look::Round, "C", Tone::Teal, roundSide, roundSide},
-    {"Wpis_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
-    {"Odkryw_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
-    {"Odkryw_nastep.bmp", Look::Label, "Next", Tone::Blue, labelW, labelH},
-    {"Zdania_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
+    {"Wpis_sprawdz.bmp", Look::Label, "Sprawdź", Tone::Green, labelW, labelH},
+    {"Odkryw_powtorz.bmp", Look::Label, "Jeszcze raz", Tone::Blue, labelW, labelH},
+    {"Odkryw_nastep.bmp", Look::Label, "Następne", Tone::Blue, labelW, labelH},
+    {"Zdania_sprawdz.bmp", Look::Label, "Sprawdź", Tone::Green, labelW, labelH},
     {"Zdania_play.bmp", Look::Speaker, "", Tone::Teal, roundSide, roundSide},
-    {"Roz_mc_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
-    {"Roz_mc_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
-    {"Roz_tf_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
-    {"Roz_tf_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
-    {"Roz_wpis_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
-    {"Roz_wpis_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
-    {"Roz_def_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
-    {"Roz_def_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
-    {"Roz_def_sprawdz.bmp", Look::Label, "Check", Tone::Green, labelW, labelH},
-    {"Roz_def_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
-    {"Dial_powtorz.bmp", Look::Label, "Again", Tone::Blue, labelW, labelH},
-    {"Roz_all_multimedia.bmp", Look::Label, "Media", Tone::Teal, labelW, labelH},
+    {"Roz_mc_sprawdz.bmp", Look::Label, "Sprawdź", Tone::Green, labelW, labelH},
+    {"Roz_mc_powtorz.bmp", Look::Label, "Jeszcze raz", Tone::Blue, labelW, labelH},
+    {"Roz_tf_sprawdz.bmp", Look::Label, "Sprawdź", Tone::Green, labelW, labelH},
+    {"Roz_tf_powtorz.bmp", Look::Label, "Jeszcze raz", Tone::Blue, labelW, labelH},
+    {"Roz_wpis_sprawdz.bmp", Look::Label, "Sprawdź", Tone::Green, labelW, labelH},
+    {"Roz_wpis_powtorz.bmp", Look::Label, "Jeszcze raz", Tone::Blue, labelW, labelH},
+    {"Roz_def_sprawdz.bmp", Look::Label, "Sprawdź", Tone::Green, labelW, labelH},
+    {"Roz_def_powtorz.bmp", Look::Label, "Jeszcze raz", Tone::Blue, labelW, labelH},
+    {"Roz_def_sprawdz.bmp", Look::Label, "Sprawdź", Tone::Green, labelW, labelH},
+    {"Roz_def_powtorz.bmp", Look::Label, "Jeszcze raz", Tone::Blue, labelW, labelH},
+    {"Dial_powtorz.bmp", Look::Label, "Jeszcze raz", Tone::Blue, labelW, labelH},
+    {"Roz_all_multimedia.bmp", Look::Label, "Multimedia", Tone::Teal, labelW, labelH},
     {"wis_a.bmp", Look::Letter, "A", Tone::Slate, roundSide, roundSide},
     {"wis_b.bmp", Look::Letter, "B", Tone::Slate, roundSide, roundSide},
     {"wis_c.bmp", Look::Letter, "C", Tone::Slate, roundSide, roundSide},
@@ -101,23 +101,23 @@ const Icon icons[] = {
     {"wis_z.bmp", Look::Letter, "Z", Tone::Slate, roundSide, roundSide},
     {"RozumBru_play.bmp", Look::Speaker, "", Tone::Teal, roundSide, roundSide},
     {"ok.bmp", Look::Label, "OK", Tone::Green, labelW, labelH},
-    {"anuluj.bmp", Look::Label, "Cancel", Tone::Red, labelW, labelH},
-    {"nowy_user.bmp", Look::Label, "New user", Tone::Slate, labelW, labelH},
+    {"anuluj.bmp", Look::Label, "Anuluj", Tone::Red, labelW, labelH},
+    {"nowy_user.bmp", Look::Label, "Nowy", Tone::Slate, labelW, labelH},
     {"Play.bmp", Look::Play, "", Tone::Teal, mediaSide, mediaSide},
     {"Pause.bmp", Look::Pause, "", Tone::Teal, mediaSide, mediaSide},
     {"Stop.bmp", Look::Stop, "", Tone::Teal, mediaSide, mediaSide},
     {"Dymki_start.bmp", Look::Label, "Start", Tone::Green, labelW, labelH},
-    {"Dymki_pause.bmp", Look::Label, "Pause", Tone::Blue, labelW, labelH},
-    {"zda_next.bmp", Look::Label, "Next", Tone::Blue, labelW, labelH},
-    {"b_translation.bmp", Look::Label, "Translation", Tone::Slate, labelW, labelH},
-    {"cw_exit.bmp", Look::Label, "Exit", Tone::Red, barW, barH},
-    {"cw_check.bmp", Look::Label, "Check", Tone::Green, barW, barH},
-    {"cw_text.bmp", Look::Label, "Text", Tone::Slate, barW, barH},
-    {"cw_play.bmp", Look::SpeakerLabel, "Play", Tone::Teal, barW, barH},
+    {"Dymki_pause.bmp", Look::Label, "Pauza", Tone::Blue, labelW, labelH},
+    {"zda_next.bmp", Look::Label, "Następne", Tone::Blue, labelW, labelH},
+    {"b_translation.bmp", Look::Label, "Tłumaczenie", Tone::Slate, labelW, labelH},
+    {"cw_exit.bmp", Look::Label, "KONIEC", Tone::Red, barW, barH},
+    {"cw_check.bmp", Look::Label, "Sprawdź", Tone::Green, barW, barH},
+    {"cw_text.bmp", Look::Label, "Tekst", Tone::Slate, barW, barH},
+    {"cw_play.bmp", Look::SpeakerLabel, "Odtwórz", Tone::Teal, barW, barH},
     {"ok_biale.bmp", Look::Outline, "OK", Tone::Slate, barW, barH},
-    {"exit_biale.bmp", Look::Outline, "Exit", Tone::Slate, barW, barH},
-    {"print.bmp", Look::Label, "Print", Tone::Slate, labelW, labelH},
-    {"back.bmp", Look::Label, "Back", Tone::Blue, labelW, labelH},
+    {"exit_biale.bmp", Look::Outline, "KONIEC", Tone::Slate, barW, barH},
+    {"print.bmp", Look::Label, "Drukuj", Tone::Slate, labelW, labelH},
+    {"back.bmp", Look::Label, "Wstecz", Tone::Blue, labelW, labelH},
 };
 static_assert(std::size(icons) == 69);
 
@@ -173,7 +173,7 @@ int textPixels(const Icon &icon)
     case Look::Letter:
         return 17;
     case Look::Round:
-        return qstrlen(icon.label) == 1 ? 16 : 12;
+        return QString::fromUtf8(icon.label).size() == 1 ? 16 : 12;
     default:
         return icon.height >= labelH ? 12 : 11;
     }
@@ -205,27 +205,31 @@ void drawContent(QPainter &p, const Icon &icon, const QRectF &box, const QColor 
         return;
     }
     case Look::SpeakerLabel: {
-        const QFont font = boldFont(textPixels(icon));
         const double a = s * 0.8;
         const double gap = 3;
-        const double textWidth = QFontMetricsF(font).horizontalAdvance(QLatin1String(icon.label));
+        QFont font = boldFont(textPixels(icon));
+        while (font.pixelSize() > 9 &&
+               QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(icon.label)) >
+                   box.width() - a - gap - 8)
+            font.setPixelSize(font.pixelSize() - 1);
+        const double textWidth = QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(icon.label));
         const double left = c.x() - (a + gap + textWidth) / 2;
         drawSpeaker(p, QRectF(left, c.y() - a / 2, a, a), colour);
         p.setFont(font);
         p.setPen(colour);
         p.drawText(QRectF(left + a + gap, box.top(), textWidth + 2, s),
-                   Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(icon.label));
+                   Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(icon.label));
         return;
     }
     default: {
         // Long words get a smaller type rather than touching the border.
         QFont font = boldFont(textPixels(icon));
         while (font.pixelSize() > 9 &&
-               QFontMetricsF(font).horizontalAdvance(QLatin1String(icon.label)) > box.width() - 10)
+               QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(icon.label)) > box.width() - 10)
             font.setPixelSize(font.pixelSize() - 1);
         p.setFont(font);
         p.setPen(colour);
-        p.drawText(box, Qt::AlignCenter, QLatin1String(icon.label));
+        p.drawText(box, Qt::AlignCenter, QString::fromUtf8(icon.label));
         return;
     }
     }

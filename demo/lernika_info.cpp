@@ -107,13 +107,13 @@ struct Topic {
     const char *subtitle;
     const char *letter;
 };
-const Topic exam{"exam", "About the exam", "Egzamin – informacje ogólne", "?"};
+const Topic exam{"exam", "O egzaminie", "Egzamin – informacje ogólne", "?"};
 const Topic topics[] = {
-    {"reading", "Reading", "Czytanie ze zrozumieniem", "R"},
-    {"writing", "Writing", "Wypowiedź pisemna", "W"},
-    {"use", "Use of English", "Gramatyka i słownictwo", "U"},
-    {"listening", "Listening", "Rozumienie ze słuchu", "L"},
-    {"speaking", "Speaking", "Wypowiedź ustna", "S"},
+    {"reading", "Czytanie", "Rozumienie tekstów pisanych", "R"},
+    {"writing", "Pisanie", "Wypowiedź pisemna", "W"},
+    {"use", "Środki językowe", "Gramatyka i słownictwo", "U"},
+    {"listening", "Słuchanie", "Rozumienie ze słuchu", "L"},
+    {"speaking", "Mówienie", "Wypowiedź ustna", "S"},
 };
 
 // The about screen's background: the banner, the white page under the viewer and the bottom
@@ -139,7 +139,7 @@ QImage examMenu(const Level &level)
     QPainter p(&image);
     prepare(p);
     banner(p, screen.width(), bannerHeight);
-    bannerTitles(p, QStringLiteral("About the exam"),
+    bannerTitles(p, QStringLiteral("O egzaminie"),
                  QStringLiteral("Wszystko o egzaminie i jego częściach"));
     levelBadge(p, level);
     tile(p, u::egzaminEgzamin, slate, QLatin1String(exam.letter),
@@ -149,7 +149,7 @@ QImage examMenu(const Level &level)
                            u::egzaminSpeaking};
     for (int i = 0; i < 5; ++i)
         tile(p, areas[i], level.accent, QLatin1String(topics[i].letter),
-             QLatin1String(topics[i].title), QString::fromUtf8(topics[i].subtitle));
+             QString::fromUtf8(topics[i].title), QString::fromUtf8(topics[i].subtitle));
     footer(p, 524);
     address(p, u::egzaminKorvansite, AdresyWww().Producent);
     return image;
@@ -168,18 +168,18 @@ QImage testMenu(const Level &level, bool umb)
     QPainter p(&image);
     prepare(p);
     banner(p, screen.width(), bannerHeight);
-    bannerTitles(p, QStringLiteral("Mock tests"),
+    bannerTitles(p, QStringLiteral("Testy próbne"),
                  QStringLiteral("Egzaminy próbne na czas – sprawdź się przed egzaminem"));
     levelBadge(p, level);
-    const Test tests[] = {{"Reading", "R", u::testReading, 6},
-                          {"Writing", "W", u::testWriting, 7},
-                          {"Speaking", "S", u::testSpeaking, 8},
-                          {"Use of English", "U", u::testUse, 9},
-                          {"Listening", "L", u::testListening, 10}};
+    const Test tests[] = {{"Czytanie", "R", u::testReading, 6},
+                          {"Pisanie", "W", u::testWriting, 7},
+                          {"Mówienie", "S", u::testSpeaking, 8},
+                          {"Środki językowe", "U", u::testUse, 9},
+                          {"Słuchanie", "L", u::testListening, 10}};
     // The countdowns of the tests, as the timer starts them.
     const int minutes[2][5] = {{75, 90, 15, 75, 40}, {75, 120, 15, 40, 45}};
     for (const Test &t : tests)
-        tile(p, t.area, level.accent, QLatin1String(t.letter), QLatin1String(t.title),
+        tile(p, t.area, level.accent, QLatin1String(t.letter), QString::fromUtf8(t.title),
              QStringLiteral("Czas: %1 minut").arg(minutes[umb][t.section - 6]));
 
     const QRect info = u::testOpis;
@@ -245,10 +245,10 @@ struct EngineScreen {
     bool sidePanel = true;  // the screen shows a side text beside its exercise
 };
 const EngineScreen engineScreens[] = {
-    {"mc_tlo.bmp", "Multiple choice"},
-    {"roz_tf.bmp", "True or false", false},
-    {"dial_tlo.bmp", "Exercise"},  // shared by the definitions, dialogue and sentence screens
-    {"dialodp_tlo.bmp", "Dialogue answers"},
+    {"mc_tlo.bmp", "Wybór odpowiedzi"},
+    {"roz_tf.bmp", "Prawda czy fałsz", false},
+    {"dial_tlo.bmp", "Ćwiczenie"},  // shared by the definitions, dialogue and sentence screens
+    {"dialodp_tlo.bmp", "Odpowiedzi w dialogu"},
 };
 
 // Every multiple-choice exercise has a picture of its own: the catalogue's title in the banner
@@ -305,17 +305,20 @@ QImage exerciseScreen(const QString &engine, const Theme *theme, bool sidePanel 
     banner(p, screen.width(), screenBanner);
 
     const QRect bannerArea(20, 0, bannerRight - 20, screenBanner);
+    // Every exercise screen's banner: the engine's name in gold capitals, a rule, then the
+    // exercise's title (the course's name on a screen shared by several exercises).
+    const QFont label = font(12, true);
+    const QString caps = engine.toUpper();
+    text(p, bannerArea, Qt::AlignLeft | Qt::AlignVCenter, caps, label, gold);
+    const int titleLeft =
+        bannerArea.left() + int(QFontMetricsF(label).horizontalAdvance(caps)) + 24;
+    p.fillRect(QRect(titleLeft - 12, 10, 1, screenBanner - 20), mix(slate, Qt::white, 0.4));
     if (!theme) {
-        raisedText(p, bannerArea, Qt::AlignLeft | Qt::AlignVCenter, engine, font(21, true));
-        text(p, bannerArea, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("ORL & UMB Course"),
-             font(13, false), onSlate);
+        const QString course = QStringLiteral("ORL & UMB Course");
+        const int width = bannerArea.right() - titleLeft;
+        raisedText(p, QRect(titleLeft, 0, width, screenBanner), Qt::AlignLeft | Qt::AlignVCenter,
+                   course, fitted(course, 19, true, width));
     } else {
-        const QFont label = font(12, true);
-        const QString caps = engine.toUpper();
-        text(p, bannerArea, Qt::AlignLeft | Qt::AlignVCenter, caps, label, gold);
-        const int titleLeft =
-            bannerArea.left() + int(QFontMetricsF(label).horizontalAdvance(caps)) + 24;
-        p.fillRect(QRect(titleLeft - 12, 10, 1, screenBanner - 20), mix(slate, Qt::white, 0.4));
         const int titleWidth = int(levelPill.left()) - 20 - titleLeft;
         raisedText(p, QRect(titleLeft, 0, titleWidth, screenBanner),
                    Qt::AlignLeft | Qt::AlignVCenter, theme->title,
@@ -405,7 +408,7 @@ void writeSortingPicture(DemoFolder &out, const lernika::Exercise &exercise)
     const TabelaDD table{QPoint(left, top), columns, rows, widest + 18};
 
     Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), true, false};
-    QImage image = exerciseScreen(QStringLiteral("Sorting"), &theme);
+    QImage image = exerciseScreen(QStringLiteral("Przyporządkowanie"), &theme);
     QPainter p(&image);
     prepare(p);
     // Light lines: the screen's black words must stay readable over them.
@@ -440,9 +443,9 @@ void writeGapPicture(DemoFolder &out, const lernika::Exercise &exercise)
     else
         theme.textPanel = full ? uklad_wpisu::tekstPelny : uklad_wpisu::tekstWaski;
     theme.sidePanel = !full;
-    const QString engine = dictation                      ? QStringLiteral("Dictation")
-                           : exercise.id.mid(4, 2) == u"50" ? QStringLiteral("Choose the word")
-                                                            : QStringLiteral("Fill the gaps");
+    const QString engine = dictation                      ? QStringLiteral("Dyktando")
+                           : exercise.id.mid(4, 2) == u"50" ? QStringLiteral("Wybór wyrazu")
+                                                            : QStringLiteral("Uzupełnianie luk");
     out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
                    jpeg(exerciseScreen(engine, &theme)));
 }
@@ -472,7 +475,7 @@ void writeDescriptionPicture(DemoFolder &out, const lernika::Exercise &exercise)
     const QRect opis = uklad_tekstu_opisu::opis, boczny = r::tekstBoczny;
     theme.textPanel = QRect(opis.left(), boczny.top(), opis.width(), boczny.height());
     out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
-                   jpeg(exerciseScreen(QStringLiteral("Text and task"), &theme)));
+                   jpeg(exerciseScreen(QStringLiteral("Tekst i zadanie"), &theme)));
 }
 
 // Matching with lines: one white panel under both columns, as large as the screen lays them out
@@ -489,7 +492,7 @@ void writeMatchingPicture(DemoFolder &out, const lernika::Exercise &exercise)
     const UkladUstawiania layout = UlozUstawianie(LeweWyrazy(exercise.elements, items),
                                                   PraweWyrazy(exercise.texts.value(1)));
     const QRect columns(uklad_ustawiania::tlo.topLeft(), layout.Rozmiar());
-    writePanelPicture(out, exercise, QStringLiteral("Matching"),
+    writePanelPicture(out, exercise, QStringLiteral("Łączenie w pary"),
                       QRect(columns.left() + 4, columns.top(),
                             columns.width() - arrowGap - arrowSide - 8, columns.height()));
 }
@@ -500,7 +503,7 @@ void writeDefinitionsPicture(DemoFolder &out, const lernika::Exercise &exercise)
 {
     namespace d = uklad_definicji;
     Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false, false};
-    QImage image = exerciseScreen(QStringLiteral("Definitions"), &theme);
+    QImage image = exerciseScreen(QStringLiteral("Definicje"), &theme);
     QPainter p(&image);
     prepare(p);
     const QColor line(196, 210, 226);
@@ -517,7 +520,7 @@ void writeDialogueOrderPicture(DemoFolder &out, const lernika::Exercise &exercis
 {
     namespace d = uklad_dialogu_dd;
     Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false, false};
-    QImage image = exerciseScreen(QStringLiteral("Dialogue in order"), &theme);
+    QImage image = exerciseScreen(QStringLiteral("Kolejność kwestii"), &theme);
     QPainter p(&image);
     prepare(p);
     const QColor line(196, 210, 226);
@@ -543,7 +546,7 @@ void writeSentenceRecordingPicture(DemoFolder &out, const lernika::Exercise &exe
               z.height());
     theme.sidePanel = false;
     out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
-                   jpeg(exerciseScreen(QStringLiteral("Record the sentences"), &theme)));
+                   jpeg(exerciseScreen(QStringLiteral("Nagrywanie zdań"), &theme)));
 }
 
 // Sentence questions: one panel holds the question, its button and the rows of options below
@@ -561,8 +564,8 @@ void writeSentenceQuestionsPicture(DemoFolder &out, const lernika::Exercise &exe
     theme.sidePanel = false;
     out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
                    exerciseScreen(exercise.id.mid(4, 2) == u"35"
-                                      ? QStringLiteral("Questions and answers")
-                                      : QStringLiteral("Questions and replies"),
+                                      ? QStringLiteral("Pytania i odpowiedzi")
+                                      : QStringLiteral("Pytania i reakcje"),
                                   &theme)
                        .convertToFormat(QImage::Format_RGB888));
 }
@@ -573,7 +576,7 @@ void writeSentenceQuestionsPicture(DemoFolder &out, const lernika::Exercise &exe
 QImage pictureComprehensionScreen()
 {
     namespace z = uklad_rozumienia;
-    QImage image = exerciseScreen(QStringLiteral("Picture comprehension"), nullptr, false, false);
+    QImage image = exerciseScreen(QStringLiteral("Obrazki i zdania"), nullptr, false, false);
     QPainter p(&image);
     prepare(p);
     for (const QRect &area : {z::panelObrazkow, z::panelDalej})
@@ -617,7 +620,7 @@ QImage handbookScreen()
 QImage hangmanScreen()
 {
     namespace w = uklad_wisielca;
-    return gameScreen(QStringLiteral("Hangman"), 48, 360, [](QPainter &p) {
+    return gameScreen(QStringLiteral("Wisielec"), 48, 360, [](QPainter &p) {
         // The board holds the longest word; the attempts stand right of it on the page.
         const int half = (w::szerokoscSlotu + w::odstepSlotow) * MaksLiterWisielca / 2 + 24;
         const QRectF board(w::szerokoscEkranu / 2 - half + 0.5, w::goraSlotow - 22.5, 2 * half,
@@ -635,7 +638,7 @@ QImage hangmanScreen()
 QImage crosswordScreen()
 {
     namespace k = uklad_krzyzowki;
-    return gameScreen(QStringLiteral("Crossword"), 56, 630, [](QPainter &p) {
+    return gameScreen(QStringLiteral("Krzyżówka"), 56, 630, [](QPainter &p) {
         const int top = k::goraWierszy + k::wysokoscWiersza - 14;
         card(p,
              QRectF(k::lewyBrzeg - k::odstepNumeru - 10.5, top + 0.5,
@@ -660,7 +663,7 @@ QImage memoryScreen()
     const int top = m::polecenie.top() - 6;
     banner(p, screen.width(), top);
     text(p, QRect(360, 0, screen.width() - 380, top), Qt::AlignRight | Qt::AlignVCenter,
-         QStringLiteral("Memory"), font(20, true), onSlate);
+         QStringLiteral("Pary"), font(20, true), onSlate);
     text(p, QRect(20, 0, 320, top), Qt::AlignLeft | Qt::AlignVCenter,
          QStringLiteral("ORL & UMB Course"), font(13, false), onSlate);
     const QRect first = m::Karta(1), last = m::Karta(KartyMemory);
@@ -692,7 +695,7 @@ void writeExerciseScreens(DemoFolder &out)
                    pictureComprehensionScreen().convertToFormat(QImage::Format_RGB888));
     for (const EngineScreen &s : engineScreens)
         out.writeImage(QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
-                       exerciseScreen(QLatin1String(s.title), nullptr, s.sidePanel)
+                       exerciseScreen(QString::fromUtf8(s.title), nullptr, s.sidePanel)
                            .convertToFormat(QImage::Format_RGB888));
     // The pictures of obrazki.txt: "exercise id=symbol of its topic=", then, for an exercise
     // without a side text, the scene its side panel shows and the words on it ("/" between
@@ -743,13 +746,13 @@ void writeExerciseScreens(DemoFolder &out)
         if (const int type = exercise.id.mid(4, 2).toInt(); type >= 20 && type <= 24) {
             // The lines on the panel, the play buttons left of it and the record columns or the
             // gap words right of it on the page.
-            writePanelPicture(out, exercise, QStringLiteral("Dialogue"), uklad_dialogu::dialog);
+            writePanelPicture(out, exercise, QStringLiteral("Dialog"), uklad_dialogu::dialog);
             continue;
         }
         if (exercise.id.mid(4, 2) == u"42") {
             // The dialogue is written out over one panel, the options under its last line.
             const QRect d = uklad_odpowiedzi::dialog;
-            writePanelPicture(out, exercise, QStringLiteral("Dialogue answers"),
+            writePanelPicture(out, exercise, QStringLiteral("Odpowiedzi w dialogu"),
                               QRect(d.left() - 6, d.top() - 8,
                                     d.width() - arrowGap - arrowSide + 4, d.height() + 4));
             continue;
@@ -758,8 +761,8 @@ void writeExerciseScreens(DemoFolder &out)
             // The sentence, its words and the bin stand on one panel.
             Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false,
                         false};
-            QImage image = exerciseScreen(type == u"12" ? QStringLiteral("Dictation")
-                                                        : QStringLiteral("Word order"),
+            QImage image = exerciseScreen(type == u"12" ? QStringLiteral("Dyktando")
+                                                        : QStringLiteral("Kolejność wyrazów"),
                                           &theme);
             QPainter p(&image);
             prepare(p);
@@ -772,7 +775,7 @@ void writeExerciseScreens(DemoFolder &out)
         }
         if (exercise.id.mid(4, 2) == u"52") {
             // The question and its answer stand centred on one panel.
-            writePanelPicture(out, exercise, QStringLiteral("Question and answer"),
+            writePanelPicture(out, exercise, QStringLiteral("Pytanie i odpowiedź"),
                               QRect(40, 110, 690, 340));
             continue;
         }
@@ -783,7 +786,7 @@ void writeExerciseScreens(DemoFolder &out)
             for (const QString &line : lernika::itemLines(lernika::Source::Bad))
                 lines += exercise.elements.contains(line.left(5)) ? 1 : 0;
             const int width = b::SzerokoscPanelu(exercise.numbers.value(9));
-            writePanelPicture(out, exercise, QStringLiteral("Spot the extra word"),
+            writePanelPicture(out, exercise, QStringLiteral("Zbędny wyraz"),
                               QRect(b::lewa - 10, b::gora - 10,
                                     width + b::odstepKratki + 17 + 2 + 18 + 14,
                                     b::wiersz * (std::min(lines, MaksLiniiBadow) + 1) + 24),
@@ -792,7 +795,7 @@ void writeExerciseScreens(DemoFolder &out)
         }
         if (exercise.id.mid(4, 2) == u"47") {
             // The table is drawn by the screen over one large panel.
-            writePanelPicture(out, exercise, QStringLiteral("Fill in the table"),
+            writePanelPicture(out, exercise, QStringLiteral("Tabela"),
                               QRect(20, 100, 725, 437));
             continue;
         }
@@ -834,7 +837,7 @@ void writeExerciseScreens(DemoFolder &out)
                           scene.first,
                           scene.second};
         out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
-                       jpeg(exerciseScreen(QLatin1String(engineScreens[0].title), &theme)));
+                       jpeg(exerciseScreen(QString::fromUtf8(engineScreens[0].title), &theme)));
     }
 }
 
@@ -918,7 +921,7 @@ void writeLernikaInfo(DemoFolder &out)
     out.writeImage("Gfx/tla/info.bmp", smallWindow(u::info, 18, "Informacja"));
     out.writeImage("Gfx/tla/timer.bmp", smallWindow(u::timer, u::timerPasek.height(), "Czas"));
     out.writeImage("Gfx/tla/okno_list.bmp",
-                   listeningWindow(QStringLiteral("Listening - tekst nagrania")));
+                   listeningWindow(QStringLiteral("Słuchanie – tekst nagrania")));
     // The window a dialogue to put in order opens with, which offers no printing.
     out.writeImage("Gfx/tla/okno_info.bmp", listeningWindow(QStringLiteral("Tekst rozmowy")));
     writeExerciseScreens(out);

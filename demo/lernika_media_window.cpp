@@ -171,7 +171,7 @@ QImage filmMenu(bool umb)
     bar.setColorAt(1, slate);
     p.fillRect(QRect(0, 0, 800, 96), bar);
     p.fillRect(QRect(0, 96, 800, 2), gold);
-    text(p, QRectF(40, 14, 600, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Films"),
+    text(p, QRectF(40, 14, 600, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Filmy"),
          font(32, true), Qt::white);
     text(p, QRectF(40, 56, 600, 26), Qt::AlignLeft | Qt::AlignVCenter,
          QStringLiteral("Filmy – ") + (umb ? QStringLiteral("UMB, poziom rozszerzony")

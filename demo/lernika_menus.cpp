@@ -53,16 +53,16 @@ struct Paper {
 };
 
 const Paper papers[] = {
-    {"reading", "Reading", "Czytanie ze zrozumieniem", "R",
+    {"reading", "Czytanie", "Rozumienie tekstów pisanych", "R",
      "Jakie teksty i zadania czekają na ciebie i jak czytać, by szybko znaleźć odpowiedź.",
      m::menuReading},
-    {"writing", "Writing", "Wypowiedź pisemna", "W",
+    {"writing", "Pisanie", "Wypowiedź pisemna", "W",
      "Jakie formy pisemne trzeba znać i na co zwraca uwagę egzaminator.", m::menuWriting},
-    {"speaking", "Speaking", "Wypowiedź ustna", "S",
+    {"speaking", "Mówienie", "Wypowiedź ustna", "S",
      "Jak przebiega rozmowa na egzaminie i jak się do niej przygotować.", m::menuSpeaking},
-    {"use", "Use of English", "Gramatyka i słownictwo", "U",
+    {"use", "Środki językowe", "Gramatyka i słownictwo", "U",
      "Jakie zadania sprawdzają gramatykę i słownictwo i jak je rozwiązywać.", m::menuUoe},
-    {"listening", "Listening", "Rozumienie ze słuchu", "L",
+    {"listening", "Słuchanie", "Rozumienie ze słuchu", "L",
      "Jak wyglądają zadania ze słuchu i jak słuchać nagrań, by niczego nie przeoczyć.",
      m::menuListening},
 };
@@ -213,13 +213,13 @@ QImage paperMenu(const Level &level)
          QStringLiteral("Więcej"), font(15, true), slate);
     for (const Paper &paper : papers)
         tile(p, paper.menuArea, level.accent, QLatin1String(paper.letter),
-             QLatin1String(paper.title), QString::fromUtf8(paper.subtitle));
-    tile(p, m::menuExam, slate, QStringLiteral("✓"), QStringLiteral("Mock tests"),
-         QStringLiteral("Egzaminy próbne"));
-    tile(p, m::menuVideo, slate, QStringLiteral("▶"), QStringLiteral("Films"),
-         QStringLiteral("Filmy"));
-    tile(p, m::menuAboutOrl, slate, QStringLiteral("?"), QStringLiteral("About the exam"),
-         QStringLiteral("O egzaminie"));
+             QString::fromUtf8(paper.title), QString::fromUtf8(paper.subtitle));
+    tile(p, m::menuExam, slate, QStringLiteral("✓"), QStringLiteral("Testy próbne"),
+         QStringLiteral("Egzamin na czas"));
+    tile(p, m::menuVideo, slate, QStringLiteral("▶"), QStringLiteral("Filmy"),
+         QStringLiteral("Scenki z angielskim"));
+    tile(p, m::menuAboutOrl, slate, QStringLiteral("?"), QStringLiteral("O egzaminie"),
+         QStringLiteral("Części, czas i zasady"));
 
     // The music switch (a picture of its own) sits left of its caption.
     p.fillRect(QRect(m::menuReading.left(), 444, m::menuReading.width(), 1), rule);
@@ -239,7 +239,7 @@ QImage browser(const Level &level, const Paper &paper)
     prepare(p);
 
     banner(p, screen.width(), bannerHeight);
-    bannerTitle(p, QLatin1String(paper.title));
+    bannerTitle(p, QString::fromUtf8(paper.title));
     text(p, QRect(41, 56, 520, 24), Qt::AlignLeft | Qt::AlignVCenter,
          QString::fromUtf8(paper.subtitle), font(16, false), onSlate);
     levelBadge(p, level);

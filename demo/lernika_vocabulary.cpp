@@ -48,7 +48,7 @@ QImage presentationBackground()
     QImage image = page({800, 600});
     QPainter p(&image);
     prepare(p);
-    screenFrame(p, QStringLiteral("Vocabulary"));
+    screenFrame(p, QStringLiteral("Słownictwo"));
     const QRect picture = uklad_prezentacji::obraz;
     card(p, QRectF(picture).adjusted(-3, -3, 3, 3), 4, QColor(250, 250, 250), rule);
     card(p, QRectF(680.5, 80.5, 114, 472), 8, Qt::white, rule);
@@ -91,7 +91,7 @@ QImage wordListBackground()
     QImage image = page({800, 600});
     QPainter p(&image);
     prepare(p);
-    screenFrame(p, QStringLiteral("Word list"));
+    screenFrame(p, QStringLiteral("Lista słówek"));
     p.fillRect(QRect(0, bannerHeight + 2, 800, 56), QColor(40, 110, 120));
     const QRect list = uklad_listy::lista;
     card(p, QRectF(list).adjusted(-12, -8, 12, 8), 8, Qt::white, rule);

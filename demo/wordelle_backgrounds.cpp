@@ -21,7 +21,7 @@ constexpr int backgroundCount = 18;
 // The drill shows its section's plate on a pale band across the top, writes its word,
 // question, answers and comment from y = 60 to 420 between x = 90 and 710 on the pale card, and its score
 // at (20, 566) and the close button at (720, 556) on a pale band across the bottom; the
-// loudspeaker, microphone and "Dalej" buttons stand at y = 470 on the pattern.
+// loudspeaker, microphone and "Następne" buttons stand at y = 470 on the pattern.
 constexpr int topBand = 40;
 constexpr int bottomBand = 552;
 constexpr QRectF textCard(uklad_cwiczen::karta);

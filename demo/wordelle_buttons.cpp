@@ -35,7 +35,7 @@ const QColor grey(128, 134, 144);
 
 // Labelled buttons are 88 × 24 as the login windows place them. The close buttons are narrower:
 // "Zamknij" also sits at (330, 84) of the 400 × 120 message box, and both it and the drill's
-// "Wyjście" stand at (720, 556) near the screen's right edge. The big OK ends a drill.
+// "KONIEC" stand at (720, 556) near the screen's right edge. The big OK ends a drill.
 constexpr int labelW = 88, labelH = 24;
 constexpr int closeW = 66;
 constexpr int roundSide = 33;
@@ -48,9 +48,9 @@ const Button buttons[] = {
     {"p_back.bmp", Look::Label, "Wstecz", linkBlue, labelW, labelH, 12},
     {"p_druku.bmp", Look::Label, "Drukuj", slate, labelW, labelH, 12},
     {"nowy_user.bmp", Look::Label, "Nowy", slate, labelW, labelH, 12},
-    {"exit_szare.bmp", Look::Label, "Wyjście", grey, closeW, labelH, 12},
+    {"exit_szare.bmp", Look::Label, "KONIEC", grey, closeW, labelH, 12},
     {"ok_duzy.bmp", Look::Label, "OK", green, 120, 36, 17},
-    {"next.bmp", Look::Label, "Dalej", linkBlue, labelW, labelH, 12},
+    {"next.bmp", Look::Label, "Następne", linkBlue, labelW, labelH, 12},
     {"yes.bmp", Look::Label, "Tak", green, labelW, labelH, 12},
     {"no.bmp", Look::Label, "Nie", red, labelW, labelH, 12},
 };
