@@ -1,13 +1,17 @@
 #include "course/check/sprawdz_kurs.h"
 
 #include "course/app/typy_cwiczen.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/tresc.h"
 
 #include "common/platform/codepage.h"
+#include "common/platform/textfile.h"
 
 #include "tests/support/temp_install.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -392,4 +396,85 @@ TEST(LernikaCheck, AWordsRecordingHasOneVerdict)
                 slowka.append(u);
         EXPECT_EQ(slowka, p.oczekiwane) << p.nazwa;
     }
+}
+
+// Every row of the demo's browser (the five papers of both levels) opens a complete exercise:
+// its record is in the catalogue with its title and a translated instruction, the checker finds
+// no error in the record or the row, and an instruction that speaks of a text has one to show
+// (a side text or a listening text; a gap text is that text itself).
+TEST(LernikaCheck, EveryBrowserRowOfTheDemoOpensACompleteExercise)
+{
+    const QString folder = QStringLiteral(ORL_DEMO_DIR "/lernika");
+    sprawdzanie::Raport raport(folder);
+    SprawdzKurs(raport);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    WczytajKonfiguracje();
+    WczytajTresciKursu();
+    const std::optional<QStringList> catalogue = platform::readTextLines(folder + "/cw/kurs.kor");
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(catalogue.has_value());
+
+    // The line of each record's id in kurs.kor (records are five lines; "*" lines are notes and
+    // empty lines separate the sections).
+    std::map<QString, int> recordLine;
+    for (int i = 0, inRecord = 0; i < catalogue->size(); ++i) {
+        const QString &line = catalogue->at(i);
+        if (line.startsWith(u'*') || line.trimmed().isEmpty())
+            continue;
+        if (inRecord++ % 5 == 0)
+            recordLine.emplace(line.trimmed(), i + 1);
+    }
+    const auto errorAt = [&](const QString &file, int from, int to) {
+        for (const sprawdzanie::Uwaga &u : raport.uwagi())
+            if (u.waga == sprawdzanie::Waga::Blad && u.plik == file && u.wiersz >= from &&
+                u.wiersz <= to)
+                return raport.wiersz(u);
+        return QString();
+    };
+    const QRegularExpression speaksOfText(
+        QStringLiteral("\\bthe (text|article|advertisement|letter|passage|review|transcript)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+
+    const TresciKursu &t = Tresc();
+    int rows = 0, complete = 0;
+    for (int u = 1; u <= t.Units.count(); ++u) {
+        if ((u - 1) % 10 >= 5)
+            continue;  // a mock test is started from its menu, not from the browser
+        for (int e = 1; e <= t.Units[u].Liczba; ++e) {
+            ++rows;
+            const QString id = t.Units[u].Pozycje[e];
+            const auto record = std::find_if(t.Cwiczenia.begin(), t.Cwiczenia.end(),
+                                             [&](const _Cwiczenia &c) { return c.Id == id; });
+            QString fault;
+            if (record == t.Cwiczenia.end() || !recordLine.count(id)) {
+                fault = QStringLiteral("no record");
+            } else {
+                const int line = recordLine[id];
+                const int instruction = PoleLiczba(1, record->Liczby);
+                const QString type = id.mid(4, 2);
+                fault = errorAt(QStringLiteral("cw/kurs.kor"), line, line + 4);
+                if (!fault.isEmpty())
+                    ;
+                else if (Polecenie(instruction) == u"Nie znalazlem polecenia" ||
+                         Polecenie2(instruction).isEmpty())
+                    fault = QStringLiteral("no instruction with its translation");
+                else if (PoleTekst(7, record->Teksty).isEmpty())
+                    fault = QStringLiteral("no title");
+                else if (speaksOfText.match(Polecenie(instruction)).hasMatch() &&
+                         type != u"06" && type != u"50" && type != u"17" &&
+                         PoleTekst(4, record->Teksty).isEmpty() &&
+                         PoleTekst(8, record->Teksty).isEmpty())
+                    fault = QStringLiteral("asks about a text it does not show");
+            }
+            if (fault.isEmpty())
+                ++complete;
+            else
+                ADD_FAILURE() << "section " << u << " row " << e << " " << id.toStdString() << ": "
+                              << fault.toStdString();
+        }
+    }
+    std::printf("browser rows opening a complete exercise: %d of %d\n", complete, rows);
+    EXPECT_EQ(rows, 116);
+    EXPECT_EQ(complete, rows);
 }
