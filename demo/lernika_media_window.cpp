@@ -28,22 +28,22 @@ namespace u = uklad_mediow;
 const QColor transparent(255, 0, 255);  // left out of pictures drawn over others
 
 struct Film {
-    const char *title;
-    const char *subtitle;  // Polish, under the title in the menu
+    const char *title;     // Polish, as the menu and the film's window name it
+    const char *subtitle;  // the film's English title, under it in the menu
     const char *sentence;  // what the film says
     QColor sky;
     QColor ground;
 };
 
 const Film films[pliki_mediow::ileFilmow] = {
-    {"At the railway station", "Na dworcu",
+    {"Na dworcu", "At the railway station",
      "Excuse me, could you tell me when the next train to Oxford leaves? It leaves at half past "
      "ten from platform four.",
      QColor(120, 170, 220), QColor(110, 110, 120)},
-    {"Ordering a meal", "W restauracji",
+    {"W restauracji", "Ordering a meal",
      "Good evening. I would like the vegetable soup and a glass of orange juice, please.",
      QColor(230, 170, 110), QColor(150, 90, 60)},
-    {"A job interview", "Rozmowa o pracę",
+    {"Rozmowa o pracę", "A job interview",
      "Tell me something about yourself. Well, I have worked in a hotel for two years and I "
      "enjoy meeting people.",
      QColor(150, 200, 160), QColor(70, 120, 80)},
