@@ -109,11 +109,11 @@ struct Topic {
 };
 const Topic exam{"exam", "O egzaminie", "Egzamin – informacje ogólne", "?"};
 const Topic topics[] = {
-    {"reading", "Czytanie", "Rozumienie tekstów pisanych", "R"},
-    {"writing", "Pisanie", "Wypowiedź pisemna", "W"},
-    {"use", "Środki językowe", "Gramatyka i słownictwo", "U"},
-    {"listening", "Słuchanie", "Rozumienie ze słuchu", "L"},
-    {"speaking", "Mówienie", "Wypowiedź ustna", "S"},
+    {"reading", "Czytanie", "Rozumienie tekstów pisanych", "C"},
+    {"writing", "Pisanie", "Wypowiedź pisemna", "P"},
+    {"use", "Środki językowe", "Gramatyka i słownictwo", "Ś"},
+    {"listening", "Słuchanie", "Rozumienie ze słuchu", "S"},
+    {"speaking", "Mówienie", "Wypowiedź ustna", "M"},
 };
 
 // The about screen's background: the banner, the white page under the viewer and the bottom
@@ -148,7 +148,7 @@ QImage examMenu(const Level &level)
     const QRect areas[] = {u::egzaminReading, u::egzaminWriting, u::egzaminUse, u::egzaminListening,
                            u::egzaminSpeaking};
     for (int i = 0; i < 5; ++i)
-        tile(p, areas[i], level.accent, QLatin1String(topics[i].letter),
+        tile(p, areas[i], level.accent, QString::fromUtf8(topics[i].letter),
              QString::fromUtf8(topics[i].title), QString::fromUtf8(topics[i].subtitle));
     footer(p, 524);
     address(p, u::egzaminKorvansite, AdresyWww().Producent);
@@ -171,15 +171,15 @@ QImage testMenu(const Level &level, bool umb)
     bannerTitles(p, QStringLiteral("Testy próbne"),
                  QStringLiteral("Egzaminy próbne na czas – sprawdź się przed egzaminem"));
     levelBadge(p, level);
-    const Test tests[] = {{"Czytanie", "R", u::testReading, 6},
-                          {"Pisanie", "W", u::testWriting, 7},
-                          {"Mówienie", "S", u::testSpeaking, 8},
-                          {"Środki językowe", "U", u::testUse, 9},
-                          {"Słuchanie", "L", u::testListening, 10}};
+    const Test tests[] = {{"Czytanie", "C", u::testReading, 6},
+                          {"Pisanie", "P", u::testWriting, 7},
+                          {"Mówienie", "M", u::testSpeaking, 8},
+                          {"Środki językowe", "Ś", u::testUse, 9},
+                          {"Słuchanie", "S", u::testListening, 10}};
     // The countdowns of the tests, as the timer starts them.
     const int minutes[2][5] = {{75, 90, 15, 75, 40}, {75, 120, 15, 40, 45}};
     for (const Test &t : tests)
-        tile(p, t.area, level.accent, QLatin1String(t.letter), QString::fromUtf8(t.title),
+        tile(p, t.area, level.accent, QString::fromUtf8(t.letter), QString::fromUtf8(t.title),
              QStringLiteral("Czas: %1 minut").arg(minutes[umb][t.section - 6]));
 
     const QRect info = u::testOpis;

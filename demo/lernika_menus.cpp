@@ -53,16 +53,16 @@ struct Paper {
 };
 
 const Paper papers[] = {
-    {"reading", "Czytanie", "Rozumienie tekstów pisanych", "R",
+    {"reading", "Czytanie", "Rozumienie tekstów pisanych", "C",
      "Jakie teksty i zadania czekają na ciebie i jak czytać, by szybko znaleźć odpowiedź.",
      m::menuReading},
-    {"writing", "Pisanie", "Wypowiedź pisemna", "W",
+    {"writing", "Pisanie", "Wypowiedź pisemna", "P",
      "Jakie formy pisemne trzeba znać i na co zwraca uwagę egzaminator.", m::menuWriting},
-    {"speaking", "Mówienie", "Wypowiedź ustna", "S",
+    {"speaking", "Mówienie", "Wypowiedź ustna", "M",
      "Jak przebiega rozmowa na egzaminie i jak się do niej przygotować.", m::menuSpeaking},
-    {"use", "Środki językowe", "Gramatyka i słownictwo", "U",
+    {"use", "Środki językowe", "Gramatyka i słownictwo", "Ś",
      "Jakie zadania sprawdzają gramatykę i słownictwo i jak je rozwiązywać.", m::menuUoe},
-    {"listening", "Słuchanie", "Rozumienie ze słuchu", "L",
+    {"listening", "Słuchanie", "Rozumienie ze słuchu", "S",
      "Jak wyglądają zadania ze słuchu i jak słuchać nagrań, by niczego nie przeoczyć.",
      m::menuListening},
 };
@@ -212,7 +212,7 @@ QImage paperMenu(const Level &level)
     text(p, QRect(m::menuExam.left(), 108, 300, 24), Qt::AlignLeft | Qt::AlignVCenter,
          QStringLiteral("Więcej"), font(15, true), slate);
     for (const Paper &paper : papers)
-        tile(p, paper.menuArea, level.accent, QLatin1String(paper.letter),
+        tile(p, paper.menuArea, level.accent, QString::fromUtf8(paper.letter),
              QString::fromUtf8(paper.title), QString::fromUtf8(paper.subtitle));
     tile(p, m::menuExam, slate, QStringLiteral("✓"), QStringLiteral("Testy próbne"),
          QStringLiteral("Egzamin na czas"));
