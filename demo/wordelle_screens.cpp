@@ -51,6 +51,7 @@ struct Section {
     const char *level;
     const QColor &accent;
 };
+const QColor reviewAccent(176, 128, 40);
 const Section sections[] = {
     {"orl_v", "ORL – słówka", "poziom podstawowy", orlAccent},
     {"orl_s", "ORL – zdania", "poziom podstawowy", orlAccent},
@@ -90,6 +91,25 @@ void columnPanel(QPainter &p, const QRect &column, const Section &section)
          font(11, false), QColor(236, 240, 246));
 }
 
+// The plate of the reviews due today: a gold edge and a clock face at its right; the program
+// writes the entry's text and count on it.
+void reviewsPlate(QPainter &p)
+{
+    const QRectF plate = QRectF(g::powtorki).adjusted(-8, -4, 8, 4);
+    QLinearGradient white(0, plate.top(), 0, plate.bottom());
+    white.setColorAt(0, QColor(255, 253, 244));
+    white.setColorAt(1, QColor(252, 244, 214));
+    card(p, plate, 8, white, mix(gold, slate, 0.35));
+    const double r = 9;
+    const QPointF centre(g::powtorki.right() - 12, g::powtorki.center().y() + 0.5);
+    p.setPen(QPen(slate, 1.6));
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, r, r);
+    p.setPen(QPen(slate, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre, centre + QPointF(0, -r + 3));
+    p.drawLine(centre, centre + QPointF(r - 4, 1.5));
+}
+
 QImage mainScreen()
 {
     QImage image = page(screen);
@@ -106,10 +126,12 @@ QImage mainScreen()
                QStringLiteral("ORL & UMB Vocabulary Trainer"), font(26, true));
     text(p, QRect(600, 0, 176, titleHeight), Qt::AlignRight | Qt::AlignVCenter,
          QStringLiteral("Wordelle"), font(16, true), gold);
-    text(p, QRect(0, hintTop, screen.width(), 30), Qt::AlignCenter,
+    // The hint stands left of the fifth entry, the reviews of the day.
+    text(p, QRect(24, hintTop, g::powtorki.left() - 40, 30), Qt::AlignLeft | Qt::AlignVCenter,
          QStringLiteral("Kliknij listę, by zobaczyć swój wynik; kliknij ją dwukrotnie, by "
                         "zacząć naukę."),
          font(13, false), muted);
+    reviewsPlate(p);
 
     for (size_t s = 0; s < std::size(sections); ++s)
         columnPanel(p, g::kolumny[s], sections[s]);
@@ -199,6 +221,9 @@ void writeWordelleMainScreen(DemoFolder &out)
     for (const Section &section : sections)
         writeOverlay(out, QStringLiteral("Gfx_v/%1.bmp").arg(QLatin1String(section.code)),
                      sectionHeader(section));
+    // The header of the reviews of the day on the list and drill screens.
+    const Section reviews{"powtorki", "Powtórki na dziś", "ORL i UMB", reviewAccent};
+    writeOverlay(out, QStringLiteral("Gfx_v/powtorki.bmp"), sectionHeader(reviews));
 }
 
 }  // namespace demo

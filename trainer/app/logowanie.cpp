@@ -5,6 +5,7 @@
 #include "trainer/core/form5.h"
 #include "trainer/core/ustawienia.h"
 #include "trainer/core/wyniki.h"
+#include "trainer/review/harmonogram.h"
 
 #include "common/help/pomoc.h"
 #include "common/platform/filelock.h"
@@ -52,6 +53,7 @@ bool ZalogujUcznia(const _Uzytkownik &uczen)
             platform::Komunikat(QStringLiteral("Nie można zapisać pliku %1: %2").arg(plik, blad));
     }
     WczytajWyniki(platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt"));
+    Powtorki().Ustaw(Uzytkownicy().KatalogUzytkownika, t.Jezyk);
     return true;
 }
 

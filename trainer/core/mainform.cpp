@@ -6,6 +6,7 @@
 #include "trainer/core/uklad_glowny.h"
 #include "trainer/core/ustawienia.h"
 #include "trainer/core/wyniki.h"
+#include "trainer/review/harmonogram.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -226,6 +227,19 @@ TMain_Form::TMain_Form(QWidget *parent) : QWidget(parent)
 
     B_Zamknij = PrzyciskTrenera(this, zamknij, QStringLiteral("Koniec"));
     connect(B_Zamknij, &TTransparentButton::OnClick, this, &TMain_Form::B_ZamknijClick);
+
+    pb_powtorki = new platform::PaintBox(this);
+    pb_powtorki->setObjectName(QStringLiteral("pb_powtorki"));
+    pb_powtorki->setGeometry(powtorki);
+    pb_powtorki->hide();
+    connect(pb_powtorki, &platform::PaintBox::OnPaint, this, &TMain_Form::pb_powtorkiPaint);
+    connect(pb_powtorki, &platform::PaintBox::OnMouseDown, this,
+            [this](Qt::MouseButton przycisk, int, int) {
+                if (przycisk == Qt::LeftButton)
+                    pb_powtorkiClick();
+            });
+    connect(pb_powtorki, &platform::PaintBox::OnDblClick, this,
+            [this] { pb_powtorkiDblClick(); });
 }
 
 QString TMain_Form::KodSekcji(int s)
@@ -247,6 +261,12 @@ void TMain_Form::showEvent(QShowEvent *event)
     const BazaTrenera &b = Baza();
     ZbudujListy(1, b.LiczbaHaselPierwszegoPliku, 1, 3, Sekcje);
     ZbudujListy(b.LiczbaHaselPierwszegoPliku + 1, b.LiczbaHasel(), 2, 4, Sekcje);
+    m_indeks.clear();
+    m_indeks.reserve(b.LiczbaHasel());
+    for (int n = b.LiczbaHasel(); n >= 1; --n)
+        m_indeks.insert(b.BazaSlow[n].Id, n);  // the first entry of a number wins
+    pb_powtorki->show();
+    OdswiezPowtorki();
     for (size_t i = 0; i < 4; ++i) {
         Sekcje[i].Przelicz = true;
         pb[i]->show();
@@ -331,6 +351,61 @@ void TMain_Form::pbDblClick(int s)
         p.Pozycja = PozycjaWBazie(p.Id);
     if (!b.ZestawCwiczenia.isEmpty())
         OtworzEkranListy();
+    // The drills on it moved the reviews of its entries.
+    OdswiezPowtorki();
+}
+
+void TMain_Form::OdswiezPowtorki()
+{
+    LiczbaPowtorek = LiczbaDoPowtorki(Powtorki().Stany(), TerazPowtorek().date(),
+                                      [this](int id) { return wBazie(id); });
+    pb_powtorki->setCursor(LiczbaPowtorek > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    pb_powtorki->update();
+}
+
+std::vector<int> TMain_Form::ListaPowtorek() const
+{
+    return DoPowtorki(Powtorki().Stany(), TerazPowtorek().date(),
+                      [this](int id) { return wBazie(id); }, MaksPowtorekNaRaz);
+}
+
+void TMain_Form::pb_powtorkiPaint(QPainter &painter)
+{
+    QFont f = platform::fontPt(QStringLiteral("Verdana"), 10);
+    f.setBold(true);
+    painter.setFont(f);
+    painter.setPen(LiczbaPowtorek > 0 ? QColor(24, 48, 80) : QColor(120, 128, 140));
+    painter.drawText(pb_powtorki->rect().adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Powtórki na dziś: ") + QString::number(LiczbaPowtorek));
+}
+
+void TMain_Form::pb_powtorkiClick()
+{
+    int slowa = 0;
+    const QDate dzis = TerazPowtorek().date();
+    for (const _Powtorka &p : Powtorki().Stany())
+        if (p.Termin <= dzis && wBazie(p.Id) && p.Id < ZdaniaOd)
+            ++slowa;
+    L_stat->setText(LiczbaPowtorek == 0
+                        ? QStringLiteral("Na dziś nie ma powtórek.")
+                        : QStringLiteral("Do powtórki dziś: słowa %1, zdania %2")
+                              .arg(slowa)
+                              .arg(LiczbaPowtorek - slowa));
+}
+
+void TMain_Form::pb_powtorkiDblClick()
+{
+    // Not a list of the main screen: its run records no result of a list.
+    Wybrana().KodDzialu = QString::fromUtf16(KodPowtorek);
+    Wybrana().KluczListy.clear();
+    BazaTrenera &b = Baza();
+    b.ZestawCwiczenia.clear();
+    for (const int id : ListaPowtorek())
+        b.ZestawCwiczenia.append({id, m_indeks.value(id)});
+    if (!b.ZestawCwiczenia.isEmpty())
+        OtworzEkranListy();
+    OdswiezPowtorki();
+    pb_powtorkiClick();
 }
 
 void TMain_Form::B_ZamknijClick()
@@ -348,8 +423,10 @@ bool TMain_Form::zapytajOKoniec()
         return false;
     // Results that cannot be written keep the program open: the learner may free the disk or
     // mend the folder and leave again.
+    // Answers whose save failed wait for this one as the results do.
     return ZapiszWynikiDoPliku(
-        platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt"));
+               platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt")) &&
+           Powtorki().Zapisz();
 }
 
 void TMain_Form::closeEvent(QCloseEvent *event)

@@ -5,11 +5,13 @@
 // practised last; a double click opens it.
 
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QFontMetrics;
 class QLabel;
@@ -51,6 +53,12 @@ void ZbudujListy(int od, int do_, int sekcjaOrl, int sekcjaUmb, std::array<Sekcj
 void OtworzEkranListy();
 void UstawOtwieranieListy(std::function<void()> otworz);
 
+// The reviews of the day, opened from the main screen: at most this many entries at a time.
+inline constexpr int MaksPowtorekNaRaz = 20;
+// The section code of the reviews: the name of their header picture on the list and drill
+// screens.
+inline constexpr char16_t KodPowtorek[] = u"powtorki";
+
 class TQuestionForm : public QDialog {
     Q_OBJECT
 public:
@@ -77,8 +85,19 @@ public:
     std::array<TFCSImage1 *, 4> pb_dn{};
     QLabel *L_stat;
     TTransparentButton *B_Zamknij;
+    // The fifth entry: "Powtórki na dziś" with the number of the entries due today.
+    platform::PaintBox *pb_powtorki;
 
     std::array<SekcjaList, 4> Sekcje;
+    int LiczbaPowtorek = 0;  // entries of the base due today, words and sentences
+
+    // Counts the reviews due today again and repaints the entry.
+    void OdswiezPowtorki();
+    // The entries due today that the next opening of the reviews drills: words first.
+    std::vector<int> ListaPowtorek() const;
+    void pb_powtorkiPaint(QPainter &painter);
+    void pb_powtorkiClick();
+    void pb_powtorkiDblClick();
 
     // Handlers of section s (1..4).
     void pbPaint(int s, QPainter &painter);
@@ -99,6 +118,9 @@ private:
     // The exit question; true when the learner said yes and the results are written.
     bool zapytajOKoniec();
 
-    bool m_konczy = false;  // the learner confirmed the end
+    bool wBazie(int id) const { return m_indeks.contains(id); }
+
+    QHash<int, int> m_indeks;  // entry number (Id) → its first position in BazaSlow
+    bool m_konczy = false;     // the learner confirmed the end
     bool m_pyta = false;    // the exit question is open
 };

@@ -21,6 +21,9 @@ inline constexpr int wysokoscStrzalki = 20;
 inline constexpr QRect podsumowanie{20, 560, 560, 22};  // L_stat
 inline constexpr QPoint zamknij{720, 556};              // B_Zamknij
 inline constexpr int wiersz = 16;                       // height of a list's row
+// The fifth entry, the reviews due today, right of the hint above the columns; the background
+// draws its plate round it.
+inline constexpr QRect powtorki{560, 74, 208, 30};  // pb_powtorki
 
 // The exit question.
 inline constexpr QSize pytanie{300, 120};

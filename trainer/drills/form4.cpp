@@ -647,7 +647,9 @@ void TForm4::done(int wynik)
     QDialog::done(wynik);
     if (Trener().PokazWynik && odpowiedzi > 2)
         OglosWynik(p.LiczbaDobrych, p.LiczbaBlednych);
-    if (odpowiedzi > 1)
+    // A list of the main screen keeps its result; the reviews of the day are no such list (their
+    // answers went to the review schedule one by one).
+    if (odpowiedzi > 1 && !Wybrana().KluczListy.isEmpty())
         ZapiszWynik(Wybrana().KluczListy, p.WynikProcent);
     Image1->clear();
 }

@@ -2,6 +2,7 @@
 
 #include "trainer/core/baza_slow.h"
 #include "trainer/core/ustawienia.h"
+#include "trainer/review/harmonogram.h"
 
 #include "common/platform/random.h"
 #include "common/platform/text.h"
@@ -60,6 +61,11 @@ void odpowiedz(bool dobrze)
     PrzebiegCwiczenia &p = Przebieg();
     const _Haslo &h = haslo(p.Haslo);
     p.Poprawna = p.TypCwiczenia == ZdaniaWybor ? QString() : p.PoprawnaOdpowiedz;
+    bool &bylBlad = p.BylBlad[size_t(p.PozycjaBiezaca)];
+    p.Ocena = OcenaOdpowiedzi(dobrze, bylBlad);
+    bylBlad = bylBlad || !dobrze;
+    if (!Powtorki().PlikHarmonogramu().isEmpty())
+        Powtorki().Odpowiedz(h.Id, p.Ocena, TerazPowtorek());
     if (dobrze) {
         int &pozostalo = p.Pozostalo[size_t(p.PozycjaBiezaca)];
         pozostalo = std::max(0, pozostalo - 1);
@@ -116,6 +122,7 @@ void UstawPrzebieg(int typ)
         p.PozycjeHasel[size_t(i)] = b.ZestawCwiczenia[i].Pozycja;
         p.Pozostalo[size_t(i)] = b.ZestawCwiczenia[i].Pozycja > 0 ? 1 : 0;
     }
+    p.BylBlad.fill(false);
 }
 
 int LiczbaZamian(int liczbaPozycji)
@@ -149,6 +156,7 @@ void RozpocznijPrzebieg()
     p.LiczbaDobrych = 0;
     p.LiczbaBlednych = 0;
     p.PozycjaBiezaca = 0;
+    p.BylBlad.fill(false);
     TasujPozycje();
 }
 

@@ -4,6 +4,8 @@
 // order of the questions, the three drill types' prompts and options, the check of an answer and
 // the running score.
 
+#include "trainer/review/fsrs.h"
+
 #include "common/platform/table.h"
 
 #include <QString>
@@ -22,6 +24,7 @@ struct PrzebiegCwiczenia {
     int TypCwiczenia = RozumienieTekstu;
     std::array<int, MaksPozycji + 1> Pozostalo{};     // 1-based: correct answers still needed
     std::array<int, MaksPozycji + 1> PozycjeHasel{};  // 1-based: entry numbers in BazaSlow
+    std::array<bool, MaksPozycji + 1> BylBlad{};      // 1-based: answered wrong in this run
     int LiczbaPozycji = 0;
     int PozycjaBiezaca = 0;
     int Haslo = 0;
@@ -48,12 +51,16 @@ struct PrzebiegCwiczenia {
     bool WerdyktBlad = false;  // drawn in red
     QString Poprawna;          // L_Poprawna
     QString Komentarz;         // L_Kom
+    // The rating the last answer gave the entry's review schedule.
+    fsrs::Ocena Ocena = fsrs::Ocena::Good;
 };
 
 PrzebiegCwiczenia &Przebieg();
 
 // Prepares a run of the opened list (ZestawCwiczenia) in a drill type: every position whose entry
-// is in the word base needs one correct answer.
+// is in the word base needs one correct answer. Every answer of the run is recorded in the
+// learner's review schedule: right at the first try of the run as Good, right after a wrong
+// answer as Hard, wrong as Again.
 void UstawPrzebieg(int typ);
 
 // The run's start: score zeroed, positions shuffled (lists of 5 and more), no question yet.
