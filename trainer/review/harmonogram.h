@@ -6,7 +6,7 @@
 //
 //   powtorki_<code>.txt    the schedule, one entry a line, in entry order:
 //                          entry=stability=difficulty=last answer=due=answers=lapses=
-//                          e.g. "10=2.3065=2.118103970459134=2027-01-04T14:20:56=2027-01-06=1=0="
+//                          e.g. "10=2.3065=2.118103970459015=2027-01-04T14:20:56=2027-01-06=1=0="
 //   odpowiedzi_<code>.txt  every answer ever given, in the order they were recorded:
 //                          time=entry=rating=   e.g. "2027-01-04T14:20:56=10=3="
 //
