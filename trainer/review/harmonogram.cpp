@@ -83,7 +83,9 @@ void Zastosuj(_Powtorka &p, const _Odpowiedz &o)
     }
     if (!p.Ostatnia.isValid() || p.Ostatnia < o.Czas)
         p.Ostatnia = o.Czas;
-    p.Termin = o.Czas.date().addDays(fsrs::OdstepDni(p.Pamiec.Stabilnosc));
+    // From the latest answer: one timed earlier (another window's clock) never moves the due
+    // day before it.
+    p.Termin = p.Ostatnia.date().addDays(fsrs::OdstepDni(p.Pamiec.Stabilnosc));
     p.Odpowiedzi = platform::addSaturated(p.Odpowiedzi, 1);
     if (o.Ocena == fsrs::Ocena::Again)
         p.Pomylki = platform::addSaturated(p.Pomylki, 1);

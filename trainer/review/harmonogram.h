@@ -53,7 +53,7 @@ fsrs::Ocena OcenaOdpowiedzi(bool dobrze, bool bylBlad);
 
 // An answer applied to the entry's memory (a first answer when it has none yet). The days
 // between answers are the calendar days between their dates; the next review is due the
-// interval's days after the answer's day.
+// interval's days after the day of the latest answer.
 void Zastosuj(_Powtorka &powtorka, const _Odpowiedz &odpowiedz);
 // The schedule the answers give, applied in order.
 StanyPowtorek Odbuduj(const QList<_Odpowiedz> &odpowiedzi);
