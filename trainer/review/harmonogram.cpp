@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -101,9 +102,12 @@ StanyPowtorek Odbuduj(const QList<_Odpowiedz> &odpowiedzi)
 
 QString WierszHarmonogramu(const _Powtorka &p)
 {
-    // Seventeen digits give the same number back when the line is read.
-    return QString::number(p.Id) + u'=' + QString::number(p.Pamiec.Stabilnosc, 'g', 17) + u'=' +
-           QString::number(p.Pamiec.Trudnosc, 'g', 17) + u'=' + p.Ostatnia.toString(formatCzasu) +
+    // The shortest digits that give the same number back when the line is read.
+    const auto liczba = [](double d) {
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    };
+    return QString::number(p.Id) + u'=' + liczba(p.Pamiec.Stabilnosc) + u'=' +
+           liczba(p.Pamiec.Trudnosc) + u'=' + p.Ostatnia.toString(formatCzasu) +
            u'=' + p.Termin.toString(formatDnia) + u'=' + QString::number(p.Odpowiedzi) + u'=' +
            QString::number(p.Pomylki) + u'=';
 }
