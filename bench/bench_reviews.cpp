@@ -55,10 +55,9 @@ void dueList(benchmark::State &state, bool wszystkieNalezne)
         nalezne = LiczbaDoPowtorki(h.stany, h.dzis, wBazie);
         std::vector<int> lista = DoPowtorki(h.stany, h.dzis, wBazie, 20);
         benchmark::DoNotOptimize(lista.data());
-        najdluzej = std::max(
-            najdluzej, std::chrono::duration<double, std::milli>(
-                           std::chrono::steady_clock::now() - od)
-                           .count());
+        najdluzej = std::max(najdluzej, std::chrono::duration<double, std::milli>(
+                                            std::chrono::steady_clock::now() - od)
+                                            .count());
         if (lista.empty())
             state.SkipWithError("nothing is due");
     }

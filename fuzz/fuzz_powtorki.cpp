@@ -17,8 +17,8 @@ void sprawdz(const StanyPowtorek &stany)
 {
     for (const _Powtorka &p : stany)
         if (!(p.Pamiec.Stabilnosc >= fsrs::MinStabilnosc) || !(p.Pamiec.Trudnosc >= 1) ||
-            !(p.Pamiec.Trudnosc <= 10) || !p.Termin.isValid() ||
-            p.Termin <= p.Ostatnia.date() || p.Odpowiedzi < 1 || p.Pomylki > p.Odpowiedzi)
+            !(p.Pamiec.Trudnosc <= 10) || !p.Termin.isValid() || p.Termin <= p.Ostatnia.date() ||
+            p.Odpowiedzi < 1 || p.Pomylki > p.Odpowiedzi)
             std::abort();
 }
 

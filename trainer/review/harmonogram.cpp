@@ -107,8 +107,8 @@ QString WierszHarmonogramu(const _Powtorka &p)
         return QString::number(d, 'g', QLocale::FloatingPointShortest);
     };
     return QString::number(p.Id) + u'=' + liczba(p.Pamiec.Stabilnosc) + u'=' +
-           liczba(p.Pamiec.Trudnosc) + u'=' + p.Ostatnia.toString(formatCzasu) +
-           u'=' + p.Termin.toString(formatDnia) + u'=' + QString::number(p.Odpowiedzi) + u'=' +
+           liczba(p.Pamiec.Trudnosc) + u'=' + p.Ostatnia.toString(formatCzasu) + u'=' +
+           p.Termin.toString(formatDnia) + u'=' + QString::number(p.Odpowiedzi) + u'=' +
            QString::number(p.Pomylki) + u'=';
 }
 

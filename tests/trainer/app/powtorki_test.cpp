@@ -123,13 +123,11 @@ private Q_SLOTS:
         install->writeLines("1/usr_ini.ini", {"1"});
         install->writeLines("1/stat.txt", {"=102=4=2026-12-01=75=="});
         install->writeLines("gt_s.txt", {"1=0=Kolory=x=y=", "2=0=Liczby=x=y="});
-        install->writeLines("b_sb_orl_umb.txt",
-                            {"01 000001 12 red =czerwony=======n=1=",
-                             "01 000002 12 blue =niebieski=======n=1=",
-                             "01 000003 12 green =zielony=======n=1=",
-                             "01 000004 12 black =czarny=======n=1=",
-                             "02 000010 12 one =jeden=======n=1=",
-                             "02 000011 12 two =dwa=======n=1="});
+        install->writeLines(
+            "b_sb_orl_umb.txt",
+            {"01 000001 12 red =czerwony=======n=1=", "01 000002 12 blue =niebieski=======n=1=",
+             "01 000003 12 green =zielony=======n=1=", "01 000004 12 black =czarny=======n=1=",
+             "02 000010 12 one =jeden=======n=1=", "02 000011 12 two =dwa=======n=1="});
         messages = std::make_unique<ScriptedMessages>();
         UstawZegarPowtorek([] { return teraz; });
         QVERIFY(UtworzEkranyTrenera(install->path()));

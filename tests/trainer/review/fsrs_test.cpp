@@ -26,8 +26,8 @@ TEST(Fsrs, PublishedIntervalsOfGoodSixTimesAgainTwiceGoodFiveTimes)
         Ocena ocena;
         int odstep;  // days to the next answer; 0: ten minutes later, the same day
     };
-    const Krok kroki[] = {{G, 0}, {G, 2},  {G, 11}, {G, 46}, {G, 163}, {G, 497}, {A, 0},
-                          {A, 0}, {G, 2},  {G, 4},  {G, 7},  {G, 12},  {G, 20}};
+    const Krok kroki[] = {{G, 0}, {G, 2}, {G, 11}, {G, 46}, {G, 163}, {G, 497}, {A, 0},
+                          {A, 0}, {G, 2}, {G, 4},  {G, 7},  {G, 12},  {G, 20}};
     _Powtorka p;
     QDateTime czas(QDate(2022, 11, 29), QTime(12, 30));
     for (size_t i = 0; i < std::size(kroki); ++i) {
@@ -59,8 +59,8 @@ TEST(Fsrs, PublishedMemoryAfterAgainAndSixGood)
     EXPECT_EQ(p.Pomylki, 1);
 }
 
-// The first answer's memory is the published parameters themselves: S = w0..w3, D = w4 − e^(w5·(G−1)) + 1
-// within 1..10, and the first interval is S rounded, at least a day.
+// The first answer's memory is the published parameters themselves: S = w0..w3, D = w4 −
+// e^(w5·(G−1)) + 1 within 1..10, and the first interval is S rounded, at least a day.
 TEST(Fsrs, FirstAnswerTakesTheParametersOfItsRating)
 {
     struct Przypadek {

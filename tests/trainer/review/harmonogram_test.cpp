@@ -58,25 +58,25 @@ TEST(Harmonogram, LinesGiveBackWhatWasWrittenAndDamagedOnesNothing)
     EXPECT_EQ(odczytana->Ocena, o.Ocena);
 
     for (const char *zly : {
-             "10=2.3=5=2027-01-04T09:00:00=2027-01-06=1=0",       // the last "=" is missing
-             "10=2.3=5=2027-01-04T09:00:00=2027-01-06=1=",        // a field is missing
-             "10=2.3=5=2027-01-04T09:00:00=2027-01-06=1=0=9=",    // one too many
-             "x=2.3=5=2027-01-04T09:00:00=2027-01-06=1=0=",       // no entry number
-             "0=2.3=5=2027-01-04T09:00:00=2027-01-06=1=0=",       // entry 0
-             "10=abc=5=2027-01-04T09:00:00=2027-01-06=1=0=",      // no stability
-             "10=-1=5=2027-01-04T09:00:00=2027-01-06=1=0=",       // below the least
-             "10=nan=5=2027-01-04T09:00:00=2027-01-06=1=0=",      // not a number
-             "10=2.3=11=2027-01-04T09:00:00=2027-01-06=1=0=",     // difficulty past 10
-             "10=2.3=5=2027-13-04T09:00:00=2027-01-06=1=0=",      // no such month
-             "10=2.3=5=2027-01-04T09:00:00=2027-01-04=1=0=",      // due on the answer's day
-             "10=2.3=5=2027-01-04T09:00:00=2027-01-06=0=0=",      // no answers
-             "10=2.3=5=2027-01-04T09:00:00=2027-01-06=1=2=",      // more lapses than answers
-             "10=2.3=5=2027-01-04T09:00",                          // cut short
+             "10=2.3=5=2027-01-04T09:00:00=2027-01-06=1=0",     // the last "=" is missing
+             "10=2.3=5=2027-01-04T09:00:00=2027-01-06=1=",      // a field is missing
+             "10=2.3=5=2027-01-04T09:00:00=2027-01-06=1=0=9=",  // one too many
+             "x=2.3=5=2027-01-04T09:00:00=2027-01-06=1=0=",     // no entry number
+             "0=2.3=5=2027-01-04T09:00:00=2027-01-06=1=0=",     // entry 0
+             "10=abc=5=2027-01-04T09:00:00=2027-01-06=1=0=",    // no stability
+             "10=-1=5=2027-01-04T09:00:00=2027-01-06=1=0=",     // below the least
+             "10=nan=5=2027-01-04T09:00:00=2027-01-06=1=0=",    // not a number
+             "10=2.3=11=2027-01-04T09:00:00=2027-01-06=1=0=",   // difficulty past 10
+             "10=2.3=5=2027-13-04T09:00:00=2027-01-06=1=0=",    // no such month
+             "10=2.3=5=2027-01-04T09:00:00=2027-01-04=1=0=",    // due on the answer's day
+             "10=2.3=5=2027-01-04T09:00:00=2027-01-06=0=0=",    // no answers
+             "10=2.3=5=2027-01-04T09:00:00=2027-01-06=1=2=",    // more lapses than answers
+             "10=2.3=5=2027-01-04T09:00",                       // cut short
          })
         EXPECT_FALSE(CzytajWierszHarmonogramu(QString::fromLatin1(zly))) << zly;
-    for (const char *zly : {"2027-01-04T09:00:00=10=3", "2027-01-04T09:00:00=10=5=",
-                            "2027-01-04T09:00:00=10=0=", "2027-01-04=10=3=",
-                            "2027-01-04T09:00:00=-4=3=", "2027-01-04T09:00:00=10=3=x="})
+    for (const char *zly :
+         {"2027-01-04T09:00:00=10=3", "2027-01-04T09:00:00=10=5=", "2027-01-04T09:00:00=10=0=",
+          "2027-01-04=10=3=", "2027-01-04T09:00:00=-4=3=", "2027-01-04T09:00:00=10=3=x="})
         EXPECT_FALSE(CzytajWierszOdpowiedzi(QString::fromLatin1(zly))) << zly;
 }
 
@@ -169,9 +169,9 @@ TEST(Harmonogram, RebuildKeepsIntactLinesThatKnowMoreThanADamagedAnswerFile)
 {
     TempInstall install;
     ScriptedMessages komunikaty;
-    install.writeLines("odpowiedzi_en.txt", {"2027-01-04T09:00:00=1=3=", "2027-01-04T09:0",
-                                              "2027-01-04T09:00:00=2=3=",
-                                              "2027-01-06T09:00:00=2=3="});
+    install.writeLines("odpowiedzi_en.txt",
+                       {"2027-01-04T09:00:00=1=3=", "2027-01-04T09:0",
+                        "2027-01-04T09:00:00=2=3=", "2027-01-06T09:00:00=2=3="});
     // Entry 1 knows two answers (one lost from the answer file), entry 2's line is damaged.
     _Powtorka jeden;
     Zastosuj(jeden, {poczatek, 1, Ocena::Good});
