@@ -105,13 +105,18 @@ QString HtmlView::pageFolder() const
 
 std::optional<QString> HtmlView::fileOf(const QUrl &address) const
 {
+    return fileNamed(address, QUrl::RemoveFragment | QUrl::RemoveQuery);
+}
+
+std::optional<QString> HtmlView::fileNamed(const QUrl &address,
+                                           QUrl::FormattingOptions leftOut) const
+{
     const QString scheme = address.scheme().toLower();
     QString name;
     if (scheme == u"file")
         name = address.toLocalFile();
     else if (scheme.isEmpty())
-        name = QUrl::fromPercentEncoding(
-            address.toString(QUrl::RemoveFragment | QUrl::RemoveQuery).toUtf8());
+        name = QUrl::fromPercentEncoding(address.toString(leftOut).toUtf8());
     else
         return std::nullopt;  // another scheme, or a drive letter ("C:\...")
     name.replace(u'\\', u'/');
@@ -150,7 +155,10 @@ HtmlView::Link HtmlView::link(const QUrl &address) const
 
 QVariant HtmlView::loadResource(int type, const QUrl &name)
 {
-    const std::optional<QString> path = fileOf(name);
+    // A picture or a style sheet has no place on it to point at: a "#" or "?" in its name is
+    // part of a folder's or file's name ("/home/ala/Kurs #2/htm/orl.css", as the print names
+    // its sheet), not a fragment or a query to leave out.
+    const std::optional<QString> path = fileNamed(name, QUrl::None);
     if (type == QTextDocument::ImageResource) {
         // A picture that is not there is one transparent pixel: for any picture it cannot
         // have, the rich-text engine would load the name itself, from the current directory.

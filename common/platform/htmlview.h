@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -62,6 +63,8 @@ protected:
 
 private:
     QString pageFolder() const;
+    // fileOf for the name as the address writes it without the parts leftOut says.
+    std::optional<QString> fileNamed(const QUrl &address, QUrl::FormattingOptions leftOut) const;
 
     QString m_root;
     QString m_folder;

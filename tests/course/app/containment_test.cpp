@@ -320,6 +320,46 @@ private Q_SLOTS:
         }
         QVERIFY(QFileInfo::exists(kurs->install->path() + "druk.pdf"));
     }
+
+    // A "#" or "?" in the name of the installation's folder is part of that name, as the print
+    // writes its sheet's: the sheet and a picture named absolutely apply; such a name that
+    // climbs out is still refused.
+    void aFolderWithHashOrQuestionMarkInItsNameKeepsItsSheetAndPictures_data()
+    {
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("hash") << "Kurs #2";
+        QTest::newRow("question mark") << "Kurs?a=1";
+        QTest::newRow("both") << "Kurs ?#2";
+    }
+    void aFolderWithHashOrQuestionMarkInItsNameKeepsItsSheetAndPictures()
+    {
+        QFETCH(QString, folderName);
+        QTemporaryDir top;
+        const QString folder = top.path() + '/' + folderName + '/';
+        QVERIFY(QDir().mkpath(folder + "htm"));
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write(folder + "htm/orl.css", "p { color: #00aa00; }");
+        write(folder + "htm/obraz.png", png({29, 17}, Qt::blue));
+        write(top.path() + "/sekret.png", png({37, 23}, secretColour));
+        const QString own = folder + "htm\\obraz.png";
+        const QString climbing = folder + "#\\..\\..\\sekret.png";
+        platform::HtmlView view;
+        view.setPage("<link rel=\"stylesheet\" href=\"" + folder +
+                         "htm\\orl.css\" type=\"text/css\"><p>Body</p><img src=\"" + own +
+                         "\"><img src=\"" + climbing + "\">",
+                     folder);
+        QTextDocument &page = *view.document();
+        QCOMPARE(page.find("Body").charFormat().foreground().color(), QColor(0x00, 0xaa, 0x00));
+        QCOMPARE(page.resource(QTextDocument::ImageResource, QUrl(own)).value<QImage>().size(),
+                 QSize(29, 17));
+        const QImage outside =
+            page.resource(QTextDocument::ImageResource, QUrl(climbing)).value<QImage>();
+        QVERIFY(outside.size() != QSize(37, 23));
+    }
 };
 
 QTEST_MAIN(ContainmentTest)
