@@ -3,6 +3,7 @@
 #include "common/platform/bitmaps.h"
 #include "common/platform/codepage.h"
 #include "common/platform/paths.h"
+#include "common/platform/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,8 +174,10 @@ QVariant HtmlView::loadResource(int type, const QUrl &name)
     }
     if (QFile file(path.value_or(QString())); path && file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
+        // A sheet that starts with a byte order mark is UTF-8, and the mark no rule of it.
         if (type == QTextDocument::StyleSheetResource)
-            return decode(bytes);
+            return bytes.startsWith(byteOrderMark) ? QString::fromUtf8(withoutByteOrderMark(bytes))
+                                                   : decode(bytes);
         if (type == QTextDocument::HtmlResource)
             return closeLinkTags(decodePage(bytes));
         return bytes;
