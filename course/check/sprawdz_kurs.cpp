@@ -212,7 +212,8 @@ void Sprawdzanie::czytajPliki()
         r.przeczytany(p.miejsce);
         p.jest = true;
         sprawdzanie::SprawdzKodowanie(r, p.miejsce, *bajty, platform::CodePage::Windows1250);
-        p.wiersze = platform::splitLines(platform::decode(*bajty));
+        // The program leaves a byte order mark out (reported above), and so do its lines here.
+        p.wiersze = platform::splitLines(platform::decode(platform::withoutByteOrderMark(*bajty)));
         sprawdzWiersze(opis, p);
     }
 }
@@ -947,7 +948,8 @@ void Sprawdzanie::sprawdzTekstZNagraniami(const QString &nazwa, const Cwiczenie 
         return;
     r.przeczytany(*znaleziony);
     sprawdzanie::SprawdzKodowanie(r, *znaleziony, *bajty, platform::CodePage::Windows1250);
-    const QStringList wiersze = platform::splitLines(platform::decode(*bajty));
+    const QStringList wiersze =
+        platform::splitLines(platform::decode(platform::withoutByteOrderMark(*bajty)));
     for (qsizetype i = 0; i < wiersze.size(); ++i)
         for (const auto &m : spot.globalMatch(wiersze[i]))
             wymagaj(QStringLiteral("on_cd\\Sample"), m.captured(1), *znaleziony, int(i + 1),

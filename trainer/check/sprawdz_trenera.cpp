@@ -35,7 +35,8 @@ std::optional<Plik> czytaj(Raport &r, const QString &nazwa, platform::CodePage k
     }
     r.przeczytany(*znaleziony);
     sprawdzanie::SprawdzKodowanie(r, *znaleziony, *bajty, kodowanie, drugie);
-    return Plik{*znaleziony, *bajty};
+    // The program leaves a byte order mark out (reported above), and so do the checks of lines.
+    return Plik{*znaleziony, platform::withoutByteOrderMark(*bajty).toByteArray()};
 }
 
 QStringList wiersze(const Plik &p)

@@ -478,3 +478,19 @@ TEST(LernikaCheck, EveryBrowserRowOfTheDemoOpensACompleteExercise)
     EXPECT_EQ(rows, 116);
     EXPECT_EQ(complete, rows);
 }
+
+// The program leaves out a byte order mark an editor put before a file's first line: the mark is
+// reported, and the lines after it read as the program reads them, with nothing else to report.
+TEST(LernikaCheck, AByteOrderMarkIsReportedAndTheLinesReadWithoutIt)
+{
+    for (const char *plik : {"cw/kurs.uni", "cw/kurs.kor", "cw/kurs.rtf"}) {
+        std::map<QString, QString> kurs = czystyKurs();
+        const QByteArray bajty = "\xEF\xBB\xBF" + platform::encode(kurs[plik]);
+        kurs.erase(plik);
+        const Wynik w = sprawdz(kurs, {{plik, bajty}});
+        EXPECT_EQ(w.uwagi,
+                  QStringList{QString(plik) + ":1: error: the file begins with a UTF-8 byte order "
+                                              "mark; save it in Windows-1250 without one"})
+            << plik;
+    }
+}

@@ -174,3 +174,18 @@ TEST(WordelleCheck, ExitStatusAndTheDemoInstallations)
         zepsuty.writeBytes(nazwa, bajty);
     EXPECT_EQ(status({QDir(zepsuty.path()).absolutePath()}), 1);
 }
+
+// The program leaves out a byte order mark an editor put before a file's first line: the mark is
+// reported, and the lines after it read as the program reads them, with nothing else to report.
+TEST(WordelleCheck, AByteOrderMarkIsReportedAndTheLinesReadWithoutIt)
+{
+    for (const char *plik : {"b_sb_orl_umb.txt", "gt_s.txt", "ustaw.txt"}) {
+        std::map<QString, QByteArray> pliki = czystyTrener();
+        pliki[plik].prepend("\xEF\xBB\xBF");
+        const QStringList uwagi = sprawdz(pliki);
+        ASSERT_EQ(uwagi.size(), 1) << plik << ":\n" << uwagi.join(u'\n').toStdString();
+        EXPECT_TRUE(uwagi[0].startsWith(QString(plik) + ":1: error: the file begins with a UTF-8 "
+                                                        "byte order mark; save it in Windows-"))
+            << uwagi[0].toStdString();
+    }
+}
