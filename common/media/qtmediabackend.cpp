@@ -1,6 +1,7 @@
 // The media system of both programs on Qt Multimedia, built as the plug-in they load with their
 // first sound.
 
+#include "common/media/pcmplayback.h"
 #include "common/platform/mediabackend.h"
 
 #include <QAudioDevice>
@@ -322,7 +323,11 @@ public:
 
     std::unique_ptr<MediaPlayback> createPlayback(bool withSound) override
     {
-        return std::make_unique<QtPlayback>(withSound);
+        if (!withSound)
+            return std::make_unique<QtPlayback>(false);
+        // Recordings of plain samples play through a sound output straight away; films and
+        // other sound through Qt's player.
+        return platform::media::soundPlayback([] { return std::make_unique<QtPlayback>(true); });
     }
 
     QWidget *createVideoWidget(QWidget *parent) override { return new FilmView(parent); }
