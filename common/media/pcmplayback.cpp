@@ -24,8 +24,6 @@ constexpr qint64 largestWholeFile = 64 * 1024 * 1024;
 constexpr int aheadMs = 250;
 // How often a play tops the output up and looks whether its last sample has been heard.
 constexpr int feedIntervalMs = 3;
-// Outputs kept for formats played before; a program plays few formats.
-constexpr std::size_t keptOutputs = 4;
 
 QAudioFormat outputFormat(const PcmSound &sound)
 {
@@ -49,9 +47,11 @@ QAudioFormat outputFormat(const PcmSound &sound)
     return format;
 }
 
-// Plays a whole PCM sound through the default sound output. Each play starts a fresh stream on
-// an output kept for the sound's format, so nothing of an earlier play is queued before it, and
-// ends once the output has played the sound's last sample.
+// Plays a whole PCM sound through the default sound output. Each play opens an output of its
+// own (a fresh stream of the sound server, ready in about a millisecond), so nothing of an
+// earlier play is queued before it, and ends once the output has played the sound's last
+// sample. An output is not started twice: Qt's PulseAudio output, restarted, soon plays with
+// gaps of silence.
 class PcmPlayback {
 public:
     std::function<void()> onEnd;
@@ -64,15 +64,7 @@ public:
         QObject::connect(&m_feed, &QTimer::timeout, m_context.get(), [this] { feed(); });
     }
 
-    ~PcmPlayback()
-    {
-        m_feed.stop();
-        for (Output &o : m_outputs)
-            o.sink->stop();
-        // A sink taken down runs the event loop for a moment: it goes when the loop is back.
-        for (Output &o : m_outputs)
-            o.sink->deleteLater();
-    }
+    ~PcmPlayback() { halt(); }
 
     void setSound(PcmSound sound)
     {
@@ -93,11 +85,14 @@ public:
         halt();
         if (m_frame >= m_sound.frames())
             m_frame = 0;
-        m_sink = output(outputFormat(m_sound));
+        const QAudioFormat format = outputFormat(m_sound);
+        // Without a parent: an output taken down runs the event loop for a moment, so it goes
+        // when the loop is back (see halt()).
+        m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format);
+        m_sink->setBufferSize(qsizetype(format.bytesForDuration(aheadMs * 1000)));
         m_stream = m_sink->start();
         if (!m_stream || m_sink->error() != QAudio::NoError) {
-            m_sink->stop();
-            m_sink = nullptr;
+            halt();
             if (onError)
                 onError(QStringLiteral("nie można otworzyć wyjścia dźwięku"));
             return false;
@@ -130,6 +125,7 @@ public:
             if (m_playing || m_paused)
                 m_frame = currentFrame();
             m_sink->stop();
+            m_sink->deleteLater();
         }
         m_sink = nullptr;
         m_stream = nullptr;
@@ -155,32 +151,6 @@ public:
     const PcmSound &sound() const { return m_sound; }
 
 private:
-    struct Output {
-        QAudioFormat format;
-        QByteArray device;
-        QAudioSink *sink;
-    };
-
-    QAudioSink *output(const QAudioFormat &format)
-    {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        for (auto o = m_outputs.begin(); o != m_outputs.end(); ++o)
-            if (o->format == format && o->device == device.id()) {
-                std::rotate(m_outputs.begin(), o, o + 1);
-                return m_outputs.front().sink;
-            }
-        if (m_outputs.size() >= keptOutputs) {
-            m_outputs.back().sink->stop();
-            m_outputs.back().sink->deleteLater();
-            m_outputs.pop_back();
-        }
-        // Without a parent: a sink that goes is left to the event loop (see the destructor).
-        auto *sink = new QAudioSink(device, format);
-        sink->setBufferSize(qsizetype(format.bytesForDuration(aheadMs * 1000)));
-        m_outputs.insert(m_outputs.begin(), Output{format, device.id(), sink});
-        return sink;
-    }
-
     qint64 currentFrame() const
     {
         if (!m_sink || (!m_playing && !m_paused))
@@ -233,10 +203,9 @@ private:
     }
 
     std::unique_ptr<QObject> m_context;  // receives the timer's signals
-    std::vector<Output> m_outputs;       // the latest used first
     QTimer m_feed;
     PcmSound m_sound;
-    QAudioSink *m_sink = nullptr;  // the output of the play under way, one of m_outputs
+    QAudioSink *m_sink = nullptr;  // the output of the play under way
     QIODevice *m_stream = nullptr;
     qint64 m_frame = 0;    // where the next play starts, or where a play stands
     qint64 m_first = 0;    // the frame the play under way started at
