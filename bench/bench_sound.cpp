@@ -14,6 +14,7 @@
 
 #include "common/platform/mediaplayer.h"
 #include "common/platform/wave.h"
+#include "tests/support/sink_monitor.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -46,8 +47,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int monitorRate = 48000;
-constexpr int loud = 1000;  // far below the tones, far above the resamplers' ripple
 constexpr int toneMs = 300;
 
 double ms(Clock::duration d)
@@ -109,82 +108,7 @@ private:
     QProcess m_server;
 };
 
-// What reached the sink, sample by sample. The monitor delivers the samples at the sink's own
-// pace but in bunches, so a sample's moment is taken from the earliest moment any read allows:
-// the start of the stream is the least of (time of a read - samples read so far / rate).
-class Monitor {
-public:
-    bool start()
-    {
-        m_pipe = popen("parec --raw --format=s16le --rate=48000 --channels=1 --latency-msec=2 "
-                       "-d bench_sink.monitor 2>/dev/null",
-                       "r");
-        if (!m_pipe)
-            return false;
-        m_reader = std::thread([this] {
-            qint16 chunk[96];
-            for (;;) {
-                const size_t n = fread(chunk, 2, std::size(chunk), m_pipe);
-                const Clock::time_point now = Clock::now();
-                if (n == 0)
-                    return;
-                const std::lock_guard lock(m_lock);
-                for (size_t i = 0; i < n; ++i)
-                    m_heard.push_back(std::abs(chunk[i]) > loud);
-                const Clock::time_point start =
-                    now - std::chrono::nanoseconds(qint64(m_heard.size()) * 1000000000 /
-                                                   monitorRate);
-                if (m_heard.size() == n || start < m_start)
-                    m_start = start;
-            }
-        });
-        // The monitor runs once its first samples arrive.
-        for (int i = 0; i < 200 && samples() == 0; ++i)
-            QThread::msleep(10);
-        return samples() > 0;
-    }
-    ~Monitor()
-    {
-        // parec has ended with the server; the reader ends with its pipe.
-        if (m_reader.joinable())
-            m_reader.join();
-        if (m_pipe)
-            pclose(m_pipe);
-    }
-
-    size_t samples()
-    {
-        const std::lock_guard lock(m_lock);
-        return m_heard.size();
-    }
-
-    // The loud stretches heard since `from`, as (start, end) in ms after `from`.
-    std::vector<std::pair<double, double>> soundsSince(Clock::time_point from)
-    {
-        const std::lock_guard lock(m_lock);
-        std::vector<std::pair<double, double>> sounds;
-        const double step = 1000.0 / monitorRate;
-        const double offset = ms(m_start - from);  // sample i was played at offset + i * step
-        const size_t first = size_t(std::max(0.0, std::ceil(-offset / step)));
-        for (size_t i = first; i < m_heard.size(); ++i) {
-            if (!m_heard[i])
-                continue;
-            const double at = offset + double(i) * step;
-            if (!sounds.empty() && at - sounds.back().second < step / 2)
-                sounds.back().second = at + step;
-            else
-                sounds.emplace_back(at, at + step);
-        }
-        return sounds;
-    }
-
-private:
-    FILE *m_pipe = nullptr;
-    std::thread m_reader;
-    std::mutex m_lock;
-    std::vector<bool> m_heard;
-    Clock::time_point m_start;
-};
+using Monitor = SinkMonitor;
 
 struct Setup {
     std::unique_ptr<SoundServer> server;
@@ -489,7 +413,7 @@ int main(int argc, char **argv)
         return 0;
     }
     s.monitor = std::make_unique<Monitor>();
-    if (!s.monitor->start()) {
+    if (!s.monitor->start("bench_sink.monitor")) {
         s.server.reset();
         std::printf("bench_sound: skipped, the sink's monitor could not be recorded (parec)\n");
         return 0;
@@ -503,7 +427,7 @@ int main(int argc, char **argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    s.server.reset();
     s.monitor.reset();
+    s.server.reset();
     return 0;
 }

@@ -146,7 +146,9 @@ public:
     bool playing() const { return m_playing; }
     qint64 positionMs() const
     {
-        return m_sound.sampleRate > 0 ? currentFrame() * 1000 / m_sound.sampleRate : 0;
+        return m_sound.sampleRate > 0
+                   ? (currentFrame() * 1000 + m_sound.sampleRate / 2) / m_sound.sampleRate
+                   : 0;
     }
     const PcmSound &sound() const { return m_sound; }
 

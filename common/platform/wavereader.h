@@ -20,7 +20,11 @@ struct PcmSound {
     int bytesPerSample() const { return sample == Sample::UInt8 ? 1 : sample == Sample::Int16 ? 2 : 4; }
     int bytesPerFrame() const { return channels * bytesPerSample(); }
     qint64 frames() const { return bytesPerFrame() > 0 ? data.size() / bytesPerFrame() : 0; }
-    qint64 durationMs() const { return sampleRate > 0 ? frames() * 1000 / sampleRate : 0; }
+    // The length, to the nearest millisecond.
+    qint64 durationMs() const
+    {
+        return sampleRate > 0 ? (frames() * 1000 + sampleRate / 2) / sampleRate : 0;
+    }
 };
 
 struct WaveReading {

@@ -57,12 +57,15 @@ inline QByteArray riff(const QByteArray &chunks, const char *type = "WAVE")
 }
 
 // `frames` frames of a tone (every channel alike) in the sample layout of `bits` (8 unsigned,
-// 16/24/32 signed, or 32 float with `floating`).
-inline QByteArray toneSamples(int frames, int channels, int bits, bool floating = false)
+// 16/24/32 signed, or 32 float with `floating`). A steady tone rides on an offset, so that it is
+// loud at every sample.
+inline QByteArray toneSamples(int frames, int channels, int bits, bool floating = false,
+                              bool steady = false)
 {
     QByteArray d;
     for (int i = 0; i < frames; ++i) {
-        const double v = 0.5 * std::sin(2 * M_PI * 440 * i / 22050.0);
+        const double v = steady ? 0.3 + 0.1 * std::sin(2 * M_PI * 440 * i / 22050.0)
+                                : 0.5 * std::sin(2 * M_PI * 440 * i / 22050.0);
         for (int c = 0; c < channels; ++c) {
             if (floating) {
                 const float f = float(v);
@@ -85,11 +88,18 @@ inline QByteArray toneSamples(int frames, int channels, int bits, bool floating 
 }
 
 // A whole file of a tone `ms` long.
-inline QByteArray toneFile(int ms, int channels, int rate, int bits, quint16 tag = 1)
+inline QByteArray toneFile(int ms, int channels, int rate, int bits, quint16 tag = 1,
+                           bool steady = false)
 {
     const int frames = rate * ms / 1000;
     return riff(chunk("fmt ", format(tag, channels, rate, bits)) +
-                chunk("data", toneSamples(frames, channels, bits, tag == 3)));
+                chunk("data", toneSamples(frames, channels, bits, tag == 3, steady)));
+}
+
+// A steady tone in 16-bit mono at 22 050 Hz, as the course's recordings are.
+inline QByteArray steadyTone(int ms)
+{
+    return toneFile(ms, 1, 22050, 16, 1, true);
 }
 
 }  // namespace wave_builder
