@@ -58,6 +58,7 @@ private:
         install->writeBytes("on_cd/Dialogi_wav/d1.wav", testTone(200));
         install->writeBytes("save_1.Wav", testTone(200));
         install->writeBytes("on_cd/Sample/broken.wav", "RIFF, but nothing else");
+        install->writeBytes("on_cd/Sample/cut.wav", testTone(300).left(45));
     }
 
 private Q_SLOTS:
@@ -230,20 +231,26 @@ private Q_SLOTS:
         ZarejestrujKontynuacje("NIC", {});
     }
 
-    // A file that is missing, or one the player cannot play, is reported; no play begins and no
-    // end of playback follows, so the chain waiting for one stops there. The next file plays.
+    // A file that is missing, or one the player cannot play, is reported (a damaged recording
+    // with what is wrong with it); no play begins and no end of playback follows, so the chain
+    // waiting for one stops there. The next file plays.
     void aFileThatDoesNotPlayEndsItsChainAndTheNextPlays_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "none.wav" << "Nie znaleziono pliku: ";
-        QTest::newRow("not a recording") << "broken.wav" << "Nie można odtworzyć pliku ";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "none.wav" << "Nie znaleziono pliku: " << "";
+        QTest::newRow("not a recording") << "broken.wav" << "Nie można odtworzyć pliku " << "";
+        QTest::newRow("cut before its sound")
+            << "cut.wav" << "Nie można odtworzyć pliku "
+            << ": plik WAV jest uszkodzony: urywa się przed pierwszą próbką dźwięku";
     }
 
     void aFileThatDoesNotPlayEndsItsChainAndTheNextPlays()
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         int continued = 0;
         ZarejestrujKontynuacje("Wyrazy", [&] { ++continued; });
         TrybOdtwarzania() = "Wyrazy";
@@ -254,6 +261,7 @@ private Q_SLOTS:
         QVERIFY(!GrajPlik(path));
         QCOMPARE(messages->texts().size(), 1);
         QVERIFY2(messages->texts()[0].startsWith(message + path), qPrintable(messages->texts()[0]));
+        QVERIFY2(messages->texts()[0].endsWith(reason), qPrintable(messages->texts()[0]));
         QTest::qWait(800);
         QCOMPARE(continued, 1);
         QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
