@@ -86,8 +86,7 @@ public:
         if (!m_server.waitForStarted(5000))
             return false;
         for (int i = 0; i < 100; ++i) {
-            if (QFile::exists(socket) &&
-                quiet(QStringLiteral("pactl"), {QStringLiteral("info")}))
+            if (QFile::exists(socket) && quiet(QStringLiteral("pactl"), {QStringLiteral("info")}))
                 return quiet(QStringLiteral("pactl"),
                              {QStringLiteral("set-default-sink"), QStringLiteral("bench_sink")});
             QThread::msleep(50);
@@ -387,11 +386,29 @@ void PlayAndWait(benchmark::State &state)
 
 }  // namespace
 
-BENCHMARK(ClickToSound)->ArgName("player")->Arg(0)->Arg(1)->Arg(2)->Iterations(20)->UseManualTime()
+BENCHMARK(ClickToSound)
+    ->ArgName("player")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(20)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(ChainedLines)->ArgName("player")->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()
+BENCHMARK(ChainedLines)
+    ->ArgName("player")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(3)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(PlayAndWait)->ArgName("player")->Arg(0)->Arg(1)->Arg(2)->Iterations(10)->UseManualTime()
+BENCHMARK(PlayAndWait)
+    ->ArgName("player")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(10)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

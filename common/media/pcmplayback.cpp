@@ -22,6 +22,8 @@ constexpr qint64 largestWholeFile = 64 * 1024 * 1024;
 // How much sound the output holds ahead of what is heard: enough to ride over a busy moment of
 // the program's thread. A play starts a new stream, so this adds nothing to the wait for sound.
 constexpr int aheadMs = 250;
+// How long an output that has been stopped is kept before it is taken down.
+constexpr int outputLingerMs = 3000;
 // How often a play tops the output up and looks whether its last sample has been heard.
 constexpr int feedIntervalMs = 3;
 
@@ -86,8 +88,7 @@ public:
         if (m_frame >= m_sound.frames())
             m_frame = 0;
         const QAudioFormat format = outputFormat(m_sound);
-        // Without a parent: an output taken down runs the event loop for a moment, so it goes
-        // when the loop is back (see halt()).
+        // Without a parent: it is taken down from the event loop (see halt()).
         m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), format);
         m_sink->setBufferSize(qsizetype(format.bytesForDuration(aheadMs * 1000)));
         m_stream = m_sink->start();
@@ -99,7 +100,6 @@ public:
         }
         m_first = m_frame;
         m_written = 0;
-        m_padded = false;
         m_playing = true;
         feed();
         if (m_playing)
@@ -125,7 +125,9 @@ public:
             if (m_playing || m_paused)
                 m_frame = currentFrame();
             m_sink->stop();
-            m_sink->deleteLater();
+            // Not at once: taking an output down runs the event loop for a moment, and a report
+            // of the sound server's still on its way to it must find it there.
+            QTimer::singleShot(outputLingerMs, m_sink, &QObject::deleteLater);
         }
         m_sink = nullptr;
         m_stream = nullptr;
@@ -185,14 +187,13 @@ private:
             }
         }
         if (m_written == m_sound.data.size() - m_first * frameBytes) {
-            // The output starts playing only once it holds enough: a short sound is followed by
-            // silence, which the end of the play does not wait for.
-            if (!m_padded && room > 0) {
-                m_stream->write(QByteArray(room, m_sound.sample == PcmSound::Sample::UInt8
-                                                     ? char(0x80)
-                                                     : char(0)));
-                m_padded = true;
-            }
+            // The sound is followed by silence until the play ends: the output starts playing
+            // only once it holds enough (a short sound alone would wait), and it must not run
+            // dry while it is ours (Qt's output then drains itself and reports to it later,
+            // from the sound server's thread, even once it is gone).
+            if (room > 0)
+                m_stream->write(QByteArray(
+                    room, m_sound.sample == PcmSound::Sample::UInt8 ? char(0x80) : char(0)));
             const qint64 playedUs = m_sink->processedUSecs();
             const qint64 soundUs = m_written / frameBytes * 1000000 / m_sound.sampleRate;
             if (playedUs >= soundUs) {
@@ -212,7 +213,6 @@ private:
     qint64 m_frame = 0;    // where the next play starts, or where a play stands
     qint64 m_first = 0;    // the frame the play under way started at
     qint64 m_written = 0;  // bytes of the sound the play has given its output
-    bool m_padded = false;
     bool m_playing = false;
     bool m_paused = false;
 };
@@ -293,7 +293,9 @@ public:
     }
     QString errorString() const override
     {
-        return !m_error.isEmpty() ? m_error : onFramework() ? m_framework->errorString() : QString();
+        return !m_error.isEmpty() ? m_error
+               : onFramework()    ? m_framework->errorString()
+                                  : QString();
     }
 
     void play() override

@@ -17,7 +17,10 @@ struct PcmSound {
     Sample sample = Sample::Int16;
     QByteArray data;  // whole frames only
 
-    int bytesPerSample() const { return sample == Sample::UInt8 ? 1 : sample == Sample::Int16 ? 2 : 4; }
+    int bytesPerSample() const
+    {
+        return sample == Sample::UInt8 ? 1 : sample == Sample::Int16 ? 2 : 4;
+    }
     int bytesPerFrame() const { return channels * bytesPerSample(); }
     qint64 frames() const { return bytesPerFrame() > 0 ? data.size() / bytesPerFrame() : 0; }
     // The length, to the nearest millisecond.

@@ -44,10 +44,15 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        char *argv[] = {const_cast<char *>("parec"), const_cast<char *>("--raw"),
-                        const_cast<char *>("--format=s16le"), const_cast<char *>("--rate=48000"),
-                        const_cast<char *>("--channels=1"), const_cast<char *>("--latency-msec=2"),
-                        const_cast<char *>("-d"), const_cast<char *>(source), nullptr};
+        char *argv[] = {const_cast<char *>("parec"),
+                        const_cast<char *>("--raw"),
+                        const_cast<char *>("--format=s16le"),
+                        const_cast<char *>("--rate=48000"),
+                        const_cast<char *>("--channels=1"),
+                        const_cast<char *>("--latency-msec=2"),
+                        const_cast<char *>("-d"),
+                        const_cast<char *>(source),
+                        nullptr};
         const int spawned = posix_spawnp(&m_pid, "parec", &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -112,8 +117,7 @@ public:
         const std::lock_guard lock(m_lock);
         std::vector<std::pair<double, double>> sounds;
         const double step = 1000.0 / rate;
-        const double offset =
-            std::chrono::duration<double, std::milli>(m_start - from).count();
+        const double offset = std::chrono::duration<double, std::milli>(m_start - from).count();
         const size_t first = size_t(std::max(0.0, std::ceil(-offset / step)));
         for (size_t i = first; i < m_heard.size(); ++i) {
             if (!m_heard[i])

@@ -78,7 +78,9 @@ inline QByteArray toneSamples(int frames, int channels, int bits, bool floating 
                 put16(d, quint16(qint16(v * 32767)));
             } else if (bits == 24) {
                 const qint32 s = qint32(v * 8388607);
-                d.append(char(s & 0xff)).append(char((s >> 8) & 0xff)).append(char((s >> 16) & 0xff));
+                d.append(char(s & 0xff))
+                    .append(char((s >> 8) & 0xff))
+                    .append(char((s >> 16) & 0xff));
             } else {
                 put32(d, quint32(qint32(v * 2147483647.0)));
             }

@@ -122,7 +122,8 @@ private Q_SLOTS:
         QCOMPARE(ends, std::vector<End>{End::Successful});
         const auto sounds = heardSince(began);
         QCOMPARE(sounds.size(), size_t(1));  // no break inside it
-        QVERIFY2(std::abs(heardMs(sounds) - 250) <= 3, qPrintable(QString::number(heardMs(sounds))));
+        QVERIFY2(std::abs(heardMs(sounds) - 250) <= 3,
+                 qPrintable(QString::number(heardMs(sounds))));
         // The report comes once the last sample has been played, not when it was handed over.
         const double reported =
             std::chrono::duration<double, std::milli>(endTimes[0] - began).count();
@@ -197,7 +198,8 @@ private Q_SLOTS:
         QVERIFY(waitForEnds(2));
         QCOMPARE(ends.back(), End::Successful);
         auto sounds = heardSince(began);
-        QVERIFY2(std::abs(heardMs(sounds) - 600) <= 8, qPrintable(QString::number(heardMs(sounds))));
+        QVERIFY2(std::abs(heardMs(sounds) - 600) <= 8,
+                 qPrintable(QString::number(heardMs(sounds))));
 
         ends.clear();
         player->seek(450);
@@ -206,7 +208,8 @@ private Q_SLOTS:
         player->play();
         QVERIFY(waitForEnds(1));
         sounds = heardSince(began);
-        QVERIFY2(std::abs(heardMs(sounds) - 150) <= 5, qPrintable(QString::number(heardMs(sounds))));
+        QVERIFY2(std::abs(heardMs(sounds) - 150) <= 5,
+                 qPrintable(QString::number(heardMs(sounds))));
     }
 
     // A play with waiting returns once the sound has been heard to its end.

@@ -1,5 +1,5 @@
-#include "common/platform/wavereader.h"
 #include "common/platform/wave.h"
+#include "common/platform/wavereader.h"
 
 #include "tests/support/wave_builder.h"
 
@@ -60,8 +60,8 @@ TEST(WaveReader, SamplesKeepTheirValues)
     EXPECT_EQ(std::vector<qint16>(s, s + 4), (std::vector<qint16>{0, 1000, -1000, 32767}));
 
     const QByteArray samples24("\x01\x02\x03\xff\xff\xff", 6);  // 0x030201 and -1
-    const WaveReading r24 = readPcmWave(
-        riff(chunk("fmt ", format(1, 1, 8000, 24)) + chunk("data", samples24)));
+    const WaveReading r24 =
+        readPcmWave(riff(chunk("fmt ", format(1, 1, 8000, 24)) + chunk("data", samples24)));
     ASSERT_EQ(r24.kind, WaveReading::Kind::Pcm);
     const auto *t = reinterpret_cast<const qint32 *>(r24.sound.data.constData());
     EXPECT_EQ(t[0], 0x03020100);
@@ -87,8 +87,8 @@ TEST(WaveReader, OtherChunksAndExtensibleFormatsAreUnderstood)
     EXPECT_EQ(r.sound.frames(), 100);
     EXPECT_EQ(r.sound.data, sound);
 
-    const WaveReading floating = readPcmWave(riff(
-        chunk("fmt ", format(0xfffe, 1, 48000, 32, 3)) + chunk("data", toneSamples(48, 1, 32, true))));
+    const WaveReading floating = readPcmWave(riff(chunk("fmt ", format(0xfffe, 1, 48000, 32, 3)) +
+                                                  chunk("data", toneSamples(48, 1, 32, true))));
     ASSERT_EQ(floating.kind, WaveReading::Kind::Pcm);
     EXPECT_EQ(floating.sound.sample, PcmSound::Sample::Float);
 }
@@ -136,10 +136,8 @@ TEST(WaveReader, ADamagedFileSaysWhy)
         {"a format chunk too short", shortFormat, "opis formatu dźwięku jest niepełny"},
         {"no format chunk", noFormatAtAll, "nie ma w nim opisu formatu dźwięku"},
         {"cut before the sound", whole.left(36), "nie ma w nim danych dźwięku"},
-        {"cut before the first sample", whole.left(45),
-         "urywa się przed pierwszą próbką dźwięku"},
-        {"no channels",
-         riff(chunk("fmt ", format(1, 0, 22050, 16)) + chunk("data", "abcd")),
+        {"cut before the first sample", whole.left(45), "urywa się przed pierwszą próbką dźwięku"},
+        {"no channels", riff(chunk("fmt ", format(1, 0, 22050, 16)) + chunk("data", "abcd")),
          "liczba kanałów wynosi 0"},
         {"a rate of 0 Hz", riff(chunk("fmt ", format(1, 1, 0, 16)) + chunk("data", "abcd")),
          "częstotliwość próbkowania 0 Hz"},

@@ -239,10 +239,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "none.wav" << "Nie znaleziono pliku: " << "";
-        QTest::newRow("not a recording") << "broken.wav" << "Nie można odtworzyć pliku " << "";
+        QTest::newRow("missing") << "none.wav"
+                                 << "Nie znaleziono pliku: "
+                                 << "";
+        QTest::newRow("not a recording") << "broken.wav"
+                                         << "Nie można odtworzyć pliku "
+                                         << "";
         QTest::newRow("cut before its sound")
-            << "cut.wav" << "Nie można odtworzyć pliku "
+            << "cut.wav"
+            << "Nie można odtworzyć pliku "
             << ": plik WAV jest uszkodzony: urywa się przed pierwszą próbką dźwięku";
     }
 
