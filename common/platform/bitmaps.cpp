@@ -1,6 +1,10 @@
 #include "common/platform/bitmaps.h"
 
+#include "common/platform/paths.h"
+#include "common/platform/scale.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <vector>
@@ -75,9 +79,7 @@ QImage plainBitmap(QFile &file)
     return image;
 }
 
-}  // namespace
-
-QImage loadBitmap(const QString &path)
+QImage readPicture(const QString &path)
 {
     // Unbuffered: the rows are read straight into the reader's own buffer.
     QFile file(path);
@@ -89,6 +91,65 @@ QImage loadBitmap(const QString &path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     return reader.read();
+}
+
+// The size of a picture file from its header alone.
+QSize pictureSize(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
+
+}  // namespace
+
+QString doubleSizePath(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString suffix = file.suffix();
+    const QString name = file.completeBaseName() + QStringLiteral("@2x") +
+                         (suffix.isEmpty() ? QString() : u'.' + suffix);
+    return resolvePath(file.path(), name);
+}
+
+QImage loadBitmap(const QString &path)
+{
+    if (chosenScale() > 1.0) {
+        // The double-size copy beside the picture, when there is one of exactly twice its size:
+        // drawn in the picture's place at the display's resolution.
+        const QString twice = doubleSizePath(path);
+        if (QFileInfo(twice).isFile()) {
+            const QSize size = pictureSize(path);
+            QImage large = readPicture(twice);
+            if (!large.isNull() && size.isValid() && large.size() == size * 2) {
+                large.setDevicePixelRatio(2.0);
+                return large;
+            }
+        }
+    }
+    return readPicture(path);
+}
+
+QSize logicalSize(const QImage &picture)
+{
+    return picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
+}
+
+QSize logicalSize(const QPixmap &picture)
+{
+    return picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
+}
+
+QImage logicalCopy(const QImage &picture, const QRect &part)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1.0)
+        return picture.copy(part);
+    const QRect pixels(QPoint(qRound(part.x() * ratio), qRound(part.y() * ratio)),
+                       QSize(qRound(part.width() * ratio), qRound(part.height() * ratio)));
+    QImage copy = picture.copy(pixels);
+    copy.setDevicePixelRatio(ratio);
+    return copy;
 }
 
 QRgb transparentColor(const QImage &bitmap)

@@ -11,6 +11,8 @@ PaintBox::PaintBox(QWidget *parent) : Control(parent) {}
 void PaintBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Pictures drawn larger than their pixels are smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     Q_EMIT OnPaint(painter);
 }
 
@@ -53,7 +55,7 @@ void Picture::setTransparent(bool on)
 
 QSize Picture::sizeHint() const
 {
-    return m_picture.isNull() ? QWidget::sizeHint() : m_picture.size();
+    return m_picture.isNull() ? QWidget::sizeHint() : logicalSize(m_picture);
 }
 
 void Picture::refresh()
@@ -63,7 +65,7 @@ void Picture::refresh()
     else
         m_shown = m_transparent ? transparentPixmap(m_picture) : QPixmap::fromImage(m_picture);
     if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.size());
+        resize(logicalSize(m_picture));
     update();
 }
 
@@ -72,6 +74,9 @@ void Picture::paintEvent(QPaintEvent *)
     if (m_shown.isNull())
         return;
     QPainter painter(this);
+    // Drawn larger than its pixels (a scaled screen without a double-size copy), the picture is
+    // smoothed, its transparent part already taken out at its own size.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (m_stretch)
         painter.drawPixmap(rect(), m_shown);
     else

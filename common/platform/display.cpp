@@ -12,7 +12,10 @@ DisplayMetrics primaryDisplay()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {QSize(0, 0), 96};
-    return {screen->size(), static_cast<int>(std::lround(screen->logicalDotsPerInch()))};
+    const double ratio = screen->devicePixelRatio();
+    const QSize pixels(int(std::lround(screen->size().width() * ratio)),
+                       int(std::lround(screen->size().height() * ratio)));
+    return {pixels, static_cast<int>(std::lround(screen->logicalDotsPerInch()))};
 }
 
 bool hasStandardDpi(const DisplayMetrics &display)

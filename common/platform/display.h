@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// What the programs need to know of the display: its size and its logical dots per inch.
+// What the programs need to know of the display: its size in its own pixels (at scale 1, whatever
+// scale the program draws at) and the logical dots per inch that fonts are drawn at.
 struct DisplayMetrics {
     QSize size;
     int logicalDpi = 96;
@@ -13,9 +14,11 @@ struct DisplayMetrics {
 // The primary screen's metrics (needs a GUI application).
 DisplayMetrics primaryDisplay();
 
-// The layouts are measured in pixels at 96 dots per inch.
+// The layouts are measured in pixels at 96 dots per inch. Scaling the whole program keeps text
+// and layout in step, so only a font resolution other than 96 at the program's own scale (one
+// the desktop forces on fonts alone) leaves text out of step with the layouts.
 bool hasStandardDpi(const DisplayMetrics &display);
-// Every screen has an 800x600 client area.
+// Every screen has an 800x600 client area: the display must hold it at scale 1.
 bool isLargeEnough(const DisplayMetrics &display);
 
 }  // namespace platform

@@ -167,6 +167,7 @@ int UsunPozostalosciZapisow(const QString &katalog)
     static const QStringList pliki = {
         QStringLiteral("usr.t"),   QStringLiteral("orl.ini"),  QStringLiteral("ini.ini"),
         QStringLiteral("stat.t"),  QStringLiteral("stat.txt"), QStringLiteral("usr_ini.ini"),
+        QStringLiteral("ekran.txt"),
     };
     return platform::removeLeftoverTemporaries(katalog, pliki, {QStringLiteral(".wav")});
 }

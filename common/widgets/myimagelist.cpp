@@ -23,21 +23,44 @@ int TMyImageList::DodajPasek(QImage strip, const QString &path, int frames, int 
 {
     if (strip.isNull())
         throw BladListyObrazkow(QStringLiteral("Nie moge otworzyc pliku : ") + u'"' + path + u'"');
-    if (frames <= 0 || strip.width() % frames != 0)
+    // The frames are counted in the screens' coordinates: a double-size strip has frames of the
+    // same width there.
+    const int logicalWidth = platform::logicalSize(strip).width();
+    if (frames <= 0 || logicalWidth % frames != 0)
         throw BladListyObrazkow(
             QStringLiteral("Dlugosc obrazka nie dzieli sie przez podana liczbe klatek"));
-    const int width = strip.width() / frames;
+    const int width = logicalWidth / frames;
     // The picture becomes the pixmap's own, without a copy when it is in the screen's form.
-    m_obrazki.push_back({width, QPixmap::fromImage(std::move(strip)), top, left});
+    const int height = platform::logicalSize(strip).height();
+    m_obrazki.push_back(
+        {width, height, klatki(QPixmap::fromImage(std::move(strip)), frames), top, left});
     Q_EMIT Zmieniono();
     return Ile() - 1;
 }
 
 int TMyImageList::DodajObraz(const QPixmap &strip, int frames)
 {
-    m_obrazki.push_back({frames > 0 ? strip.width() / frames : strip.width(), strip, 0, 0});
+    const int logicalWidth = platform::logicalSize(strip).width();
+    const int count = frames > 0 ? frames : 1;
+    m_obrazki.push_back(
+        {logicalWidth / count, platform::logicalSize(strip).height(), klatki(strip, count), 0, 0});
     Q_EMIT Zmieniono();
     return Ile() - 1;
+}
+
+std::vector<QPixmap> TMyImageList::klatki(const QPixmap &strip, int frames)
+{
+    // Each frame is a picture of its own: a frame drawn larger than its pixels is smoothed from
+    // its own pixels only, never from the edge of its neighbour.
+    std::vector<QPixmap> out;
+    const qreal ratio = strip.devicePixelRatio();
+    const int width = strip.width() / frames;
+    for (int f = 0; f < frames; ++f) {
+        QPixmap frame = strip.copy(f * width, 0, width, strip.height());
+        frame.setDevicePixelRatio(ratio);
+        out.push_back(std::move(frame));
+    }
+    return out;
 }
 
 const TMyImageList::TMyBitmap *TMyImageList::obrazek(int index) const
@@ -52,10 +75,12 @@ void TMyImageList::Rysuj(QPainter &painter, int index, int frame) const
     const TMyBitmap *b = obrazek(index);
     if (!b)
         return;
-    const int w = b->SzerokoscKlatki;
-    if (frame < 0 || (frame + 1) * w > b->Bitmapa.width())
+    if (frame < 0 || frame >= int(b->Klatki.size()))
         return;
-    painter.drawPixmap(QPoint(0, 0), b->Bitmapa, QRect(frame * w, 0, w, b->Bitmapa.height()));
+    const bool smooth = painter.renderHints().testFlag(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QPoint(0, 0), b->Klatki[std::size_t(frame)]);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 int TMyImageList::Szerokosc(int index) const
@@ -67,7 +92,7 @@ int TMyImageList::Szerokosc(int index) const
 int TMyImageList::Wysokosc(int index) const
 {
     const TMyBitmap *b = obrazek(index);
-    return b ? b->Bitmapa.height() : PozaLista;
+    return b ? b->Wysokosc : PozaLista;
 }
 
 int TMyImageList::Lewa(int index) const

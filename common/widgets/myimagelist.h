@@ -60,14 +60,17 @@ Q_SIGNALS:
     void Zmieniono();
 
 private:
+    // A strip in the screens' coordinates; its frames at the picture's own resolution.
     struct TMyBitmap {
         int SzerokoscKlatki = 0;
-        QPixmap Bitmapa;  // the transparent colour already left out
+        int Wysokosc = 0;
+        std::vector<QPixmap> Klatki;  // the transparent colour already left out
         int Gora = 0;
         int Lewa = 0;
     };
 
     const TMyBitmap *obrazek(int index) const;
+    static std::vector<QPixmap> klatki(const QPixmap &strip, int frames);
 
     std::vector<TMyBitmap> m_obrazki;
 };

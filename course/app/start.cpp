@@ -17,6 +17,7 @@
 
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
+#include "common/platform/scale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,26 @@ QString KontekstPomocy()
         return QStringLiteral("cwiczenia.html#t") +
                Tresc().Cwiczenia[stan.AktualneCwiczenie].Id.mid(4, 2);
     return QStringLiteral("menu.html");
+}
+
+// The size may change where starting again loses nothing: at the login and on the start screen.
+bool WielkoscMoznaZmienic(const QWidget *okno)
+{
+    const EkranyKursu &e = Ekrany();
+    const QWidget *modalne = QApplication::activeModalWidget();
+    if (okno == e.Form9.made())
+        return !modalne || modalne == okno;
+    return okno == e.StartForm.made() && !modalne;
+}
+
+// The program's windows end as they do when the learner leaves, for a start at the new size.
+void ZakonczDlaNowejWielkosci()
+{
+    const EkranyKursu &e = Ekrany();
+    if (TForm9 *logowanie = e.Form9.made(); logowanie && logowanie->isVisible())
+        logowanie->K_KoniecClick();
+    else if (TStartForm *start = e.StartForm.made())
+        start->close();
 }
 
 }  // namespace
@@ -68,6 +89,9 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
         PorzucWczytywanieKursu();
         return false;
     }
+    for (const QString &blad : platform::startScale().setting.problems)
+        platform::Komunikat(blad);
+    platform::watchScaleKeys(WielkoscMoznaZmienic, ZakonczDlaNowejWielkosci);
 
     Ekrany().PodkladForm->PokazNaCalymEkranie();
     // orl.ini and the content files; the course read ahead, when it was started, is taken over.
@@ -89,6 +113,7 @@ int UruchomProgram()
         start.show();
         wynik = QApplication::exec();
     }
+    platform::stopWatchingScaleKeys();
     ZwolnijEkrany();
     return wynik;
 }

@@ -117,22 +117,26 @@ TUkladNawigacji TnaviPanel::Uklad() const
     TUkladNawigacji uklad;
     const int a = m_zakladY + 4;
     const int ile = IleZakladek();
-    const QImage &poprzedCwicz = m_rysunki[PoprzedCwicz].obraz;
+    // Sizes in the screen's coordinates, whatever the pictures' resolution.
+    const auto rozmiar = [this](Rysunek ktory) {
+        return platform::logicalSize(m_rysunki[ktory].obraz);
+    };
+    const QSize poprzedCwicz = rozmiar(PoprzedCwicz);
     if (ile > 0) {
         if (m_aktualna >= 2)
-            uklad.PoprzednieCwiczenie = QRect(QPoint(m_zakladX, a), poprzedCwicz.size());
+            uklad.PoprzednieCwiczenie = QRect(QPoint(m_zakladX, a), poprzedCwicz);
         uklad.Napis = QPoint(m_zakladX + poprzedCwicz.width() + 10, m_zakladY + 7);
         if (m_aktualna < ile)
             uklad.NastepneCwiczenie = QRect(QPoint(m_zakladX + poprzedCwicz.width() + 95, a),
-                                            m_rysunki[NastCwicz].obraz.size());
+                                            rozmiar(NastCwicz));
     }
 
     int x = m_zakladX + 130;
     if (m_przesuniecie >= 1)
-        uklad.PrzewinLewo = QRect(QPoint(x, a), m_rysunki[Poprzed].obraz.size());
-    x += m_rysunki[Poprzed].obraz.width() + 5;
+        uklad.PrzewinLewo = QRect(QPoint(x, a), rozmiar(Poprzed));
+    x += rozmiar(Poprzed).width() + 5;
 
-    const QSize zakladka = m_rysunki[Normalna].obraz.size();
+    const QSize zakladka = rozmiar(Normalna);
     const QFontMetrics etykiety(czcionkaEtykiet());
     for (int i = 1; i <= ile; ++i) {
         if (i <= m_przesuniecie || i > m_przesuniecie + m_ileWyswietlanych)
@@ -150,13 +154,14 @@ TUkladNawigacji TnaviPanel::Uklad() const
     }
 
     if (ile > 0 && m_przesuniecie + m_ileWyswietlanych < ile)
-        uklad.PrzewinPrawo = QRect(QPoint(x + 3, a), m_rysunki[Nast].obraz.size());
+        uklad.PrzewinPrawo = QRect(QPoint(x + 3, a), rozmiar(Nast));
     return uklad;
 }
 
 void TnaviPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(rect(), m_kolorTla);
 
     m_ostatnie = Uklad();

@@ -73,7 +73,8 @@ void TTlumaczenieForm::showEvent(QShowEvent *event)
     m_dymek = dymek ? dymek : (m_dymek ? m_dymek : 3);
     const QImage balon = platform::loadBitmap(SciezkaProgramu(pliki_mediow::dymki[m_dymek - 1]));
     img_tlo->setPicture(balon);
-    const int wysokosc = balon.isNull() ? dymekWysokosci[m_dymek - 1] : balon.height();
+    const int wysokosc =
+        balon.isNull() ? dymekWysokosci[m_dymek - 1] : platform::logicalSize(balon).height();
     setFixedSize(dymekSzerokosc, wysokosc);
     img_tlo->setGeometry(0, 0, dymekSzerokosc, wysokosc);
     Label1->setGeometry(dymekTekst.x(), dymekTekst.y(), dymekTekst.width(),
@@ -82,7 +83,9 @@ void TTlumaczenieForm::showEvent(QShowEvent *event)
     // every pixel but those of that colour.
     if (!balon.isNull()) {
         const QColor przezroczysty = balon.pixelColor(0, balon.height() - 1);
-        setMask(QPixmap::fromImage(balon).createMaskFromColor(przezroczysty, Qt::MaskInColor));
+        // The mask is in the window's coordinates, whatever the picture's resolution.
+        const QImage maska = balon.createMaskFromColor(przezroczysty.rgb(), Qt::MaskInColor);
+        setMask(QBitmap::fromImage(maska.scaled(platform::logicalSize(balon))));
     } else {
         clearMask();
     }

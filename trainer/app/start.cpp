@@ -12,6 +12,7 @@
 #include "common/help/pomoc.h"
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
+#include "common/platform/scale.h"
 #include "common/users/logowanie.h"
 #include "common/users/uzytkownicy.h"
 #include "common/widgets/podklad.h"
@@ -36,6 +37,26 @@ QString KontekstPomocy()
     if (okno == e.AnimkaForm)
         return QStringLiteral("wyniki.html");
     return QStringLiteral("listy.html");
+}
+
+// The size may change where starting again loses nothing: at the login and on the main screen
+// (whose results are written first).
+bool WielkoscMoznaZmienic(const QWidget *okno)
+{
+    const EkranyWordelle &e = EkranyTrenera();
+    const QWidget *modalne = QApplication::activeModalWidget();
+    if (okno == e.Form9.made())
+        return !modalne || modalne == okno;
+    return okno == e.Main_Form.made() && !modalne;
+}
+
+void ZakonczDlaNowejWielkosci()
+{
+    const EkranyWordelle &e = EkranyTrenera();
+    if (TForm9 *logowanie = e.Form9.made(); logowanie && logowanie->isVisible())
+        logowanie->K_KoniecClick();
+    else if (TMain_Form *glowny = e.Main_Form.made(); glowny && !glowny->ZakonczBezPytania())
+        platform::clearRestartRequest();
 }
 
 }  // namespace
@@ -66,10 +87,13 @@ bool PrzygotujTrenera(const QString &katalogProgramu, const platform::DisplayMet
         platform::Komunikat(QStringLiteral("Program wymaga rozdzielczości minimum 800x600."));
         return false;
     }
+    for (const QString &blad : platform::startScale().setting.problems)
+        platform::Komunikat(blad);
     if (Trener().ZakonczProgram)
         return false;
 
     EkranyTrenera().PodkladForm->PokazNaCalymEkranie();
+    platform::watchScaleKeys(WielkoscMoznaZmienic, ZakonczDlaNowejWielkosci);
     TForm9 &logowanie = *EkranyTrenera().Form9;
     logowanie.exec();
     return !logowanie.ZakonczProgram();
@@ -84,6 +108,7 @@ int UruchomTrenera()
         EkranyTrenera().Main_Form->show();
         wynik = QApplication::exec();
     }
+    platform::stopWatchingScaleKeys();
     ZwolnijEkranyTrenera();
     return wynik;
 }

@@ -413,6 +413,16 @@ void TMain_Form::B_ZamknijClick()
     close();
 }
 
+bool TMain_Form::ZakonczBezPytania()
+{
+    if (m_konczy || m_pyta)
+        return false;
+    if (!ZapiszWynikiDoPliku(platform::resolvePath(Uzytkownicy().KatalogUzytkownika, u"stat.txt")))
+        return false;
+    m_konczy = true;
+    return close();
+}
+
 bool TMain_Form::zapytajOKoniec()
 {
     TQuestionForm &pytanie = *EkranyTrenera().QuestionForm;

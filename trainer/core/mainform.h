@@ -106,6 +106,9 @@ public:
     void upClick(int s);
     void dnClick(int s);
     void B_ZamknijClick();
+    // Ends the program without the exit question, its results written as leaving writes them
+    // (for a start at another size). False, with the screen left open, when they cannot be.
+    bool ZakonczBezPytania();
 
     // The section codes, by section.
     static QString KodSekcji(int s);

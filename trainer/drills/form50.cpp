@@ -177,7 +177,7 @@ void TForm50::dxramkaPaint(QPainter &painter)
         const _Haslo &e = b.BazaSlow[pozycja.Pozycja];
         if (!SciezkaNagrania(pozycja.Pozycja).isEmpty()) {
             painter.drawPixmap(1, y, img_glosnik);
-            Glosniki.append(QRect(1, y, img_glosnik.width(), img_glosnik.height()));
+            Glosniki.append(QRect(QPoint(1, y), platform::logicalSize(img_glosnik)));
         }
         QRect pole;
         if (e.Id >= zdania) {

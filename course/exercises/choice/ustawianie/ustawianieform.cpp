@@ -2,6 +2,7 @@
 
 #include "course/core/tresc.h"
 
+#include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
@@ -134,7 +135,8 @@ void TUstawianieForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
     Wyniki.assign(Lewe.size(), -1);
 
     const QImage &tlo = img_tlo->picture();
-    img_bg->setPicture(tlo.copy(uklad_ustawiania::tlo.intersected(tlo.rect())));
+    img_bg->setPicture(platform::logicalCopy(
+        tlo, uklad_ustawiania::tlo.intersected(QRect(QPoint(), platform::logicalSize(tlo)))));
     PaintBox1->setGeometry(QRect(uklad_ustawiania::tlo.topLeft(), Uklad.Rozmiar()));
     PaintBox1->update();
 }

@@ -15,6 +15,7 @@
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
 #include "common/platform/random.h"
+#include "common/platform/scale.h"
 #include "common/widgets/fom_cb.h"
 #include "common/widgets/transparentbutton.h"
 
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -43,15 +46,20 @@ QImage obrazekOpcji(const QPixmap &znak)
     QFont f = czcionkaDymka();
     f.setBold(true);
     const QFontMetrics m(f);
-    const int wysokosc = std::max(znak.height(), m.height());
-    QImage obraz(znak.width() + 6 + m.horizontalAdvance(podpis) + 2, wysokosc,
-                 QImage::Format_ARGB32_Premultiplied);
+    const QSize rozmiarZnaku = platform::logicalSize(znak);
+    const int wysokosc = std::max(rozmiarZnaku.height(), m.height());
+    const int szerokosc = rozmiarZnaku.width() + 6 + m.horizontalAdvance(podpis) + 2;
+    // Drawn at the program's scale, so that the caption stays as crisp as the screen's own text.
+    const qreal skala = std::ceil(std::max(platform::chosenScale(), znak.devicePixelRatio()));
+    QImage obraz(QSize(szerokosc, wysokosc) * skala, QImage::Format_ARGB32_Premultiplied);
+    obraz.setDevicePixelRatio(skala);
     obraz.fill(Qt::transparent);
     QPainter p(&obraz);
-    p.drawPixmap(0, (wysokosc - znak.height()) / 2, znak);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(0, (wysokosc - rozmiarZnaku.height()) / 2, znak);
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(QRect(znak.width() + 6, 0, obraz.width(), wysokosc), Qt::AlignVCenter, podpis);
+    p.drawText(QRect(rozmiarZnaku.width() + 6, 0, szerokosc, wysokosc), Qt::AlignVCenter, podpis);
     return obraz;
 }
 
@@ -429,7 +437,7 @@ void TDialDymkiForm::Timer1Timer()
         usta->hide();
         return;
     }
-    usta->setPicture(wzor.copy(klatka));
+    usta->setPicture(platform::logicalCopy(wzor, klatka));
     usta->show();
     usta->raise();
 }
