@@ -1,6 +1,8 @@
 #include "demo/demofolder.h"
 
+#include "common/platform/bitmaps.h"
 #include "common/platform/textfile.h"
+#include "demo/style.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +53,36 @@ bool DemoFolder::writeImage(const QString &relative, const QImage &image)
         return true;
     fail(QStringLiteral("cannot write ") + path(relative));
     return false;
+}
+
+bool DemoFolder::writeDrawn(const QString &relative, const std::function<QImage()> &draw)
+{
+    setDrawingScale(1.0);
+    const QImage image = draw();
+    setDrawingScale(2.0);
+    const QImage twice = draw();
+    setDrawingScale(1.0);
+    if (!writeImage(relative, image))
+        return false;
+    if (twice.size() != image.size() * 2) {
+        fail(relative + QStringLiteral(": the double-size picture is not twice as large"));
+        return false;
+    }
+    return writeImage(platform::doubleSizeName(relative), twice);
+}
+
+bool DemoFolder::writeSeeThrough(const QString &relative, const std::function<QImage()> &draw)
+{
+    bool seeThrough = true;
+    const bool written = writeDrawn(relative, [&] {
+        const QImage image = draw();
+        seeThrough = seeThrough && !image.isNull() &&
+                     image.pixel(0, image.height() - 1) == transparentColour;
+        return image;
+    });
+    if (!seeThrough)
+        fail(relative + QStringLiteral(": the bottom-left pixel is not the transparent colour"));
+    return written && seeThrough;
 }
 
 bool DemoFolder::writeBytes(const QString &relative, const QByteArray &bytes)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace demo {
 
 class DemoFolder {
@@ -29,6 +31,12 @@ public:
 
     // Saves a picture; the format follows the name's extension (".bmp", ".jpg", ".png").
     bool writeImage(const QString &relative, const QImage &image);
+    // Writes a picture the generator draws, once at the screens' size and once, as
+    // "name@2x.ext" beside it, at twice that size (`draw` is called at each drawing scale).
+    bool writeDrawn(const QString &relative, const std::function<QImage()> &draw);
+    // The same for a picture drawn over others, whose bottom-left pixel must be the transparent
+    // colour at both sizes.
+    bool writeSeeThrough(const QString &relative, const std::function<QImage()> &draw);
     // Writes the bytes as they are.
     bool writeBytes(const QString &relative, const QByteArray &bytes);
     // Speaks the English text with espeak-ng into a ".wav" recording.

@@ -51,7 +51,8 @@ constexpr int openings[d::klatkiUst] = {0, 3, 6, 9, 12};
 
 QImage mouthStrip(bool woman)
 {
-    QImage strip(d::usta.width() * d::klatkiUst, d::usta.height(), QImage::Format_RGB32);
+    QImage strip =
+        demo::canvas(QSize(d::usta.width() * d::klatkiUst, d::usta.height()), QImage::Format_RGB32);
     QPainter p(&strip);
     prepare(p);
     for (int f = 0; f < d::klatkiUst; ++f)
@@ -159,7 +160,7 @@ QImage bubbleScreen(const QString &title, const UstaDzialu &speakers, const QCol
 // A bubble: a white rounded body over the text box and a tail pointing down at `tailX`.
 QImage bubble(QSize size, int tailX, bool tailLeans)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = demo::canvas(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -190,23 +191,24 @@ void writeBubblePictures(DemoFolder &out)
             continue;
         for (const QString &file : {speakers->lewe, speakers->prawe}) {
             const bool woman = !isMan(file);
-            out.writeImage(QStringLiteral("Gfx/usta/") + file.section(u'\\', -1),
-                           mouthStrip(woman));
+            out.writeDrawn(QStringLiteral("Gfx/usta/") + file.section(u'\\', -1),
+                           [&] { return mouthStrip(woman); });
         }
     }
     // The left speaker stands at about 280, the right one at about 515.
-    out.writeImage(QStringLiteral("Gfx/tla/chmurka_2.bmp"),
-                   bubble(d::dymekMaly, 282 - d::lewaDymkaLewego, false));
-    out.writeImage(QStringLiteral("Gfx/tla/chmurka_2_big.bmp"),
-                   bubble(d::dymekDuzy, 282 - d::lewaDymkaLewegoDuzego, false));
-    out.writeImage(QStringLiteral("Gfx/tla/chmurka_1.bmp"),
-                   bubble(d::dymekMaly, 516 - d::lewaDymkaPrawego, true));
-    out.writeImage(QStringLiteral("Gfx/tla/chmurka_1_big.bmp"),
-                   bubble(d::dymekDuzy, 516 - d::lewaDymkaPrawego, true));
+    out.writeDrawn(QStringLiteral("Gfx/tla/chmurka_2.bmp"),
+                   [&] { return bubble(d::dymekMaly, 282 - d::lewaDymkaLewego, false); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/chmurka_2_big.bmp"),
+                   [&] { return bubble(d::dymekDuzy, 282 - d::lewaDymkaLewegoDuzego, false); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/chmurka_1.bmp"),
+                   [&] { return bubble(d::dymekMaly, 516 - d::lewaDymkaPrawego, true); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/chmurka_1_big.bmp"),
+                   [&] { return bubble(d::dymekDuzy, 516 - d::lewaDymkaPrawego, true); });
 
     const UstaDzialu standard = *UstaWDziale(1);
-    out.writeImage(QStringLiteral("Gfx/tla/dymki_tlo.bmp"),
-                   bubbleScreen(QStringLiteral("Dialog"), standard, QColor(30, 128, 138)));
+    out.writeDrawn(QStringLiteral("Gfx/tla/dymki_tlo.bmp"), [&] {
+        return bubbleScreen(QStringLiteral("Dialog"), standard, QColor(30, 128, 138));
+    });
 
     // Each dialogue on the speakers of its section.
     const QList<lernika::Section> &sections = lernika::sections();
@@ -220,9 +222,10 @@ void writeBubblePictures(DemoFolder &out)
                 section = s + 1;
         const UstaDzialu speakers = UstaDoDzialu(section);
         const bool orl = exercise.id.startsWith(u'O') || exercise.id.startsWith(u'T');
-        out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
-                       bubbleScreen(exercise.title, speakers,
-                                    orl ? QColor(30, 128, 138) : QColor(128, 74, 142)));
+        out.writeDrawn("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp", [&] {
+            return bubbleScreen(exercise.title, speakers,
+                                orl ? QColor(30, 128, 138) : QColor(128, 74, 142));
+        });
     }
 }
 

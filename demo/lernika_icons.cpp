@@ -249,11 +249,11 @@ QImage drawFrame(const Icon &icon, bool lit)
             });
 
     // An outline for dark backgrounds: white line and word, filled white when lit.
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = demo::canvas(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     prepare(p);
-    const QRectF whole(image.rect());
+    const QRectF whole(demo::area(image));
     const QRectF inside = whole.adjusted(2, 2, -2, -2);
     if (lit) {
         p.fillPath(shapeOf(icon.look, whole.adjusted(1, 1, -1, -1)), Qt::white);
@@ -281,12 +281,7 @@ void writeLernikaIcons(DemoFolder &out)
         if (written.contains(name))
             continue;
         written.insert(name);
-        const QImage image = strip(icon);
-        if (image.pixel(0, image.height() - 1) != transparentColour)
-            out.fail(name +
-                     QStringLiteral(": the bottom-left pixel is not the transparent colour"));
-        else
-            out.writeImage(name, image);
+        out.writeSeeThrough(name, [&] { return strip(icon); });
     }
 }
 

@@ -7,24 +7,24 @@
 #include "demo/style.h"
 
 #include "course/core/konfiguracja.h"
-#include "course/exercises/choice/bady/bady.h"
 #include "course/core/tresc.h"
+#include "course/exercises/choice/bady/bady.h"
 #include "course/exercises/choice/dd/kolumny.h"
 #include "course/exercises/choice/def/definicje.h"
 #include "course/exercises/choice/dialogi_dd/dialogi_dd.h"
-#include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
 #include "course/exercises/choice/dialogi_odp/odpowiedzi.h"
 #include "course/exercises/choice/rozumienie/rozumienie.h"
 #include "course/exercises/choice/tekst_opis/tekst_opis.h"
 #include "course/exercises/choice/ustawianie/ustawianie.h"
+#include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
 #include "course/exercises/typing/dialogi/dialog.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
 #include "course/exercises/typing/wpisywanie1/tekst_dyktanda.h"
 #include "course/exercises/typing/zdania/zdania.h"
 #include "course/exercises/typing/zdania_nagrywanie/zdania.h"
+#include "course/exercises/vocabulary/krzyzowka/krzyzowka.h"
 #include "course/exercises/vocabulary/memory/memory.h"
 #include "course/exercises/vocabulary/wisielec/wisielec.h"
-#include "course/exercises/vocabulary/krzyzowka/krzyzowka.h"
 
 #include "common/platform/fonts.h"
 #include "course/exercises/frame/uklad_ramki.h"
@@ -458,12 +458,13 @@ void writePanelPicture(DemoFolder &out, const lernika::Exercise &exercise, const
     Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
     theme.textPanel = panel;
     theme.sidePanel = false;
-    const QImage image = exerciseScreen(engine, &theme);
     const QString name = "on_cd/gfx/cwiczenia/" + exercise.id.left(4);
     if (asJpeg)
-        out.writeBytes(name + ".jpg", jpeg(image));
+        out.writeBytes(name + ".jpg", jpeg(exerciseScreen(engine, &theme)));
     else
-        out.writeImage(name + ".bmp", image.convertToFormat(QImage::Format_RGB888));
+        out.writeDrawn(name + ".bmp", [&] {
+            return exerciseScreen(engine, &theme).convertToFormat(QImage::Format_RGB888);
+        });
 }
 
 // A reading screen's picture: the description's panel on the left with room for its arrows, and
@@ -489,8 +490,8 @@ void writeMatchingPicture(DemoFolder &out, const lernika::Exercise &exercise)
     }
     // Measured as the screen measures, through the program's font substitutions.
     platform::registerFontSubstitutions();
-    const UkladUstawiania layout = UlozUstawianie(LeweWyrazy(exercise.elements, items),
-                                                  PraweWyrazy(exercise.texts.value(1)));
+    const UkladUstawiania layout =
+        UlozUstawianie(LeweWyrazy(exercise.elements, items), PraweWyrazy(exercise.texts.value(1)));
     const QRect columns(uklad_ustawiania::tlo.topLeft(), layout.Rozmiar());
     writePanelPicture(out, exercise, QStringLiteral("Łączenie w pary"),
                       QRect(columns.left() + 4, columns.top(),
@@ -540,10 +541,9 @@ void writeSentenceRecordingPicture(DemoFolder &out, const lernika::Exercise &exe
 {
     Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
     const QRect z = uklad_zdan::zdania;
-    theme.textPanel =
-        QRect(z.left(), z.top() - 4,
-              uklad_zdan::kolumnaOdtwarzania + 24 - z.left() - arrowGap - arrowSide - 8,
-              z.height());
+    theme.textPanel = QRect(
+        z.left(), z.top() - 4,
+        uklad_zdan::kolumnaOdtwarzania + 24 - z.left() - arrowGap - arrowSide - 8, z.height());
     theme.sidePanel = false;
     out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
                    jpeg(exerciseScreen(QStringLiteral("Nagrywanie zdań"), &theme)));
@@ -562,12 +562,13 @@ void writeSentenceQuestionsPicture(DemoFolder &out, const lernika::Exercise &exe
         QRect(QPoint(20, origin.y() - 12),
               QPoint(759, uklad_zdan_pyt::nastepne(origin, MaksOpcjiZdanPyt).y() + 44));
     theme.sidePanel = false;
-    out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
-                   exerciseScreen(exercise.id.mid(4, 2) == u"35"
-                                      ? QStringLiteral("Pytania i odpowiedzi")
-                                      : QStringLiteral("Pytania i reakcje"),
-                                  &theme)
-                       .convertToFormat(QImage::Format_RGB888));
+    out.writeDrawn("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp", [&] {
+        return exerciseScreen(exercise.id.mid(4, 2) == u"35"
+                                  ? QStringLiteral("Pytania i odpowiedzi")
+                                  : QStringLiteral("Pytania i reakcje"),
+                              &theme)
+            .convertToFormat(QImage::Format_RGB888);
+    });
 }
 
 // Picture comprehension: the three pictures with the frames the screen draws round them and the
@@ -683,20 +684,22 @@ QImage memoryScreen()
 
 void writeExerciseScreens(DemoFolder &out)
 {
-    out.writeImage(QStringLiteral("Gfx/tla/Podr_tlo.bmp"),
-                   handbookScreen().convertToFormat(QImage::Format_RGB888));
-    out.writeImage(QStringLiteral("Gfx/tla/krzyzowka_tlo.bmp"),
-                   crosswordScreen().convertToFormat(QImage::Format_RGB888));
-    out.writeImage(QStringLiteral("Gfx/tla/memo_tlo.bmp"),
-                   memoryScreen().convertToFormat(QImage::Format_RGB888));
-    out.writeImage(QStringLiteral("Gfx/tla/wisielec_tlo.bmp"),
-                   hangmanScreen().convertToFormat(QImage::Format_RGB888));
-    out.writeImage(QStringLiteral("Gfx/tla/Rozum_tlo.bmp"),
-                   pictureComprehensionScreen().convertToFormat(QImage::Format_RGB888));
+    out.writeDrawn(QStringLiteral("Gfx/tla/Podr_tlo.bmp"),
+                   [&] { return handbookScreen().convertToFormat(QImage::Format_RGB888); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/krzyzowka_tlo.bmp"),
+                   [&] { return crosswordScreen().convertToFormat(QImage::Format_RGB888); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/memo_tlo.bmp"),
+                   [&] { return memoryScreen().convertToFormat(QImage::Format_RGB888); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/wisielec_tlo.bmp"),
+                   [&] { return hangmanScreen().convertToFormat(QImage::Format_RGB888); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/Rozum_tlo.bmp"), [&] {
+        return pictureComprehensionScreen().convertToFormat(QImage::Format_RGB888);
+    });
     for (const EngineScreen &s : engineScreens)
-        out.writeImage(QStringLiteral("Gfx/tla/") + QLatin1String(s.file),
-                       exerciseScreen(QString::fromUtf8(s.title), nullptr, s.sidePanel)
-                           .convertToFormat(QImage::Format_RGB888));
+        out.writeDrawn(QStringLiteral("Gfx/tla/") + QLatin1String(s.file), [&] {
+            return exerciseScreen(QString::fromUtf8(s.title), nullptr, s.sidePanel)
+                .convertToFormat(QImage::Format_RGB888);
+        });
     // The pictures of obrazki.txt: "exercise id=symbol of its topic=", then, for an exercise
     // without a side text, the scene its side panel shows and the words on it ("/" between
     // them).
@@ -891,8 +894,8 @@ void writePages(DemoFolder &out)
                     QString target = m.next().captured(1);
                     target.replace(u'\\', u'/');
                     if (!QFileInfo::exists(folder.absoluteFilePath(target)))
-                        out.fail(contentPlace(relative, line.number) + QStringLiteral(": no page ") +
-                                 target);
+                        out.fail(contentPlace(relative, line.number) +
+                                 QStringLiteral(": no page ") + target);
                 }
             }
             out.writeLines(QLatin1String(folderName) + u'/' + name, texts);
@@ -906,24 +909,28 @@ void writeLernikaInfo(DemoFolder &out)
 {
     // The pages link to each other across papers and levels while the background stays: the
     // banner names the course, and each page's own heading says what it shows.
-    const QImage aboutBackground =
-        aboutScreen("ORL & UMB Course", "Informacje o egzaminie i o kursie", nullptr);
-    out.writeImage("Gfx/tla/about.bmp", aboutBackground);
+    const auto aboutBackground = [] {
+        return aboutScreen("ORL & UMB Course", "Informacje o egzaminie i o kursie", nullptr);
+    };
+    out.writeDrawn("Gfx/tla/about.bmp", aboutBackground);
     for (const Level &level : levels) {
         const QString word = QLatin1String(level.word);
-        out.writeImage("Gfx/tla/about_" + word + "_exam.bmp", aboutBackground);
+        out.writeDrawn("Gfx/tla/about_" + word + "_exam.bmp", aboutBackground);
         for (const Topic &t : topics)
-            out.writeImage("Gfx/tla/about_" + word + "_" + QLatin1String(t.word) + ".bmp",
+            out.writeDrawn("Gfx/tla/about_" + word + "_" + QLatin1String(t.word) + ".bmp",
                            aboutBackground);
-        out.writeImage("Gfx/tla/about_" + word + ".bmp", examMenu(level));
-        out.writeImage("Gfx/tla/" + word + "_test.bmp", testMenu(level, word == "umb"));
+        out.writeDrawn("Gfx/tla/about_" + word + ".bmp", [&] { return examMenu(level); });
+        out.writeDrawn("Gfx/tla/" + word + "_test.bmp",
+                       [&] { return testMenu(level, word == "umb"); });
     }
-    out.writeImage("Gfx/tla/info.bmp", smallWindow(u::info, 18, "Informacja"));
-    out.writeImage("Gfx/tla/timer.bmp", smallWindow(u::timer, u::timerPasek.height(), "Czas"));
-    out.writeImage("Gfx/tla/okno_list.bmp",
-                   listeningWindow(QStringLiteral("Słuchanie – tekst nagrania")));
+    out.writeDrawn("Gfx/tla/info.bmp", [&] { return smallWindow(u::info, 18, "Informacja"); });
+    out.writeDrawn("Gfx/tla/timer.bmp",
+                   [&] { return smallWindow(u::timer, u::timerPasek.height(), "Czas"); });
+    out.writeDrawn("Gfx/tla/okno_list.bmp",
+                   [&] { return listeningWindow(QStringLiteral("Słuchanie – tekst nagrania")); });
     // The window a dialogue to put in order opens with, which offers no printing.
-    out.writeImage("Gfx/tla/okno_info.bmp", listeningWindow(QStringLiteral("Tekst rozmowy")));
+    out.writeDrawn("Gfx/tla/okno_info.bmp",
+                   [&] { return listeningWindow(QStringLiteral("Tekst rozmowy")); });
     writeExerciseScreens(out);
     writePages(out);
 }

@@ -48,10 +48,10 @@ QImage newLearnerBackground()
 void writeLernikaLogin(DemoFolder &out)
 {
     // 24-bit bitmaps, as the installed backgrounds are.
-    out.writeImage(QStringLiteral("Gfx/tla/logowanie.bmp"),
-                   loginBackground().convertToFormat(QImage::Format_RGB888));
-    out.writeImage(QStringLiteral("Gfx/tla/logow_new.bmp"),
-                   newLearnerBackground().convertToFormat(QImage::Format_RGB888));
+    out.writeDrawn(QStringLiteral("Gfx/tla/logowanie.bmp"),
+                   [&] { return loginBackground().convertToFormat(QImage::Format_RGB888); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/logow_new.bmp"),
+                   [&] { return newLearnerBackground().convertToFormat(QImage::Format_RGB888); });
 }
 
 }  // namespace demo

@@ -38,7 +38,7 @@ const QColor transparent(255, 0, 255);
 
 QImage canvas(int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = demo::canvas(QSize(width, height), QImage::Format_RGB32);
     image.fill(transparent);
     return image;
 }
@@ -80,7 +80,7 @@ QImage arrow(bool up)
 QImage poster(const QString &heading, const QStringList &lines, const QString &accentLine)
 {
     const QSize size(320, 240);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = demo::canvas(size, QImage::Format_RGB32);
     image.fill(QColor(196, 160, 120));
     QPainter p(&image);
     prepare(p);
@@ -118,7 +118,7 @@ void writePosters(DemoFolder &out)
                      QStringLiteral(": expected \"file.jpg=heading=lines=accent line=\""));
             continue;
         }
-        out.writeImage(f[0], poster(f[1], f[2].split(u'|'), f[3]));
+        out.writeDrawn(f[0], [&] { return poster(f[1], f[2].split(u'|'), f[3]); });
     }
 }
 
@@ -134,7 +134,7 @@ void writeSideTexts(DemoFolder &out)
 // drawn, the bottom-left pixel included, becomes the transparent colour.
 QImage mark(QSize size, const std::function<void(QPainter &)> &draw)
 {
-    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    QImage drawn = demo::canvas(size, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     QPainter p(&drawn);
     prepare(p);
@@ -383,9 +383,9 @@ QList<Recording> spokenItems()
         const QStringList f = closedFields(line);
         if (f.size() < 2)
             continue;
-        recordings.append({QStringLiteral("on_cd/Sample/") + f[0].section(u' ', 1) +
-                               QStringLiteral(".wav"),
-                           f[1]});
+        recordings.append(
+            {QStringLiteral("on_cd/Sample/") + f[0].section(u' ', 1) + QStringLiteral(".wav"),
+             f[1]});
     }
     return recordings;
 }
@@ -394,9 +394,9 @@ QList<Recording> spokenItems()
 
 void writeLernikaMedia(DemoFolder &out)
 {
-    out.writeImage(QStringLiteral("Gfx/ikonki/glosnik.bmp"), loudspeaker());
-    out.writeImage(QStringLiteral("Gfx/ikonki/strzalka_gora.bmp"), arrow(true));
-    out.writeImage(QStringLiteral("Gfx/ikonki/strzalka_dol.bmp"), arrow(false));
+    out.writeDrawn(QStringLiteral("Gfx/ikonki/glosnik.bmp"), [] { return loudspeaker(); });
+    out.writeDrawn(QStringLiteral("Gfx/ikonki/strzalka_gora.bmp"), [] { return arrow(true); });
+    out.writeDrawn(QStringLiteral("Gfx/ikonki/strzalka_dol.bmp"), [] { return arrow(false); });
     writeLernikaIcons(out);
     writeLernikaNavi(out);
     writeLernikaLogin(out);
@@ -407,21 +407,10 @@ void writeLernikaMedia(DemoFolder &out)
     constexpr int rate = 22050;
     out.writeBytes(QStringLiteral("Wav/start.wav"), platform::waveFile(startJingle(rate), rate));
 
-    const struct {
-        const char *name;
-        QImage image;
-    } marks[] = {
-        {"Gfx/znaczki/zaznaczony.bmp", choiceMark(true)},
-        {"Gfx/znaczki/pusty.bmp", choiceMark(false)},
-        {"Gfx/znaczki/wykrzyknik.bmp", wrongSign()},
-    };
-    for (const auto &m : marks) {
-        if (m.image.pixel(0, m.image.height() - 1) != transparentColour)
-            out.fail(QLatin1String(m.name) +
-                     QStringLiteral(": the bottom-left pixel is not the transparent colour"));
-        else
-            out.writeImage(QLatin1String(m.name), m.image);
-    }
+    out.writeSeeThrough(QStringLiteral("Gfx/znaczki/zaznaczony.bmp"),
+                        [] { return choiceMark(true); });
+    out.writeSeeThrough(QStringLiteral("Gfx/znaczki/pusty.bmp"), [] { return choiceMark(false); });
+    out.writeSeeThrough(QStringLiteral("Gfx/znaczki/wykrzyknik.bmp"), [] { return wrongSign(); });
 
     writeFishAnimation(out);
 

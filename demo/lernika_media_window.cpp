@@ -83,10 +83,10 @@ void groove(QPainter &p, const QRect &bar)
 
 QImage filmFrame()
 {
-    QImage image(u::film, QImage::Format_RGB32);
+    QImage image = demo::canvas(u::film, QImage::Format_RGB32);
     QPainter p(&image);
     prepare(p);
-    p.fillRect(image.rect(), slate.darker(130));
+    p.fillRect(demo::area(image), slate.darker(130));
     caption(p, u::film.width(), u::filmEkran.top(), QStringLiteral("Film"), u::filmWyjscieX);
     p.fillRect(u::filmEkran, Qt::black);
     groove(p, u::filmPasek);
@@ -95,10 +95,10 @@ QImage filmFrame()
 
 QImage recordingFrame()
 {
-    QImage image(u::nagranie, QImage::Format_RGB32);
+    QImage image = demo::canvas(u::nagranie, QImage::Format_RGB32);
     QPainter p(&image);
     prepare(p);
-    p.fillRect(image.rect(), slate.darker(130));
+    p.fillRect(demo::area(image), slate.darker(130));
     caption(p, u::nagranie.width(), u::belkaTytulu + 2, QStringLiteral("Nagranie"),
             u::nagranieWyjscieX);
     groove(p, u::nagraniePasek);
@@ -108,7 +108,7 @@ QImage recordingFrame()
 // A balloon with its tail up at the left, on the transparent colour.
 QImage balloon(int height)
 {
-    QImage image(u::dymekSzerokosc, height, QImage::Format_RGB32);
+    QImage image = demo::canvas(QSize(u::dymekSzerokosc, height), QImage::Format_RGB32);
     image.fill(transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);  // no fringe of the transparent colour
@@ -130,18 +130,18 @@ QImage balloon(int height)
 
 QImage translationWindow()
 {
-    QImage image(u::tlumaczenie, QImage::Format_RGB32);
+    QImage image = demo::canvas(u::tlumaczenie, QImage::Format_RGB32);
     QPainter p(&image);
     prepare(p);
-    QLinearGradient fill(0, 0, 0, image.height());
+    QLinearGradient fill(0, 0, 0, demo::area(image).height());
     fill.setColorAt(0, paper);
     fill.setColorAt(1, paperBottom);
-    p.fillRect(image.rect(), fill);
+    p.fillRect(demo::area(image), fill);
     QLinearGradient bar(0, 0, 0, 34);
     bar.setColorAt(0, slate.lighter(118));
     bar.setColorAt(1, slate);
-    p.fillRect(QRect(0, 0, image.width(), 36), bar);
-    p.fillRect(QRect(0, 36, image.width(), 2), gold);
+    p.fillRect(QRect(0, 0, demo::area(image).width(), 36), bar);
+    p.fillRect(QRect(0, 36, demo::area(image).width(), 2), gold);
     text(p, QRectF(14, 0, 300, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tłumaczenie"),
          font(16, true), Qt::white);
     p.setPen(QPen(rule, 1));
@@ -150,7 +150,7 @@ QImage translationWindow()
     // The frame only: the page inside keeps its caption and its white text box.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(slate, 1));
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
     return image;
 }
 
@@ -158,13 +158,13 @@ QImage translationWindow()
 QImage filmMenu(bool umb)
 {
     const QColor accent = umb ? QColor(128, 74, 142) : QColor(30, 128, 138);
-    QImage image(800, 600, QImage::Format_RGB32);
+    QImage image = demo::canvas(QSize(800, 600), QImage::Format_RGB32);
     QPainter p(&image);
     prepare(p);
     QLinearGradient fill(0, 0, 0, 600);
     fill.setColorAt(0, paper);
     fill.setColorAt(1, paperBottom);
-    p.fillRect(image.rect(), fill);
+    p.fillRect(demo::area(image), fill);
 
     QLinearGradient bar(0, 0, 0, 96);
     bar.setColorAt(0, slate.lighter(118));
@@ -353,13 +353,13 @@ void writeLernikaMediaWindow(DemoFolder &out)
         QString path = QString::fromUtf16(name).replace(u'\\', u'/');
         return QStringLiteral("Gfx") + path.mid(3);
     };
-    out.writeImage(gfx(pliki_mediow::ramkaFilmu), filmFrame());
-    out.writeImage(gfx(pliki_mediow::ramkaNagrania), recordingFrame());
+    out.writeDrawn(gfx(pliki_mediow::ramkaFilmu), [&] { return filmFrame(); });
+    out.writeDrawn(gfx(pliki_mediow::ramkaNagrania), [&] { return recordingFrame(); });
     for (int i = 0; i < 3; ++i)
-        out.writeImage(gfx(pliki_mediow::dymki[i]), balloon(u::dymekWysokosci[i]));
-    out.writeImage(gfx(pliki_mediow::tloTlumaczenia), translationWindow());
-    out.writeImage(QStringLiteral("Gfx/tla/orl_films.bmp"), filmMenu(false));
-    out.writeImage(QStringLiteral("Gfx/tla/umb_films.bmp"), filmMenu(true));
+        out.writeDrawn(gfx(pliki_mediow::dymki[i]), [&] { return balloon(u::dymekWysokosci[i]); });
+    out.writeDrawn(gfx(pliki_mediow::tloTlumaczenia), [&] { return translationWindow(); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/orl_films.bmp"), [&] { return filmMenu(false); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/umb_films.bmp"), [&] { return filmMenu(true); });
     for (int i = 0; i < pliki_mediow::ileFilmow; ++i)
         writeFilm(out, i + 1, films[i]);
 }

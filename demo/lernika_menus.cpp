@@ -318,7 +318,7 @@ QImage umbInfoBox()
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
     return image;
 }
 
@@ -326,7 +326,7 @@ QImage umbInfoBox()
 // becomes the transparent colour.
 QImage smallPicture(QSize size, const QColor &under, const std::function<void(QPainter &)> &draw)
 {
-    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    QImage drawn = demo::canvas(size, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     {
         QPainter p(&drawn);
@@ -334,11 +334,12 @@ QImage smallPicture(QSize size, const QColor &under, const std::function<void(QP
         draw(p);
     }
     const QImage straight = drawn.convertToFormat(QImage::Format_ARGB32);
-    QImage out(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
+    QImage out(drawn.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(drawn.devicePixelRatio());
+    for (int y = 0; y < drawn.height(); ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
         auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
+        for (int x = 0; x < drawn.width(); ++x) {
             const int a = qAlpha(from[x]);
             if (a == 0) {
                 to[x] = transparentColour;
@@ -442,13 +443,14 @@ QImage musicSwitch(Switch state, const QColor &under)
 }
 
 // 24-bit bitmaps, as the installed pictures are.
-void save(DemoFolder &out, const QString &name, const QImage &image, bool seeThrough = false)
+void save(DemoFolder &out, const QString &name, const std::function<QImage()> &draw,
+          bool seeThrough = false)
 {
-    if (seeThrough && image.pixel(0, image.height() - 1) != transparentColour) {
-        out.fail(name + QStringLiteral(": the bottom-left pixel is not the transparent colour"));
-        return;
-    }
-    out.writeImage(name, image.convertToFormat(QImage::Format_RGB888));
+    const auto flat = [&] { return draw().convertToFormat(QImage::Format_RGB888); };
+    if (seeThrough)
+        out.writeSeeThrough(name, flat);
+    else
+        out.writeDrawn(name, flat);
 }
 
 }  // namespace
@@ -457,28 +459,29 @@ void writeLernikaMenus(DemoFolder &out)
 {
     // The program finds its files whatever the case of their names; the folders are the ones the
     // other pictures already use.
-    save(out, QStringLiteral("Gfx/tla/main_glowny.bmp"), startScreen());
-    QImage orlMenu;
+    save(out, QStringLiteral("Gfx/tla/main_glowny.bmp"), [] { return startScreen(); });
     for (const Level *level : {&orl, &umb}) {
-        const QImage menu = paperMenu(*level);
-        if (level == &orl)
-            orlMenu = menu;
-        save(out, QStringLiteral("Gfx/tla/main_%1.bmp").arg(QLatin1String(level->word)), menu);
+        save(out, QStringLiteral("Gfx/tla/main_%1.bmp").arg(QLatin1String(level->word)),
+             [&] { return paperMenu(*level); });
         for (const Paper &paper : papers)
             save(out,
                  QStringLiteral("Gfx/tla/main_%1_%2.bmp")
                      .arg(QLatin1String(paper.word), QLatin1String(level->word)),
-                 browser(*level, paper));
+                 [&] { return browser(*level, paper); });
     }
-    save(out, QStringLiteral("Gfx/tla/umb_info.bmp"), umbInfoBox());
+    save(out, QStringLiteral("Gfx/tla/umb_info.bmp"), [] { return umbInfoBox(); });
 
-    save(out, QStringLiteral("Gfx/menu/cwicz.bmp"), exerciseMark(false), true);
-    save(out, QStringLiteral("Gfx/menu/cwicz_done.bmp"), exerciseMark(true), true);
-    // The switch lies on the same plain page on both menus.
-    const QColor under = orlMenu.pixelColor(m::menuSound + QPoint(16, 16));
-    save(out, QStringLiteral("Gfx/menu/dzwiek_wl.bmp"), musicSwitch(Switch::On, under), true);
-    save(out, QStringLiteral("Gfx/menu/dzwiek_wyl.bmp"), musicSwitch(Switch::Off, under), true);
-    save(out, QStringLiteral("Gfx/menu/dzwiek_om.bmp"), musicSwitch(Switch::Hover, under), true);
+    save(
+        out, QStringLiteral("Gfx/menu/cwicz.bmp"), [] { return exerciseMark(false); }, true);
+    save(
+        out, QStringLiteral("Gfx/menu/cwicz_done.bmp"), [] { return exerciseMark(true); }, true);
+    // The switch lies on the same plain page on both menus (read at the screens' size).
+    const QColor under = paperMenu(orl).pixelColor(m::menuSound + QPoint(16, 16));
+    for (const auto &[name, state] : {std::pair{"Gfx/menu/dzwiek_wl.bmp", Switch::On},
+                                      std::pair{"Gfx/menu/dzwiek_wyl.bmp", Switch::Off},
+                                      std::pair{"Gfx/menu/dzwiek_om.bmp", Switch::Hover}})
+        save(
+            out, QLatin1String(name), [&] { return musicSwitch(state, under); }, true);
 }
 
 }  // namespace demo

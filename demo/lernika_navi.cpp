@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <functional>
+
 namespace demo {
 
 namespace {
@@ -28,7 +30,7 @@ const QColor amber(226, 148, 44);
 
 QImage blank(QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = demo::canvas(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -130,24 +132,20 @@ void writeLernikaNavi(DemoFolder &out)
 {
     const struct {
         const char *name;
-        QImage image;
+        std::function<QImage()> draw;
     } pictures[] = {
-        {navipanel_pliki::Zakladka, tab(TabLook::Normal)},
-        {navipanel_pliki::ZakladkaNieaktywna, tab(TabLook::Disabled)},
-        {navipanel_pliki::ZakladkaWybrana, tab(TabLook::Selected)},
-        {navipanel_pliki::PrzewinPrawo, roundArrow(scrollSide, slate, true, false)},
-        {navipanel_pliki::PrzewinLewo, roundArrow(scrollSide, slate, false, false)},
-        {navipanel_pliki::CwiczenieNastepne, roundArrow(exerciseSide, teal, true, true)},
-        {navipanel_pliki::CwiczeniePoprzednie, roundArrow(exerciseSide, teal, false, true)},
+        {navipanel_pliki::Zakladka, [] { return tab(TabLook::Normal); }},
+        {navipanel_pliki::ZakladkaNieaktywna, [] { return tab(TabLook::Disabled); }},
+        {navipanel_pliki::ZakladkaWybrana, [] { return tab(TabLook::Selected); }},
+        {navipanel_pliki::PrzewinPrawo, [] { return roundArrow(scrollSide, slate, true, false); }},
+        {navipanel_pliki::PrzewinLewo, [] { return roundArrow(scrollSide, slate, false, false); }},
+        {navipanel_pliki::CwiczenieNastepne,
+         [] { return roundArrow(exerciseSide, teal, true, true); }},
+        {navipanel_pliki::CwiczeniePoprzednie,
+         [] { return roundArrow(exerciseSide, teal, false, true); }},
     };
-    for (const auto &picture : pictures) {
-        const QString name = demoName(picture.name);
-        if (picture.image.pixel(0, picture.image.height() - 1) != transparentColour)
-            out.fail(name +
-                     QStringLiteral(": the bottom-left pixel is not the transparent colour"));
-        else
-            out.writeImage(name, picture.image);
-    }
+    for (const auto &picture : pictures)
+        out.writeSeeThrough(demoName(picture.name), picture.draw);
 }
 
 }  // namespace demo

@@ -57,21 +57,22 @@ QImage presentationBackground()
 
 QImage sidePanel(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = demo::canvas(size, QImage::Format_RGB32);
     image.fill(QColor(255, 253, 240));
     QPainter p(&image);
     p.setPen(QColor(236, 228, 200));
-    for (int y = 4 + uklad_prezentacji::panelWiersz; y < size.height(); y += uklad_prezentacji::panelWiersz)
+    for (int y = 4 + uklad_prezentacji::panelWiersz; y < size.height();
+         y += uklad_prezentacji::panelWiersz)
         p.drawLine(4, y, size.width() - 5, y);
     p.setPen(rule);
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
 // The question mark: a yellow tile, its bottom-left pixel the transparent colour.
 QImage questionMark()
 {
-    QImage image(24, 22, QImage::Format_RGB32);
+    QImage image = demo::canvas(QSize(24, 22), QImage::Format_RGB32);
     image.fill(magenta);
     QPainter p(&image);
     prepare(p);
@@ -81,7 +82,7 @@ QImage questionMark()
     text(p, QRect(0, 0, 24, 22), Qt::AlignCenter, QStringLiteral("?"), font(15, true),
          QColor(120, 70, 0));
     p.end();
-    image.setPixelColor(0, 21, magenta);
+    image.setPixelColor(0, image.height() - 1, magenta);
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
@@ -124,14 +125,17 @@ void drawThing(QPainter &p, const QString &word, const QRectF &r)
     if (word == u"fridge") {
         box(p, r, QColor(235, 240, 245), 8);
         p.drawLine(o + QPointF(0, h * 0.35), o + QPointF(w, h * 0.35));
-        box(p, QRectF(o + QPointF(w * 0.8, h * 0.12), QSizeF(6, h * 0.15)), QColor(150, 160, 170), 2);
-        box(p, QRectF(o + QPointF(w * 0.8, h * 0.45), QSizeF(6, h * 0.25)), QColor(150, 160, 170), 2);
+        box(p, QRectF(o + QPointF(w * 0.8, h * 0.12), QSizeF(6, h * 0.15)), QColor(150, 160, 170),
+            2);
+        box(p, QRectF(o + QPointF(w * 0.8, h * 0.45), QSizeF(6, h * 0.25)), QColor(150, 160, 170),
+            2);
     } else if (word == u"cooker") {
         box(p, r, QColor(220, 220, 225));
         for (int i = 0; i < 4; ++i) {
             p.setBrush(QColor(40, 40, 40));
-            p.drawEllipse(QPointF(o.x() + w * (0.25 + 0.5 * (i % 2)), o.y() + h * (0.12 + 0.12 * (i / 2))),
-                          w * 0.1, h * 0.05);
+            p.drawEllipse(
+                QPointF(o.x() + w * (0.25 + 0.5 * (i % 2)), o.y() + h * (0.12 + 0.12 * (i / 2))),
+                w * 0.1, h * 0.05);
         }
         box(p, QRectF(o + QPointF(w * 0.1, h * 0.4), QSizeF(w * 0.8, h * 0.5)), QColor(70, 70, 80));
     } else if (word == u"sink") {
@@ -156,9 +160,12 @@ void drawThing(QPainter &p, const QString &word, const QRectF &r)
         p.drawLine(o + QPointF(w * 0.2, h * 0.1), o + QPointF(w * 0.2, h * 0.5));
     } else if (word == u"car") {
         box(p, QRectF(o + QPointF(0, h * 0.35), QSizeF(w, h * 0.45)), QColor(220, 60, 50), 12);
-        box(p, QRectF(o + QPointF(w * 0.2, h * 0.05), QSizeF(w * 0.55, h * 0.4)), QColor(220, 60, 50), 10);
-        box(p, QRectF(o + QPointF(w * 0.27, h * 0.12), QSizeF(w * 0.18, h * 0.25)), QColor(190, 220, 240), 3);
-        box(p, QRectF(o + QPointF(w * 0.5, h * 0.12), QSizeF(w * 0.18, h * 0.25)), QColor(190, 220, 240), 3);
+        box(p, QRectF(o + QPointF(w * 0.2, h * 0.05), QSizeF(w * 0.55, h * 0.4)),
+            QColor(220, 60, 50), 10);
+        box(p, QRectF(o + QPointF(w * 0.27, h * 0.12), QSizeF(w * 0.18, h * 0.25)),
+            QColor(190, 220, 240), 3);
+        box(p, QRectF(o + QPointF(w * 0.5, h * 0.12), QSizeF(w * 0.18, h * 0.25)),
+            QColor(190, 220, 240), 3);
         wheel(p, o + QPointF(w * 0.22, h * 0.82), h * 0.17);
         wheel(p, o + QPointF(w * 0.78, h * 0.82), h * 0.17);
     } else if (word == u"bus") {
@@ -169,12 +176,14 @@ void drawThing(QPainter &p, const QString &word, const QRectF &r)
         wheel(p, o + QPointF(w * 0.2, h * 0.82), h * 0.14);
         wheel(p, o + QPointF(w * 0.8, h * 0.82), h * 0.14);
     } else if (word == u"tree") {
-        box(p, QRectF(o + QPointF(w * 0.42, h * 0.55), QSizeF(w * 0.16, h * 0.45)), QColor(120, 80, 40), 2);
+        box(p, QRectF(o + QPointF(w * 0.42, h * 0.55), QSizeF(w * 0.16, h * 0.45)),
+            QColor(120, 80, 40), 2);
         p.setPen(QPen(QColor(40, 110, 40), 2));
         p.setBrush(QColor(70, 160, 70));
         p.drawEllipse(QRectF(o, QSizeF(w, h * 0.62)));
     } else if (word == u"house") {
-        box(p, QRectF(o + QPointF(w * 0.1, h * 0.4), QSizeF(w * 0.8, h * 0.6)), QColor(240, 220, 180), 0);
+        box(p, QRectF(o + QPointF(w * 0.1, h * 0.4), QSizeF(w * 0.8, h * 0.6)),
+            QColor(240, 220, 180), 0);
         QPainterPath roof;
         roof.moveTo(o + QPointF(0, h * 0.42));
         roof.lineTo(o + QPointF(w * 0.5, 0));
@@ -183,9 +192,12 @@ void drawThing(QPainter &p, const QString &word, const QRectF &r)
         p.setPen(QPen(QColor(120, 40, 30), 2));
         p.setBrush(QColor(190, 70, 50));
         p.drawPath(roof);
-        box(p, QRectF(o + QPointF(w * 0.42, h * 0.65), QSizeF(w * 0.16, h * 0.35)), QColor(120, 80, 50), 0);
-        box(p, QRectF(o + QPointF(w * 0.17, h * 0.55), QSizeF(w * 0.16, h * 0.16)), QColor(190, 220, 240), 0);
-        box(p, QRectF(o + QPointF(w * 0.67, h * 0.55), QSizeF(w * 0.16, h * 0.16)), QColor(190, 220, 240), 0);
+        box(p, QRectF(o + QPointF(w * 0.42, h * 0.65), QSizeF(w * 0.16, h * 0.35)),
+            QColor(120, 80, 50), 0);
+        box(p, QRectF(o + QPointF(w * 0.17, h * 0.55), QSizeF(w * 0.16, h * 0.16)),
+            QColor(190, 220, 240), 0);
+        box(p, QRectF(o + QPointF(w * 0.67, h * 0.55), QSizeF(w * 0.16, h * 0.16)),
+            QColor(190, 220, 240), 0);
     } else if (word == u"lamp") {
         p.setPen(QPen(QColor(60, 60, 70), 6));
         p.drawLine(o + QPointF(w * 0.5, h * 0.15), o + QPointF(w * 0.5, h));
@@ -242,7 +254,7 @@ QImage scene(const QString &name, const QList<QStringList> &rows)
     for (const SceneLook &s : scenes)
         if (name == QLatin1String(s.name))
             look = s;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = demo::canvas(size, QImage::Format_RGB32);
     QPainter p(&image);
     prepare(p);
     const int horizon = int(size.height() * look.horizon);
@@ -300,7 +312,7 @@ void fruit(QPainter &p, QPointF centre, bool pear)
 QImage comprehensionPicture(const QString &name)
 {
     const QSize size(175, 200);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = demo::canvas(size, QImage::Format_RGB32);
     QPainter p(&image);
     prepare(p);
     QStringList parts = name.split(u'_');
@@ -314,8 +326,8 @@ QImage comprehensionPicture(const QString &name)
     const bool rain = parts.contains(u"deszcz"), sun = parts.contains(u"slonce");
     const bool outside = rain || sun || parts.contains(u"ogrod") || parts.contains(u"drzewo") ||
                          parts.contains(u"pilka") || parts.contains(u"rower");
-    p.fillRect(image.rect(), outside ? (rain ? QColor(170, 180, 195) : QColor(190, 225, 250))
-                                     : QColor(245, 235, 215));
+    p.fillRect(demo::area(image), outside ? (rain ? QColor(170, 180, 195) : QColor(190, 225, 250))
+                                          : QColor(245, 235, 215));
     p.fillRect(QRect(0, 150, 175, 50), outside ? QColor(110, 180, 90) : QColor(200, 170, 130));
     if (sun) {
         p.setPen(Qt::NoPen);
@@ -329,7 +341,8 @@ QImage comprehensionPicture(const QString &name)
         p.drawEllipse(QRectF(70, 5, 80, 40));
         p.setPen(QPen(QColor(40, 90, 200), 2));
         for (int i = 0; i < 8; ++i)
-            p.drawLine(QPointF(30 + 15 * i, 55 + 10 * (i % 2)), QPointF(26 + 15 * i, 68 + 10 * (i % 2)));
+            p.drawLine(QPointF(30 + 15 * i, 55 + 10 * (i % 2)),
+                       QPointF(26 + 15 * i, 68 + 10 * (i % 2)));
     }
     for (const QString &part : parts) {
         if (part == u"kanapa") {
@@ -400,11 +413,11 @@ QImage comprehensionPicture(const QString &name)
 // What a picture that is missing shows: a card with its number.
 QImage placeholderPicture(int n)
 {
-    QImage image(175, 200, QImage::Format_RGB32);
+    QImage image = demo::canvas(QSize(175, 200), QImage::Format_RGB32);
     image.fill(QColor(235, 238, 244));
     QPainter p(&image);
     prepare(p);
-    text(p, image.rect(), Qt::AlignCenter, QString::number(n), font(60, true), rule);
+    text(p, demo::area(image), Qt::AlignCenter, QString::number(n), font(60, true), rule);
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
@@ -416,21 +429,24 @@ void writeComprehensionPictures(DemoFolder &out)
         const QStringList f = closedFields(line);
         for (int n = 4; n < f.size() && n < 7; ++n)
             if (!f[n].isEmpty())
-                out.writeImage(QStringLiteral("Rozumienia_gfx/") + f[n] + QStringLiteral(".bmp"),
-                               comprehensionPicture(f[n]));
+                out.writeDrawn(QStringLiteral("Rozumienia_gfx/") + f[n] + QStringLiteral(".bmp"),
+                               [&] { return comprehensionPicture(f[n]); });
     }
     for (int n = 1; n <= 3; ++n)
-        out.writeImage(QStringLiteral("Rozumienia_gfx/tmp_%1.bmp").arg(n), placeholderPicture(n));
+        out.writeDrawn(QStringLiteral("Rozumienia_gfx/tmp_%1.bmp").arg(n),
+                       [&] { return placeholderPicture(n); });
 }
 
 void writeVocabularyPictures(DemoFolder &out)
 {
-    out.writeImage(QStringLiteral("Gfx/tla/Prez_tlo.bmp"), presentationBackground());
-    out.writeImage(QStringLiteral("Gfx/tla/Prez_panel.bmp"), sidePanel(uklad_prezentacji::panel));
-    out.writeImage(QStringLiteral("Gfx/tla/Prez_panel_big.bmp"),
-                   sidePanel(uklad_prezentacji::panelSzeroki));
-    out.writeImage(QStringLiteral("Gfx/ikonki/ZnakZap.bmp"), questionMark());
-    out.writeImage(QStringLiteral("Gfx/tla/Slowka_tlo.bmp"), wordListBackground());
+    out.writeDrawn(QStringLiteral("Gfx/tla/Prez_tlo.bmp"),
+                   [&] { return presentationBackground(); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/Prez_panel.bmp"),
+                   [&] { return sidePanel(uklad_prezentacji::panel); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/Prez_panel_big.bmp"),
+                   [&] { return sidePanel(uklad_prezentacji::panelSzeroki); });
+    out.writeDrawn(QStringLiteral("Gfx/ikonki/ZnakZap.bmp"), [&] { return questionMark(); });
+    out.writeDrawn(QStringLiteral("Gfx/tla/Slowka_tlo.bmp"), [&] { return wordListBackground(); });
 
     // Each picture a presentation names, with the things of its words.
     QList<QStringList> rows;

@@ -37,14 +37,40 @@ QString shown(QString address)
     return address;
 }
 
+namespace {
+double g_drawingScale = 1.0;
+}
+
+double drawingScale()
+{
+    return g_drawingScale;
+}
+
+void setDrawingScale(double scale)
+{
+    g_drawingScale = scale;
+}
+
+QImage canvas(QSize size, QImage::Format format)
+{
+    QImage image(size * g_drawingScale, format);
+    image.setDevicePixelRatio(g_drawingScale);
+    return image;
+}
+
+QRect area(const QImage &image)
+{
+    return QRect(QPoint(), image.deviceIndependentSize().toSize());
+}
+
 QImage page(QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient fill(0, 0, 0, size.height());
     fill.setColorAt(0, paper);
     fill.setColorAt(1, paperBottom);
-    p.fillRect(image.rect(), fill);
+    p.fillRect(demo::area(image), fill);
     return image;
 }
 
@@ -115,6 +141,7 @@ QImage flatten(const QImage &drawn)
 {
     const QImage straight = drawn.convertToFormat(QImage::Format_ARGB32);
     QImage out(straight.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(drawn.devicePixelRatio());
     for (int y = 0; y < straight.height(); ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(straight.constScanLine(y));
         auto *to = reinterpret_cast<QRgb *>(out.scanLine(y));
@@ -133,11 +160,11 @@ QImage flatten(const QImage &drawn)
 QImage buttonFace(QSize size, const QColor &base, bool lit, const ButtonShape &shape,
                   const ButtonContent &content)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = demo::canvas(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     prepare(p);
-    const QRectF whole(image.rect());
+    const QRectF whole(demo::area(image));
     const QRectF edge = whole.adjusted(1.5, 1.5, -1.5, -1.5);  // a 1-pixel pen fills pixel 1
     const QRectF inside = whole.adjusted(2, 2, -2, -2);
     if (lit)
@@ -156,7 +183,7 @@ QImage buttonFace(QSize size, const QColor &base, bool lit, const ButtonShape &s
 
 QImage buttonStrip(QSize frame, const std::function<QImage(bool lit)> &drawFrame)
 {
-    QImage image(2 * frame.width(), frame.height(), QImage::Format_RGB32);
+    QImage image = demo::canvas(QSize(2 * frame.width(), frame.height()), QImage::Format_RGB32);
     QPainter p(&image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, flatten(drawFrame(false)));
@@ -216,7 +243,7 @@ QImage smallWindow(QSize size, const QRect &title, const QString &caption, int b
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
     return image;
 }
 

@@ -35,6 +35,17 @@ inline const QColor onSlate(226, 232, 242);
 // Pictures drawn over other pictures leave out the colour of their bottom-left pixel.
 inline constexpr QRgb transparentColour = 0xffff00ff;
 
+// Every picture is drawn at the screens' size and again at twice it, the copy that displays
+// showing the screens larger draw from ("name@2x.bmp", see DemoFolder::writeDrawn). The drawing
+// code works in the screens' coordinates either way: a canvas carries the scale as its device
+// pixel ratio.
+double drawingScale();
+void setDrawingScale(double scale);
+// A picture of `size` in the screens' coordinates, at the drawing scale.
+QImage canvas(QSize size, QImage::Format format);
+// The picture's area in the screens' coordinates.
+QRect area(const QImage &image);
+
 // DejaVu Sans at a pixel size.
 QFont font(int pixels, bool bold);
 // The font at `pixels`, smaller if the text would not fit `width`.

@@ -115,14 +115,14 @@ void hills(QPainter &p, const QColor &ink)
 
 QImage background(Pattern pattern, const QColor &accent, quint32 seed)
 {
-    QImage image(screen, QImage::Format_RGB32);
+    QImage image = demo::canvas(screen, QImage::Format_RGB32);
     QPainter p(&image);
     prepare(p);
 
     QLinearGradient fill(0, 0, 0, screen.height());
     fill.setColorAt(0, mix(accent, paper, 0.86));
     fill.setColorAt(1, mix(accent, paper, 0.7));
-    p.fillRect(image.rect(), fill);
+    p.fillRect(demo::area(image), fill);
 
     const QColor ink = mix(accent, paper, 0.52);
     QRandomGenerator random(seed);
@@ -176,14 +176,16 @@ void writeWordelleBackgrounds(DemoFolder &out)
     for (int number = 1; number <= backgroundCount; ++number) {
         const int index = number - 1;
         const QColor &accent = accents[(index / patternCount + index) % accentCount];
-        out.writeImage(QStringLiteral("tla_v/tlo_%1.bmp").arg(number),
-                       background(Pattern(index % patternCount), accent, quint32(number) * 7919u)
-                           .convertToFormat(QImage::Format_RGB888));
+        out.writeDrawn(QStringLiteral("tla_v/tlo_%1.bmp").arg(number), [&] {
+            return background(Pattern(index % patternCount), accent, quint32(number) * 7919u)
+                .convertToFormat(QImage::Format_RGB888);
+        });
     }
     // The background the drill falls back on when tla_v/ lacks the one it drew: slate waves,
     // which no numbered background has.
-    out.writeImage(QStringLiteral("Gfx_v/second.bmp"),
-                   background(Pattern::Waves, slate, 1u).convertToFormat(QImage::Format_RGB888));
+    out.writeDrawn(QStringLiteral("Gfx_v/second.bmp"), [&] {
+        return background(Pattern::Waves, slate, 1u).convertToFormat(QImage::Format_RGB888);
+    });
 }
 
 }  // namespace demo

@@ -107,12 +107,7 @@ void writeWordelleButtons(DemoFolder &out)
 {
     for (const Button &button : buttons) {
         const QString name = QStringLiteral("but_v/") + QLatin1String(button.file);
-        const QImage image = strip(button);
-        if (image.pixel(0, image.height() - 1) != transparentColour)
-            out.fail(name +
-                     QStringLiteral(": the bottom-left pixel is not the transparent colour"));
-        else
-            out.writeImage(name, image);
+        out.writeSeeThrough(name, [&] { return strip(button); });
     }
 }
 

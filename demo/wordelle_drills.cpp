@@ -145,13 +145,13 @@ void titledCard(QPainter &p, const QRectF &where, const QString &title)
 // and the translation on the right.
 QImage listScreen()
 {
-    QImage image(screen, QImage::Format_RGB32);
+    QImage image = demo::canvas(screen, QImage::Format_RGB32);
     QPainter p(&image);
     prepare(p);
     QLinearGradient fill(0, 0, 0, screen.height());
     fill.setColorAt(0, mix(slate, paper, 0.86));
     fill.setColorAt(1, mix(slate, paper, 0.7));
-    p.fillRect(image.rect(), fill);
+    p.fillRect(demo::area(image), fill);
     p.setPen(Qt::NoPen);
     p.setBrush(mix(slate, paper, 0.52));
     for (int y = topBand + 14; y < screen.height(); y += 24)
@@ -181,7 +181,7 @@ QImage optionMarker()
     QImage image = canvas(QSize(20, c::opcja.height()));
     QPainter p(&image);
     prepare(p);
-    const QRectF disc(2, image.height() / 2.0 - 8, 16, 16);
+    const QRectF disc(2, demo::area(image).height() / 2.0 - 8, 16, 16);
     p.setPen(Qt::NoPen);
     p.setBrush(accentFill(linkBlue, disc.top(), disc.bottom()));
     p.drawEllipse(disc);
@@ -286,19 +286,21 @@ QImage listSpeaker()
 
 void writeWordelleDrillPictures(DemoFolder &out, const QString &typeIn)
 {
-    out.writeImage(QStringLiteral("Gfx_v/lista.bmp"),
-                   listScreen().convertToFormat(QImage::Format_RGB888));
+    out.writeDrawn(QStringLiteral("Gfx_v/lista.bmp"),
+                   [&] { return listScreen().convertToFormat(QImage::Format_RGB888); });
     for (const Action &action : actions)
-        writeOverlay(out, QString::fromLatin1(action.file),
-                     actionCard(action, action.icon == Icon::Type
-                                            ? typeIn
-                                            : QString::fromUtf8(action.line)));
-    writeOverlay(out, QStringLiteral("but_v/glosnik_maly.bmp"), listSpeaker());
-    writeOverlay(out, QStringLiteral("Gfx_v/wyr.bmp"), optionMarker());
-    writeOverlay(out, QStringLiteral("Gfx_v/tlo_nagraj.bmp"), recordingPanel());
-    writeOverlay(out, QStringLiteral("but_v/k_nagraj.bmp"), recorderKey(Key::Record));
-    writeOverlay(out, QStringLiteral("but_v/k_nagrajb.bmp"), recorderKey(Key::Recording));
-    writeOverlay(out, QStringLiteral("but_v/k_odtworz.bmp"), recorderKey(Key::Play));
+        writeOverlay(out, QString::fromLatin1(action.file), [&] {
+            return actionCard(action,
+                              action.icon == Icon::Type ? typeIn : QString::fromUtf8(action.line));
+        });
+    writeOverlay(out, QStringLiteral("but_v/glosnik_maly.bmp"), [] { return listSpeaker(); });
+    writeOverlay(out, QStringLiteral("Gfx_v/wyr.bmp"), [] { return optionMarker(); });
+    writeOverlay(out, QStringLiteral("Gfx_v/tlo_nagraj.bmp"), [] { return recordingPanel(); });
+    writeOverlay(out, QStringLiteral("but_v/k_nagraj.bmp"),
+                 [] { return recorderKey(Key::Record); });
+    writeOverlay(out, QStringLiteral("but_v/k_nagrajb.bmp"),
+                 [] { return recorderKey(Key::Recording); });
+    writeOverlay(out, QStringLiteral("but_v/k_odtworz.bmp"), [] { return recorderKey(Key::Play); });
 }
 
 }  // namespace demo

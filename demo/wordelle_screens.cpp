@@ -15,7 +15,7 @@ namespace wordelle {
 
 QImage canvas(QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = demo::canvas(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -28,6 +28,11 @@ void writeOverlay(DemoFolder &out, const QString &relative, const QImage &drawn)
                  QStringLiteral(": the bottom-left pixel is not the transparent colour"));
     else
         out.writeImage(relative, flat);
+}
+
+void writeOverlay(DemoFolder &out, const QString &relative, const std::function<QImage()> &draw)
+{
+    out.writeSeeThrough(relative, [&] { return flatten(draw()); });
 }
 
 }  // namespace wordelle
@@ -183,7 +188,7 @@ QImage exitQuestion()
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
     return image;
 }
 
@@ -212,18 +217,18 @@ QImage sectionHeader(const Section &section)
 
 void writeWordelleMainScreen(DemoFolder &out)
 {
-    out.writeImage(QStringLiteral("Gfx_v/Main.bmp"),
-                   mainScreen().convertToFormat(QImage::Format_RGB888));
-    out.writeImage(QStringLiteral("Gfx_v/pytanie.bmp"),
-                   exitQuestion().convertToFormat(QImage::Format_RGB888));
-    writeOverlay(out, QStringLiteral("Gfx_v/strzalka_gora.bmp"), arrow(true));
-    writeOverlay(out, QStringLiteral("Gfx_v/strzalka_dol.bmp"), arrow(false));
+    out.writeDrawn(QStringLiteral("Gfx_v/Main.bmp"),
+                   [] { return mainScreen().convertToFormat(QImage::Format_RGB888); });
+    out.writeDrawn(QStringLiteral("Gfx_v/pytanie.bmp"),
+                   [] { return exitQuestion().convertToFormat(QImage::Format_RGB888); });
+    writeOverlay(out, QStringLiteral("Gfx_v/strzalka_gora.bmp"), [] { return arrow(true); });
+    writeOverlay(out, QStringLiteral("Gfx_v/strzalka_dol.bmp"), [] { return arrow(false); });
     for (const Section &section : sections)
         writeOverlay(out, QStringLiteral("Gfx_v/%1.bmp").arg(QLatin1String(section.code)),
-                     sectionHeader(section));
+                     [&] { return sectionHeader(section); });
     // The header of the reviews of the day on the list and drill screens.
     const Section reviews{"powtorki", "Powtórki na dziś", "ORL i UMB", reviewAccent};
-    writeOverlay(out, QStringLiteral("Gfx_v/powtorki.bmp"), sectionHeader(reviews));
+    writeOverlay(out, QStringLiteral("Gfx_v/powtorki.bmp"), [&] { return sectionHeader(reviews); });
 }
 
 }  // namespace demo

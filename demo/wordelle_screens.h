@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 namespace demo {
 
 class DemoFolder;
@@ -24,6 +26,8 @@ QImage canvas(QSize size);
 // Saves a picture drawn on a see-through canvas: flattened, so the transparent colour fills
 // what was left undrawn, which must include the bottom-left pixel (reported otherwise).
 void writeOverlay(DemoFolder &out, const QString &relative, const QImage &drawn);
+// The same drawn at both sizes (see DemoFolder::writeDrawn).
+void writeOverlay(DemoFolder &out, const QString &relative, const std::function<QImage()> &draw);
 
 }  // namespace wordelle
 

@@ -77,12 +77,12 @@ QImage infoBackground()
 void writeWordelleWindows(DemoFolder &out)
 {
     // 24-bit bitmaps, as the installed backgrounds are.
-    out.writeImage(QStringLiteral("Gfx_v/logowanie.bmp"),
-                   loginBackground().convertToFormat(QImage::Format_RGB888));
-    out.writeImage(QStringLiteral("Gfx_v/nowy_uzytkownik.bmp"),
-                   newLearnerBackground().convertToFormat(QImage::Format_RGB888));
-    out.writeImage(QStringLiteral("Gfx_v/info.bmp"),
-                   infoBackground().convertToFormat(QImage::Format_RGB888));
+    out.writeDrawn(QStringLiteral("Gfx_v/logowanie.bmp"),
+                   [&] { return loginBackground().convertToFormat(QImage::Format_RGB888); });
+    out.writeDrawn(QStringLiteral("Gfx_v/nowy_uzytkownik.bmp"),
+                   [&] { return newLearnerBackground().convertToFormat(QImage::Format_RGB888); });
+    out.writeDrawn(QStringLiteral("Gfx_v/info.bmp"),
+                   [&] { return infoBackground().convertToFormat(QImage::Format_RGB888); });
 }
 
 }  // namespace demo

@@ -103,13 +103,18 @@ QSize pictureSize(const QString &path)
 
 }  // namespace
 
+QString doubleSizeName(const QString &name)
+{
+    const qsizetype slash = name.lastIndexOf(u'/');
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype at = dot > slash ? dot : name.size();
+    return name.left(at) + QStringLiteral("@2x") + name.mid(at);
+}
+
 QString doubleSizePath(const QString &path)
 {
     const QFileInfo file(path);
-    const QString suffix = file.suffix();
-    const QString name = file.completeBaseName() + QStringLiteral("@2x") +
-                         (suffix.isEmpty() ? QString() : u'.' + suffix);
-    return resolvePath(file.path(), name);
+    return resolvePath(file.path(), doubleSizeName(file.fileName()));
 }
 
 QImage loadBitmap(const QString &path)

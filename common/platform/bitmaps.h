@@ -16,7 +16,9 @@ namespace platform {
 // the screens' coordinates (logicalSize), and its pixels (width(), height(), pixel()) are twice
 // as many each way.
 QImage loadBitmap(const QString &path);
-// The name of the double-size copy of a picture file, in the same folder.
+// The name of the double-size copy of a picture file: "Gfx/tla/Tlo@2x.bmp" for "Gfx/tla/Tlo.bmp".
+QString doubleSizeName(const QString &name);
+// The real path of the double-size copy of a picture file (a real path), letter case aside.
 QString doubleSizePath(const QString &path);
 
 // The size a picture takes on the screens, in their 800x600 coordinates.

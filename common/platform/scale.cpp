@@ -286,7 +286,8 @@ std::optional<ScreenScale> scaleKey(int key, Qt::KeyboardModifiers modifiers, Sc
     return std::nullopt;
 }
 
-void watchScaleKeys(std::function<bool(const QWidget *window)> mayChange, std::function<void()> restart)
+void watchScaleKeys(std::function<bool(const QWidget *window)> mayChange,
+                    std::function<void()> restart)
 {
     stopWatchingScaleKeys();
     g_keys = new ScaleKeys(std::move(mayChange), std::move(restart));

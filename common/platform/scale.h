@@ -58,11 +58,11 @@ bool writeScaleSetting(const QString &folder, ScreenScale choice, QString *error
 
 // What the program chose at start.
 struct StartScale {
-    QSize pixels;             // the primary display in its own pixels
-    double baseRatio = 1;     // what the desktop itself scales by (device pixels per Qt pixel)
-    double scale = 1;         // device pixels per screen pixel of the program
+    QSize pixels;          // the primary display in its own pixels
+    double baseRatio = 1;  // what the desktop itself scales by (device pixels per Qt pixel)
+    double scale = 1;      // device pixels per screen pixel of the program
     ScaleSetting setting;
-    QString folder;           // where the setting is kept
+    QString folder;  // where the setting is kept
 };
 
 // Looks at the display through a first, short-lived application object, reads the setting of
@@ -90,7 +90,8 @@ std::optional<ScreenScale> scaleKey(int key, Qt::KeyboardModifiers modifiers, Sc
 // would be lost by starting again) and the key gives another scale, the choice is written and
 // `restart` is called, which ends the program's windows; restartRequested() then says so and
 // restartProgram() starts the program again.
-void watchScaleKeys(std::function<bool(const QWidget *window)> mayChange, std::function<void()> restart);
+void watchScaleKeys(std::function<bool(const QWidget *window)> mayChange,
+                    std::function<void()> restart);
 void stopWatchingScaleKeys();
 bool restartRequested();
 void clearRestartRequest();

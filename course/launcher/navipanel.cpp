@@ -127,8 +127,8 @@ TUkladNawigacji TnaviPanel::Uklad() const
             uklad.PoprzednieCwiczenie = QRect(QPoint(m_zakladX, a), poprzedCwicz);
         uklad.Napis = QPoint(m_zakladX + poprzedCwicz.width() + 10, m_zakladY + 7);
         if (m_aktualna < ile)
-            uklad.NastepneCwiczenie = QRect(QPoint(m_zakladX + poprzedCwicz.width() + 95, a),
-                                            rozmiar(NastCwicz));
+            uklad.NastepneCwiczenie =
+                QRect(QPoint(m_zakladX + poprzedCwicz.width() + 95, a), rozmiar(NastCwicz));
     }
 
     int x = m_zakladX + 130;

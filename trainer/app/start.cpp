@@ -4,10 +4,10 @@
 #include "trainer/core/animka.h"
 #include "trainer/core/baza_slow.h"
 #include "trainer/core/ekrany.h"
-#include "trainer/drills/form4.h"
-#include "trainer/drills/form50.h"
 #include "trainer/core/mainform.h"
 #include "trainer/core/ustawienia.h"
+#include "trainer/drills/form4.h"
+#include "trainer/drills/form50.h"
 
 #include "common/help/pomoc.h"
 #include "common/platform/fonts.h"

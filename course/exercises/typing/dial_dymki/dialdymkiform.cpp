@@ -239,8 +239,7 @@ void TDialDymkiForm::PokazLinie(int n)
     Pb->setGeometry(miejsce.lewaTekstu, uklad_dymkow::gornaTekstu, miejsce.szerokoscTekstu,
                     miejsce.wysokoscTekstu);
     platform::Picture *dymek = miejsce.lewy ? image_os1 : Image_os2;
-    const QString plik = QStringLiteral("Gfx\\tla\\chmurka_") +
-                         (miejsce.lewy ? u'2' : u'1') +
+    const QString plik = QStringLiteral("Gfx\\tla\\chmurka_") + (miejsce.lewy ? u'2' : u'1') +
                          (miejsce.duzy ? QStringLiteral("_big.bmp") : QStringLiteral(".bmp"));
     if (!dymek->loadFromFile(SciezkaProgramu(plik)))
         dymek->clear();
@@ -252,8 +251,8 @@ void TDialDymkiForm::PokazLinie(int n)
     Pb->raise();
 
     const QFontMetrics m(czcionkaDymka());
-    Uklad = UlozDymek(Pokazany, Pb->width(),
-                      [&m](const QString &s) { return m.horizontalAdvance(s); }, zLukami);
+    Uklad = UlozDymek(
+        Pokazany, Pb->width(), [&m](const QString &s) { return m.horizontalAdvance(s); }, zLukami);
     Edit1->hide();
     if (zLukami && Uklad.luka) {
         // The line waits for its missing word, in a box where the word belongs.
