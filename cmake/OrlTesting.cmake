@@ -36,3 +36,24 @@ function(orl_add_qtest_on_x name target)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_LOGGING_RULES=qt.multimedia*=false"
                                           TIMEOUT 120)
 endfunction()
+
+# orl_add_scaled_qtest(NAME SOURCES ... LIBS ...): a QtTest program made with SCALED_QTEST_MAIN,
+# run only by the tests orl_add_scaled_test_on_x adds.
+function(orl_add_scaled_qtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support Qt6::Test)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()
+
+# orl_add_scaled_test_on_x(NAME TARGET SIZE SETTING [ENVIRONMENT...]): a test program made with
+# SCALED_QTEST_MAIN on a virtual X screen of SIZE (WIDTHxHEIGHT) with the learner's scale SETTING
+# ("fit", "100", "150", "200"), and any further environment (QT_SCALE_FACTOR=2).
+function(orl_add_scaled_test_on_x name target size setting)
+  add_test(NAME ${name}
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/on_x_screen.sh
+                   $<TARGET_FILE:${target}>)
+  set_tests_properties(${name} PROPERTIES
+                       ENVIRONMENT "QT_LOGGING_RULES=qt.multimedia*=false;ON_X_SCREEN_SIZE=${size};ORL_TEST_SCALE=${setting};${ARGN}"
+                       TIMEOUT 120)
+endfunction()

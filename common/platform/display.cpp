@@ -2,20 +2,29 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <qpa/qplatformscreen.h>
 
 #include <cmath>
 
 namespace platform {
+
+QSize screenPixels(const QScreen &screen)
+{
+    // The window system's own size of the screen: Qt's size in its device-independent pixels,
+    // multiplied back, may be a pixel off at a fractional scale.
+    if (const QPlatformScreen *native = screen.handle())
+        return native->geometry().size();
+    const double ratio = screen.devicePixelRatio();
+    return {int(std::lround(screen.size().width() * ratio)),
+            int(std::lround(screen.size().height() * ratio))};
+}
 
 DisplayMetrics primaryDisplay()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {QSize(0, 0), 96};
-    const double ratio = screen->devicePixelRatio();
-    const QSize pixels(int(std::lround(screen->size().width() * ratio)),
-                       int(std::lround(screen->size().height() * ratio)));
-    return {pixels, static_cast<int>(std::lround(screen->logicalDotsPerInch()))};
+    return {screenPixels(*screen), static_cast<int>(std::lround(screen->logicalDotsPerInch()))};
 }
 
 bool hasStandardDpi(const DisplayMetrics &display)

@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+class QScreen;
+
 namespace platform {
 
 // What the programs need to know of the display: its size in its own pixels (at scale 1, whatever
@@ -10,6 +12,9 @@ struct DisplayMetrics {
     QSize size;
     int logicalDpi = 96;
 };
+
+// A screen's size in its own pixels, whatever scale the program draws at.
+QSize screenPixels(const QScreen &screen);
 
 // The primary screen's metrics (needs a GUI application).
 DisplayMetrics primaryDisplay();

@@ -1,5 +1,6 @@
 #include "common/platform/scale.h"
 
+#include "common/platform/display.h"
 #include "common/platform/filelock.h"
 #include "common/platform/messages.h"
 #include "common/platform/paths.h"
@@ -228,8 +229,7 @@ StartScale chooseScaleBeforeApplication(int argc, char **argv, const QString &fo
         QGuiApplication probe(count, args.data());
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const double ratio = screen->devicePixelRatio();
-            start.pixels = QSize(int(std::lround(screen->geometry().width() * ratio)),
-                                 int(std::lround(screen->geometry().height() * ratio)));
+            start.pixels = screenPixels(*screen);
             // What remains of the ratio without a scale factor set from outside is the desktop's
             // own (its font resolution, a scale of its screens).
             bool given = false;

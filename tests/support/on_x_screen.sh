@@ -1,6 +1,7 @@
 #!/bin/bash
-# Runs a test program on a virtual X screen of its own (1024x768, no window manager, a white root
-# window so that whatever no window covers shows), through Qt's X platform:
+# Runs a test program on a virtual X screen of its own (1024x768, or the size ON_X_SCREEN_SIZE
+# gives as WIDTHxHEIGHT; no window manager, a white root window so that whatever no window
+# covers shows), through Qt's X platform:
 #   on_x_screen.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
 work=$(mktemp -d /tmp/on_x_screen.XXXXXX)
@@ -12,7 +13,8 @@ cleanup() {
 trap cleanup EXIT
 # Xvfb picks a free display and writes its number once it takes connections; on a loaded machine
 # that may take several seconds.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -wr -nolisten tcp 3>"$work/display" \
+size=${ON_X_SCREEN_SIZE:-1024x768}
+Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -wr -nolisten tcp 3>"$work/display" \
   >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 1 300); do

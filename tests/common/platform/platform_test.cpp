@@ -6,6 +6,7 @@
 #include "common/platform/ondemand.h"
 #include "common/platform/paths.h"
 #include "common/platform/safefile.h"
+#include "common/platform/scale.h"
 #include "common/platform/table.h"
 #include "common/platform/text.h"
 #include "common/platform/textfile.h"
@@ -18,6 +19,7 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -633,6 +635,128 @@ TEST(Display, NeedsAtLeast800x600AndPrefers96Dpi)
             << c.size.width() << "x" << c.size.height();
         EXPECT_EQ(hasStandardDpi(display), c.standardDpi) << c.dpi;
     }
+}
+
+// The scale each choice gives on a display, and where the keys lead from it: fit is the largest
+// scale at which 800x600 fits, a fixed size the display cannot hold is shown as fit, choices of
+// the same scale count once.
+TEST(Scale, EachChoiceGivesAScaleTheDisplayHoldsAndTheKeysStepThroughThem)
+{
+    using S = ScreenScale;
+    struct Case {
+        QSize display;
+        double fit, at150, at200;
+        S largerFrom100, smallerFromFit;
+    };
+    const Case cases[] = {
+        {{800, 600}, 1.0, 1.0, 1.0, S::Percent100, S::Fit},
+        {{1024, 500}, 1.0, 1.0, 1.0, S::Percent100, S::Fit},  // refused at start, at scale 1
+        {{1024, 768}, 1.28, 1.28, 1.28, S::Fit, S::Percent100},
+        {{1366, 768}, 1.28, 1.28, 1.28, S::Fit, S::Percent100},
+        {{1920, 1080}, 1.8, 1.5, 1.8, S::Percent150, S::Percent150},
+        {{2560, 1440}, 2.4, 1.5, 2.0, S::Percent150, S::Percent200},
+        {{3840, 2160}, 3.6, 1.5, 2.0, S::Percent150, S::Percent200},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString("%1x%2").arg(c.display.width()).arg(c.display.height()).toStdString());
+        EXPECT_DOUBLE_EQ(fitScale(c.display), c.fit);
+        EXPECT_DOUBLE_EQ(scaleOf(S::Fit, c.display), c.fit);
+        EXPECT_DOUBLE_EQ(scaleOf(S::Percent100, c.display), 1.0);
+        EXPECT_DOUBLE_EQ(scaleOf(S::Percent150, c.display), c.at150);
+        EXPECT_DOUBLE_EQ(scaleOf(S::Percent200, c.display), c.at200);
+        EXPECT_EQ(largerScale(S::Percent100, c.display), c.largerFrom100);
+        EXPECT_EQ(smallerScale(S::Fit, c.display), c.smallerFromFit);
+        // Nothing beyond the fit, nothing below 100 %.
+        EXPECT_EQ(largerScale(S::Fit, c.display), S::Fit);
+        EXPECT_EQ(smallerScale(S::Percent100, c.display), S::Percent100);
+    }
+    const QSize wide(2560, 1440);
+    EXPECT_EQ(largerScale(S::Percent150, wide), S::Percent200);
+    EXPECT_EQ(largerScale(S::Percent200, wide), S::Fit);
+    EXPECT_EQ(scaleKey(Qt::Key_F11, {}, S::Fit, wide), S::Percent100);
+    EXPECT_EQ(scaleKey(Qt::Key_F11, {}, S::Percent150, wide), S::Fit);
+    EXPECT_EQ(scaleKey(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, S::Percent100, wide),
+              S::Percent150);
+    EXPECT_EQ(scaleKey(Qt::Key_Equal, Qt::ControlModifier, S::Percent150, wide), S::Percent200);
+    EXPECT_EQ(scaleKey(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, S::Fit, wide),
+              S::Percent200);
+    EXPECT_EQ(scaleKey(Qt::Key_Minus, {}, S::Fit, wide), std::nullopt);  // typing a minus
+    EXPECT_EQ(scaleKey(Qt::Key_A, Qt::ControlModifier, S::Fit, wide), std::nullopt);
+}
+
+// ekran.txt: the choice read back as written, the other settings' lines kept, a damaged line
+// reported with its number and skipped, a missing file the default.
+TEST(Scale, TheSettingFileKeepsTheChoiceAndWhatElseItHolds)
+{
+    TempInstall install;
+    EXPECT_EQ(readScaleSetting(install.path()).scale, ScreenScale::Fit);
+    EXPECT_TRUE(readScaleSetting(install.path()).problems.isEmpty());
+
+    install.writeLines("ekran.txt", {"kolor=ciemny", "skala=150", "", "skala 200", "skala=300"});
+    ScaleSetting read = readScaleSetting(install.path());
+    EXPECT_EQ(read.scale, ScreenScale::Percent150);
+    EXPECT_EQ(read.otherLines, QStringList{"kolor=ciemny"});
+    EXPECT_EQ(read.problems,
+              (QStringList{"ekran.txt:4: nieznane ustawienie \u201eskala 200\u201d, pominięte",
+                           "ekran.txt:5: nieznane ustawienie \u201eskala=300\u201d, pominięte"}));
+
+    QString error;
+    ASSERT_TRUE(writeScaleSetting(install.path(), ScreenScale::Percent200, &error))
+        << error.toStdString();
+    EXPECT_EQ(install.readBytes("ekran.txt"), QByteArray("skala=200\r\nkolor=ciemny\r\n"));
+    EXPECT_EQ(readScaleSetting(install.path()).scale, ScreenScale::Percent200);
+    ASSERT_TRUE(writeScaleSetting(install.path(), ScreenScale::Fit));
+    EXPECT_EQ(install.readBytes("ekran.txt"), QByteArray("skala=fit\r\nkolor=ciemny\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(install.path() + "ekran.txt.lock"));
+}
+
+// Above scale 1 a picture comes from its double-size copy when there is one of exactly twice its
+// size, whatever the letter case of its name: twice the pixels, the same size on the screens.
+TEST(Bitmaps, TheDoubleSizeCopyIsReadAboveScale1)
+{
+    EXPECT_EQ(doubleSizeName("Gfx/tla/Tlo.bmp"), "Gfx/tla/Tlo@2x.bmp");
+    EXPECT_EQ(doubleSizeName("a.b/plik"), "a.b/plik@2x");
+    EXPECT_EQ(doubleSizeName("x.tar.bmp"), "x.tar@2x.bmp");
+
+    TempInstall install;
+    QImage small(4, 3, QImage::Format_RGB32), large(8, 6, QImage::Format_RGB32),
+        wrong(9, 6, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    large.fill(Qt::green);
+    wrong.fill(Qt::blue);
+    install.writeBytes("a.bmp", bmpBytes(small));
+    install.writeBytes("A@2X.BMP", bmpBytes(large));
+    install.writeBytes("b.bmp", bmpBytes(small));
+    install.writeBytes("b@2x.bmp", bmpBytes(wrong));
+    install.writeBytes("c.bmp", bmpBytes(small));
+
+    const StartScale before = startScale();
+    struct Case {
+        const char *name;
+        double scale;
+        QColor colour;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"a.bmp", 1.0, Qt::red, 1.0},   {"a.bmp", 1.5, Qt::green, 2.0},
+        {"a.bmp", 2.0, Qt::green, 2.0}, {"b.bmp", 2.0, Qt::red, 1.0},
+        {"c.bmp", 2.0, Qt::red, 1.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString("%1 at %2").arg(c.name).arg(c.scale).toStdString());
+        StartScale at;
+        at.scale = c.scale;
+        setStartScale(at);
+        const QImage picture = loadBitmap(install.path() + c.name);
+        EXPECT_EQ(picture.pixelColor(0, 0), c.colour);
+        EXPECT_EQ(picture.devicePixelRatio(), c.ratio);
+        EXPECT_EQ(logicalSize(picture), QSize(4, 3));
+        // A part of the screens' coordinates is the same part of the picture.
+        const QImage part = logicalCopy(picture, QRect(1, 1, 2, 2));
+        EXPECT_EQ(logicalSize(part), QSize(2, 2));
+        EXPECT_EQ(part.size(), QSize(2, 2) * c.ratio);
+    }
+    setStartScale(before);
 }
 
 // A shown window with a button counting its clicks and a close that is counted and refused.

@@ -4,6 +4,9 @@
 #include "tests/common/widgets/screen.h"
 #include "tests/support/temp_install.h"
 
+#include "common/platform/bitmaps.h"
+
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -175,6 +178,49 @@ private Q_SLOTS:
                                               "klatek"));
         }
         QCOMPARE(list.Ile(), 0);
+    }
+
+    // Drawn larger than its pixels, a frame is smoothed from its own pixels only: no trace of
+    // the transparent colour at its edges, none of its neighbour frame; a double-size strip
+    // keeps the frame arithmetic of the screens' coordinates.
+    void aScaledFrameShowsNeitherTheTransparentColourNorItsNeighbour()
+    {
+        TempInstall install;
+        TMyImageList list;
+        list.DodajZPliku(zapisz(install, "ikona.bmp", pasek({Czerwony, Zielony}, 10, 8)), 2, 0, 0);
+        QImage twice = pasek({Czerwony, Zielony}, 20, 16).convertToFormat(QImage::Format_RGB32);
+        twice.setDevicePixelRatio(2);
+        QCOMPARE(list.DodajPasek(platform::withTransparentColor(twice), {}, 2, 0, 0), 1);
+        QCOMPARE(list.Szerokosc(1), 10);
+        QCOMPARE(list.Wysokosc(1), 8);
+
+        for (const double scale : {1.5, 1.8, 2.4}) {
+            for (const int index : {0, 1}) {
+                QImage shown(QSize(30, 30) * scale, QImage::Format_ARGB32_Premultiplied);
+                shown.setDevicePixelRatio(scale);
+                shown.fill(Tlo);
+                {
+                    QPainter painter(&shown);
+                    list.Rysuj(painter, index, 0);
+                }
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QColor c = shown.pixelColor(x, y);
+                        // Only red, the blue behind, or a blend of the two.
+                        const double share = c.red() / 200.0 + c.blue() / 255.0;
+                        QVERIFY2(c.green() == 0 && std::abs(share - 1) < 0.03,
+                                 qPrintable(QString("scale %1, picture %2: (%3, %4) is %5")
+                                                .arg(scale)
+                                                .arg(index)
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(c.name())));
+                    }
+                // The frame covers its 10x7 in the screens' coordinates.
+                QCOMPARE(shown.pixelColor((QPointF(5, 3) * scale).toPoint()), Czerwony);
+                QCOMPARE(shown.pixelColor((QPointF(12, 3) * scale).toPoint()), Tlo);
+            }
+        }
     }
 
     void aButtonWithDefPosStandsWhereItsPictureSays()
