@@ -5,6 +5,7 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/core/wczytywanie.h"
+#include "course/menus/mainform.h"
 #include "course/menus/scoreform.h"
 #include "course/menus/startform.h"
 
@@ -13,6 +14,7 @@
 
 #include "common/platform/display.h"
 #include "common/platform/mediasystem.h"
+#include "common/platform/scale.h"
 
 #include "tests/support/course_install.h"
 #include "tests/support/loaded_libraries.h"
@@ -21,6 +23,7 @@
 #include "tests/support/temp_install.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -47,14 +50,15 @@ void writeCourse(TempInstall &install)
         install.writeLines(QStringLiteral("cw/kurs.") + ext, {"MC001 x=1=2=3=4=5=6=7=8=9=10=11="});
 }
 
-// Answers the login window with a key as soon as it shows.
+// Answers the login window with a key (and its modifiers) as soon as it shows.
 void answerLogin(int key)
 {
     auto *timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, key] {
         TForm9 *login = Ekrany().Form9;
         if (login && login->isVisible()) {
-            QTest::keyClick(login, Qt::Key(key));
+            QTest::keyClick(login, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
             timer->deleteLater();
         }
     });
@@ -268,6 +272,54 @@ private Q_SLOTS:
         QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
         QCOMPARE(Tresc().Units.count(), 1);
         QVERIFY(!Ustawienia().ZakonczProgram);
+    }
+
+    // F11 and Ctrl with plus or minus choose another size where starting again loses nothing:
+    // at the login and on the start screen. The choice goes to ekran.txt and the program ends as
+    // when the learner leaves, to start again at it; on the other screens the keys do nothing.
+    void theSizeKeysChooseASizeAndEndTheProgramForAStartAtIt()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        const platform::StartScale before = platform::startScale();
+        const auto restore = qScopeGuard([&] {
+            platform::setStartScale(before);
+            platform::clearRestartRequest();
+        });
+        platform::StartScale at;
+        at.pixels = QSize(1920, 1080);
+        at.scale = 1.8;
+        at.folder = install.path();
+        platform::setStartScale(at);
+
+        answerLogin(Qt::Key_Minus | Qt::ControlModifier);
+        QVERIFY(!PrzygotujProgram({QSize(1920, 1080), 96}));
+        QVERIFY(platform::restartRequested());
+        QCOMPARE(install.readBytes("ekran.txt"), QByteArray("skala=150\r\n"));
+        platform::clearRestartRequest();
+        ZwolnijEkrany();
+
+        answerLogin(Qt::Key_Return);
+        QVERIFY(PrzygotujProgram({QSize(1920, 1080), 96}));
+        TMainForm &menu = *Ekrany().MainForm;
+        menu.show();
+        QTest::keyClick(&menu, Qt::Key_F11);
+        QVERIFY(!platform::restartRequested());
+        QCOMPARE(install.readBytes("ekran.txt"), QByteArray("skala=150\r\n"));
+        menu.hide();
+
+        Ustawienia().DzwiekWlaczony = false;
+        TStartForm &start = *Ekrany().StartForm;
+        start.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&start));
+        QTest::keyClick(&start, Qt::Key_F11);
+        QVERIFY(platform::restartRequested());
+        QCOMPARE(install.readBytes("ekran.txt"), QByteArray("skala=100\r\n"));
+        // Closed as the learner closes it: orl.ini written.
+        QVERIFY(!start.isVisible());
+        QVERIFY(install.readBytes("orl.ini").contains("Sound=0"));
+        QVERIFY(messages.texts().isEmpty());
     }
 
     void theFontsAskedForByNameAreTheMetricCompatibleOnes()

@@ -10,6 +10,7 @@
 #include "common/help/pomoc.h"
 #include "common/platform/htmlview.h"
 #include "common/platform/mediasystem.h"
+#include "common/platform/scale.h"
 #include "common/users/logowanie.h"
 #include "common/users/uzytkownicy.h"
 #include "common/widgets/podklad.h"
@@ -24,6 +25,7 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -220,6 +222,41 @@ private Q_SLOTS:
             QCOMPARE(screen->geometry(), size);
             QTRY_COMPARE(backdrop.geometry(), size);
         }
+    }
+
+    // Ctrl with plus on the main screen chooses a larger size: the choice goes to ekran.txt and
+    // the program ends for a start at it, without the exit question, its results written as
+    // leaving writes them.
+    void theSizeKeysOnTheMainScreenEndTheProgramWithItsResultsWritten()
+    {
+        TempInstall install;
+        writeTrainer(install);
+        ScriptedMessages messages;
+        const platform::StartScale before = platform::startScale();
+        const auto restore = qScopeGuard([&] {
+            platform::setStartScale(before);
+            platform::clearRestartRequest();
+        });
+        platform::StartScale at;
+        at.pixels = QSize(2560, 1440);
+        at.scale = 1.0;
+        at.setting.scale = platform::ScreenScale::Percent100;
+        at.folder = install.path();
+        platform::setStartScale(at);
+        Answers answers;
+        QVERIFY(PrzygotujTrenera(install.path(), {QSize(2560, 1440), 96}));
+        TMain_Form &main = *EkranyTrenera().Main_Form;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(!QFileInfo::exists(install.path() + "2/stat.txt"));
+
+        QTest::keyClick(&main, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(platform::restartRequested());
+        QCOMPARE(install.readBytes("ekran.txt"), QByteArray("skala=150\r\n"));
+        QVERIFY(!main.isVisible());
+        QVERIFY(!EkranyTrenera().QuestionForm.made());
+        QVERIFY(QFileInfo::exists(install.path() + "2/stat.txt"));
+        QCOMPARE(messages.terminationRequests(), 1);
     }
 
     void aLearnersFirstLoginShowsTheHintOnce()
