@@ -215,7 +215,7 @@ QImage smallWindow(QSize size, int captionHeight, const QString &caption)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
     return image;
 }
 
@@ -764,16 +764,17 @@ void writeExerciseScreens(DemoFolder &out)
             // The sentence, its words and the bin stand on one panel.
             Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false,
                         false};
-            QImage image = exerciseScreen(type == u"12" ? QStringLiteral("Dyktando")
-                                                        : QStringLiteral("Kolejność wyrazów"),
-                                          &theme);
-            QPainter p(&image);
-            prepare(p);
-            card(p, QRectF(uklad_zdan_budowanych::panel).adjusted(0.5, 0.5, -0.5, -0.5), 8,
-                 Qt::white, rule);
-            p.end();
-            out.writeImage("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp",
-                           image.convertToFormat(QImage::Format_RGB888));
+            out.writeDrawn("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp", [&] {
+                QImage image = exerciseScreen(type == u"12" ? QStringLiteral("Dyktando")
+                                                            : QStringLiteral("Kolejność wyrazów"),
+                                              &theme);
+                QPainter p(&image);
+                prepare(p);
+                card(p, QRectF(uklad_zdan_budowanych::panel).adjusted(0.5, 0.5, -0.5, -0.5), 8,
+                     Qt::white, rule);
+                p.end();
+                return image.convertToFormat(QImage::Format_RGB888);
+            });
             continue;
         }
         if (exercise.id.mid(4, 2) == u"52") {
@@ -863,7 +864,7 @@ QImage listeningWindow(const QString &title)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
     return image;
 }
 

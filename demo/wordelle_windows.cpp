@@ -68,7 +68,7 @@ QImage infoBackground()
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
     return image;
 }
 

@@ -99,7 +99,7 @@ start_program() {
   login=
   for _ in $(seq 1 300); do
     login=$( (xdotool search --onlyvisible --class '' 2>/dev/null || true) | while read -r w; do
-      case "$(xdotool getwindowgeometry "$w" 2>/dev/null)" in *400x300*) echo "$w" ;; esac
+      case "$(xdotool getwindowgeometry "$w" 2>/dev/null)" in *400x300* | *512x384*) echo "$w" ;; esac
     done | head -1)
     [ -n "$login" ] && break
     kill -0 "$program_pid" 2>/dev/null || fail "$1 ended: $(cat "$work/$1.log")"
@@ -113,8 +113,10 @@ start_program() {
 # the user's own folder holds the learner.
 add_learner() {
   local folder=$root/home/uczen/.local/share/$1
-  # The login (400 x 300) is centred: its new-learner button is at (156, 256) + half its size.
-  xdotool mousemove 512 502 click 1
+  # The screens are drawn at the largest scale the display holds, 1.28 on 1024 x 768: the login
+  # (400 x 300) shows centred as 512 x 384, and its new-learner button, at (156, 256) + half its
+  # size, at (200, 268) in the login, shows at 1.28 times (400, 418).
+  xdotool mousemove 512 535 click 1
   sleep 1.5
   xdotool type --delay 40 "$2"
   xdotool key Return
@@ -167,6 +169,9 @@ wait_for_window() {
 step "lernika on a system whose GStreamer has lost its plug-in packages"
 in_root dpkg --force-depends --purge gstreamer1.0-pulseaudio gstreamer1.0-plugins-good \
   gstreamer1.0-plugins-base >"$work/purge.log" 2>&1 || fail "dpkg --purge: $(cat "$work/purge.log")"
+# The learner's installation is set to the screens' own size (100 %), where the windows have the
+# sizes and places of the screens' coordinates.
+printf 'skala=100\r\n' >"$root/home/uczen/.local/share/lernika/ekran.txt"
 start_program lernika
 # The learner added before is chosen; OK (at (50, 256) of the login) logs him in.
 xdotool mousemove 406 502 click 1

@@ -96,11 +96,13 @@ export QT_QPA_PLATFORM=xcb
 "$prefix/bin/lernika" >"$work/lernika.log" 2>&1 &
 program_pid=$!
 folder=$HOME/.local/share/lernika
-# The login (400 x 300) is centred: its new-learner button is at (156, 256) + half its size.
+# The screens are drawn at the largest scale the display holds, 1.28 on 1024x768: the login
+# (400 x 300) shows centred as 512 x 384, and its new-learner button, at (156, 256) + half its
+# size, at (200, 268) in the login, shows at 1.28 times (400, 418).
 login=
 for _ in $(seq 1 100); do
   login=$( (xdotool search --onlyvisible --class '' 2>/dev/null || true) | while read -r w; do
-    g=$(xdotool getwindowgeometry "$w"); case "$g" in *400x300*) echo "$w";; esac; done | head -1)
+    g=$(xdotool getwindowgeometry "$w"); case "$g" in *512x384*) echo "$w";; esac; done | head -1)
   [ -n "$login" ] && break
   sleep 0.1
 done
@@ -110,7 +112,7 @@ xprop -id "$login" WM_CLASS | grep -q '"lernika", "lernika"' || fail "WM_CLASS: 
 [ -e "$folder/orl.ini" ] && [ ! -L "$folder/orl.ini" ] || fail "the user's settings are not his"
 [ -L "$folder/cw" ] || fail "the user's folder does not see the course"
 grep -q "^CD=$folder/on_cd/" "$folder/orl.ini" || fail "the user's orl.ini names another folder"
-xdotool mousemove 512 502 click 1
+xdotool mousemove 512 535 click 1
 sleep 1.5
 xdotool type --delay 30 "Nowa Uczennica"
 xdotool key Return
