@@ -215,7 +215,7 @@ QImage smallWindow(QSize size, int captionHeight, const QString &caption)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
+    outline(p, image);
     return image;
 }
 
@@ -864,7 +864,7 @@ QImage listeningWindow(const QString &title)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
+    outline(p, image);
     return image;
 }
 

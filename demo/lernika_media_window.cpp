@@ -150,7 +150,7 @@ QImage translationWindow()
     // The frame only: the page inside keeps its caption and its white text box.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(slate, 1));
-    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
+    outline(p, image);
     return image;
 }
 

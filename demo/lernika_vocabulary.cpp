@@ -65,7 +65,7 @@ QImage sidePanel(QSize size)
          y += uklad_prezentacji::panelWiersz)
         p.drawLine(4, y, size.width() - 5, y);
     p.setPen(rule);
-    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
+    outline(p, image);
     return image.convertToFormat(QImage::Format_RGB888);
 }
 

@@ -63,6 +63,16 @@ QRect area(const QImage &image)
     return QRect(QPoint(), image.deviceIndependentSize().toSize());
 }
 
+void outline(QPainter &p, const QImage &image)
+{
+    const QRect r = area(image);
+    const QColor colour = p.pen().color();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
+}
+
 QImage page(QSize size)
 {
     QImage image = canvas(size, QImage::Format_RGB32);
@@ -243,7 +253,7 @@ QImage smallWindow(QSize size, const QRect &title, const QString &caption, int b
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
+    outline(p, image);
     return image;
 }
 

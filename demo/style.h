@@ -45,6 +45,9 @@ void setDrawingScale(double scale);
 QImage canvas(QSize size, QImage::Format format);
 // The picture's area in the screens' coordinates.
 QRect area(const QImage &image);
+// A line of one pixel of the screens' coordinates round the inside of the picture's edge, in the
+// painter's pen colour: at twice the size it takes the two outermost pixels.
+void outline(QPainter &p, const QImage &image);
 
 // DejaVu Sans at a pixel size.
 QFont font(int pixels, bool bold);

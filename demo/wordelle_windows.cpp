@@ -68,7 +68,7 @@ QImage infoBackground()
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(slate);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(demo::area(image).adjusted(0, 0, -1, -1));
+    outline(p, image);
     return image;
 }
 
