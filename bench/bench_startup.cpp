@@ -9,7 +9,8 @@
 // than on the offscreen platform: the time to a window on a real display server is what the
 // learner waits for (the platform plugin, the X connection, fonts, the first map), it needs no
 // marker in the programs, and it is measured the same way for every program. The login window is
-// recognised as the first top-level window of its size (400 x 300) that is mapped.
+// recognised as the first top-level window of its size (400 x 300, drawn at 512 x 384 by the
+// programs, which scale their screens to the display) that is mapped.
 //
 // Every program also gets a D-Bus session bus of the benchmark's own, as every learner's desktop
 // has one: Qt's accessibility bridge connects to it at the first change of a widget's state. On a
@@ -58,6 +59,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int loginWidth = 400;
 constexpr int loginHeight = 300;
+// The programs draw their screens at the largest scale the benchmark's 1024 x 768 screen holds,
+// 1.28: their login shows as 512 x 384; the bare window is not scaled.
+constexpr int scaledLoginWidth = 512;
+constexpr int scaledLoginHeight = 384;
 constexpr auto loginTimeout = std::chrono::seconds(60);
 // How long the program idles at its login before its memory is read.
 constexpr auto idleBeforeMemory = std::chrono::milliseconds(1000);
@@ -227,7 +232,8 @@ private:
     {
         xcb_get_geometry_reply_t *g =
             xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
-        const bool login = g && g->width == loginWidth && g->height == loginHeight;
+        const bool login = g && ((g->width == loginWidth && g->height == loginHeight) ||
+                                 (g->width == scaledLoginWidth && g->height == scaledLoginHeight));
         free(g);
         return login;
     }
