@@ -14,7 +14,12 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#ifdef ORL_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -81,6 +86,28 @@ bool g_hadScaleFactor = false;
 QByteArray g_scaleFactor;
 bool g_restart = false;
 std::vector<std::string> g_commandLine;
+#ifdef ORL_HAVE_XCB
+// A connection to the X server held from the first look until the application has its own: an X
+// server whose last client leaves resets itself and refuses connections meanwhile, and the first
+// look may be its only client (a session without a window manager).
+xcb_connection_t *g_heldX = nullptr;
+#endif
+// The same connection handed on to the program started again, which lets go of it once it has
+// its own: its descriptor's number.
+const char heldDisplayVariable[] = "ORL_HELD_DISPLAY_FD";
+
+void holdDisplay()
+{
+#ifdef ORL_HAVE_XCB
+    if (!g_heldX && QGuiApplication::platformName() == u"xcb") {
+        g_heldX = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(g_heldX)) {
+            xcb_disconnect(g_heldX);
+            g_heldX = nullptr;
+        }
+    }
+#endif
+}
 
 class ScaleKeys : public QObject {
 public:
@@ -115,6 +142,8 @@ protected:
             return true;
         }
         g_restart = true;
+        // Held until the program has started again.
+        holdDisplay();
         m_restart();
         return true;
     }
@@ -236,6 +265,7 @@ StartScale chooseScaleBeforeApplication(int argc, char **argv, const QString &fo
             const double outside = g_scaleFactor.toDouble(&given);
             start.baseRatio = given && outside > 0 ? ratio / outside : ratio;
         }
+        holdDisplay();
     }
     start.scale = start.pixels.isEmpty() ? 1.0 : scaleOf(start.setting.scale, start.pixels);
     // A display below 800x600 is measured at scale 1, where the program refuses it.
@@ -248,6 +278,16 @@ StartScale chooseScaleBeforeApplication(int argc, char **argv, const QString &fo
 
 void restoreScaleEnvironment()
 {
+#ifdef ORL_HAVE_XCB
+    if (g_heldX) {
+        xcb_disconnect(g_heldX);
+        g_heldX = nullptr;
+    }
+#endif
+    bool given = false;
+    if (const int fd = qEnvironmentVariableIntValue(heldDisplayVariable, &given); given && fd > 2)
+        ::close(fd);
+    qunsetenv(heldDisplayVariable);
     if (g_hadScaleFactor)
         qputenv("QT_SCALE_FACTOR", g_scaleFactor);
     else
@@ -308,6 +348,12 @@ bool restartRequested()
 void clearRestartRequest()
 {
     g_restart = false;
+#ifdef ORL_HAVE_XCB
+    if (g_heldX) {
+        xcb_disconnect(g_heldX);
+        g_heldX = nullptr;
+    }
+#endif
 }
 
 void rememberCommandLine(int argc, char **argv)
@@ -321,6 +367,15 @@ void restartProgram()
     for (std::string &arg : g_commandLine)
         args.push_back(arg.data());
     args.push_back(nullptr);
+#ifdef ORL_HAVE_XCB
+    // The connection held since the key stays open across the start.
+    if (g_heldX) {
+        const int fd = xcb_get_file_descriptor(g_heldX);
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && ::fcntl(fd, F_SETFD, flags & ~FD_CLOEXEC) == 0)
+            qputenv(heldDisplayVariable, QByteArray::number(fd));
+    }
+#endif
     // The program's own file, whatever name it was started by.
     ::execv("/proc/self/exe", args.data());
 }

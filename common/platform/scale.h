@@ -70,7 +70,8 @@ struct StartScale {
 // Must be called before the application object exists, and before any thread reads pictures.
 StartScale chooseScaleBeforeApplication(int argc, char **argv, const QString &folder);
 // Once the application exists: gives QT_SCALE_FACTOR the value it had before, so that programs
-// started from this one (a web browser) are not scaled by it.
+// started from this one (a web browser) are not scaled by it, and lets go of the connection to
+// the display that was held from the first look on.
 void restoreScaleEnvironment();
 
 // The scale chosen at start (1 when none was chosen, as in tests). Safe from any thread.
