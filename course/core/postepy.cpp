@@ -154,12 +154,44 @@ void WczytajPostepy()
     PostepyUcznia &p = Postepy();
     p.ZgloszonoPelnaTabele = false;
     p.Niezapisane.clear();
+    p.NiezapisanaHistoria.clear();
     czytajPlik(plikPostepow(), p);
 }
+
+QString PlikHistorii()
+{
+    return platform::resolvePath(Uzytkownicy().KatalogUzytkownika,
+                                 QStringView(historia::NazwaPliku));
+}
+
+namespace {
+
+// Appends this visit's unwritten history lines; reported and kept for the next save when the
+// history cannot take them.
+bool zapiszHistorie(PostepyUcznia &p, int czekajMs)
+{
+    if (p.NiezapisanaHistoria.isEmpty())
+        return true;
+    const QString sciezka = PlikHistorii();
+    QString blad;
+    if (!historia::DopiszWpisy(sciezka, p.NiezapisanaHistoria, czekajMs, &blad)) {
+        platform::Komunikat(QStringLiteral("Nie udało się dopisać wyników do historii ") +
+                                sciezka + QStringLiteral(": ") + blad +
+                                QStringLiteral("\nZostaną dopisane przy następnym wyniku albo "
+                                               "przy zamykaniu programu."),
+                            platform::Buttons::Ok, platform::Icon::Error);
+        return false;
+    }
+    p.NiezapisanaHistoria.clear();
+    return true;
+}
+
+}  // namespace
 
 bool ZapiszPostepy(int czekajMs)
 {
     PostepyUcznia &p = Postepy();
+    const bool historiaZapisana = zapiszHistorie(p, czekajMs);
     const QString sciezka = plikPostepow();
     const auto zglos = [&sciezka](const QString &powod) {
         platform::Komunikat(QStringLiteral("Nie udało się zapisać wyników w pliku ") + sciezka +
@@ -189,13 +221,14 @@ bool ZapiszPostepy(int czekajMs)
     QString blad;
     if (!platform::writeFileAtomically(sciezka, dane, &blad))
         return zglos(blad);
+    naDysku.NiezapisanaHistoria = std::move(p.NiezapisanaHistoria);
     p = std::move(naDysku);
-    return true;
+    return historiaZapisana;
 }
 
 bool ZapiszPostepyNaKoniec()
 {
-    if (Postepy().Niezapisane.isEmpty())
+    if (Postepy().Niezapisane.isEmpty() && Postepy().NiezapisanaHistoria.isEmpty())
         return true;
     return ZapiszPostepy(platform::abandonedLockMs + platform::lockWaitMs);
 }
@@ -208,8 +241,14 @@ void ZapiszWynik(int index, int wynik)
     PostepyUcznia &p = Postepy();
     const _Postep nowy{cwiczenia[index].Id.left(dlugoscId),
                        platform::toDayNumber(QDateTime::currentDateTime()), wynik, 1, {}};
+    // The history takes every result, even one the full table cannot.
+    const QString id = platform::trimmed(cwiczenia[index].Id);
+    p.NiezapisanaHistoria.append(historia::Wpis{
+        QDateTime::currentDateTime(), id, qBound(0, wynik, 100),
+        platform::toInt(QStringView(id).mid(4, 2)).value_or(0)});
     if (!dodajWyniki(p, nowy, Pierwszenstwo::NowyWynik)) {
         zglosPelnaTabele(p);
+        zapiszHistorie(p, platform::lockWaitMs);
         return;
     }
     const auto niezapisany =

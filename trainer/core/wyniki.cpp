@@ -4,6 +4,8 @@
 #include "common/platform/messages.h"
 #include "common/platform/text.h"
 #include "common/platform/textfile.h"
+#include "common/platform/paths.h"
+#include "common/users/uzytkownicy.h"
 
 #include <QFileInfo>
 
@@ -83,6 +85,7 @@ void WczytajWyniki(const QString &sciezka)
     w.Wyniki.clear();
     w.Nadmiar.clear();
     w.Niezapisane.clear();
+    w.NiezapisanaHistoria.clear();
     const std::optional<QStringList> wiersze = platform::readTextLines(sciezka);
     if (!wiersze)
         return;
@@ -105,9 +108,41 @@ _Wynik *WynikiUcznia::Znajdz(const QString &klucz)
     return nullptr;
 }
 
-void ZapiszWynik(const QString &klucz, int procent, const QDate &dzis)
+QString PlikHistoriiWynikow()
+{
+    const QString &katalog = Uzytkownicy().KatalogUzytkownika;
+    if (katalog.isEmpty())
+        return {};
+    return platform::resolvePath(katalog, QStringView(historia::NazwaPliku));
+}
+
+bool ZapiszHistorieWynikow()
 {
     WynikiUcznia &w = Wyniki();
+    const QString sciezka = PlikHistoriiWynikow();
+    if (w.NiezapisanaHistoria.isEmpty() || sciezka.isEmpty())
+        return true;
+    QString blad;
+    if (!historia::DopiszWpisy(sciezka, w.NiezapisanaHistoria, platform::lockWaitMs, &blad)) {
+        platform::Komunikat(QStringLiteral("Nie udało się dopisać wyniku do historii %1: %2\n"
+                                           "Zostanie dopisany po następnym ćwiczeniu albo przy "
+                                           "zamykaniu programu.")
+                                .arg(sciezka, blad));
+        return false;
+    }
+    w.NiezapisanaHistoria.clear();
+    return true;
+}
+
+void ZapiszWynik(const QString &klucz, int procent, const QDate &dzis, int rodzajCwiczenia)
+{
+    WynikiUcznia &w = Wyniki();
+    if (!PlikHistoriiWynikow().isEmpty()) {
+        w.NiezapisanaHistoria.append(historia::Wpis{QDateTime(dzis, QTime::currentTime()), klucz,
+                                                    qBound(0, procent, 100),
+                                                    qMax(0, rodzajCwiczenia)});
+        ZapiszHistorieWynikow();
+    }
     const QString data = platform::formatDate(dzis);
     if (_Wynik *wynik = w.Znajdz(klucz)) {
         wynik->Ile = platform::addSaturated(wynik->Ile, 1);
@@ -138,6 +173,7 @@ QString OpisWyniku(const QString &klucz)
 
 bool ZapiszWynikiDoPliku(const QString &sciezka)
 {
+    ZapiszHistorieWynikow();
     WynikiUcznia &w = Wyniki();
     const auto zglos = [&sciezka](const QString &powod) {
         platform::Komunikat(QStringLiteral("Nie można zapisać wyników do pliku %1: %2\nProgram "
@@ -173,6 +209,7 @@ bool ZapiszWynikiDoPliku(const QString &sciezka)
     QString blad;
     if (!platform::writeTextLines(sciezka, wiersze, platform::CodePage::Windows1250, &blad))
         return zglos(blad);
+    naDysku.NiezapisanaHistoria = std::move(w.NiezapisanaHistoria);
     w = std::move(naDysku);
     return true;
 }

@@ -650,6 +650,6 @@ void TForm4::done(int wynik)
     // A list of the main screen keeps its result; the reviews of the day are no such list (their
     // answers went to the review schedule one by one).
     if (odpowiedzi > 1 && !Wybrana().KluczListy.isEmpty())
-        ZapiszWynik(Wybrana().KluczListy, p.WynikProcent);
+        ZapiszWynik(Wybrana().KluczListy, p.WynikProcent, QDate::currentDate(), p.TypCwiczenia);
     Image1->clear();
 }

@@ -211,6 +211,31 @@ TEST_F(Progress, AResultThatFindsTheFileBusyStaysInMemoryAndIsSavedWithTheNext)
     EXPECT_TRUE(ZapiszPostepyNaKoniec());
 }
 
+// The history has a lock of its own: busy, it is reported and waits for the next save, while
+// stat.t is written as ever; every result then reaches it in order.
+TEST_F(Progress, AResultTheBusyHistoryCannotTakeIsAppendedWithTheNext)
+{
+    platform::SharedFileLock innyProgram(install.path() + "3/historia.txt");
+    ASSERT_TRUE(innyProgram.lock());
+    ZapiszWynik(1, 75);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains("historii"));
+    EXPECT_EQ(statT().size(), 164);
+    EXPECT_FALSE(QFile::exists(install.path() + "3/historia.txt"));
+
+    innyProgram.unlock();
+    ZapiszWynik(2, 100);
+    const historia::Historia h = historia::CzytajHistorie(PlikHistorii());
+    ASSERT_EQ(h.Wpisy.size(), 2);
+    EXPECT_EQ(h.Wpisy[0].Co, "AB0115");
+    EXPECT_EQ(h.Wpisy[0].Procent, 75);
+    EXPECT_EQ(h.Wpisy[0].Rodzaj, 15);
+    EXPECT_EQ(h.Wpisy[1].Co, "AB0221");
+    EXPECT_EQ(h.Wpisy[1].Rodzaj, 21);
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(ZapiszPostepyNaKoniec());
+}
+
 TEST_F(Progress, DamagedDatesReadAsNoDateAndCountsStopAtTheLargestNumber)
 {
     const QByteArray uszkodzony = record("AB0221", std::numeric_limits<double>::infinity(), 50, 3);

@@ -1,3 +1,4 @@
+#include "common/historia/historia.h"
 #include "trainer/app/ekrany.h"
 #include "trainer/core/baza_slow.h"
 #include "trainer/core/ekrany.h"
@@ -399,6 +400,17 @@ private Q_SLOTS:
             const QString played = EkranyTrenera().Form5->MediaPlayer1.fileName();
             QCOMPARE(played.contains("/Wav/Pl/"), answers == 3);
         }
+        // Both runs are in the learner's history at once, with the typing drill's type, though
+        // stat.txt is written only when he leaves.
+        const historia::Historia history = historia::CzytajHistorie(install->path() + "1/historia.txt");
+        QCOMPARE(history.UszkodzoneWiersze, QList<int>());
+        QCOMPARE(history.Wpisy.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(history.Wpisy[i].Co, QStringLiteral("101"));
+            QCOMPARE(history.Wpisy[i].Procent, 100 * (i + 2) / 5);
+            QCOMPARE(history.Wpisy[i].Rodzaj, WpisywanieTlumaczenia);
+        }
+        QVERIFY(!QFile::exists(install->path() + "1/stat.txt"));
     }
 
     // The French profile: Ctrl (and Shift) with a letter key types the language's accented

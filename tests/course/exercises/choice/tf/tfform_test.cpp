@@ -1,4 +1,6 @@
 #include "course/core/postepy.h"
+
+#include "common/historia/historia.h"
 #include "course/exercises/choice/tf/tfform.h"
 
 #include "common/platform/controls.h"
@@ -101,6 +103,14 @@ private Q_SLOTS:
         const _Postep &record = Postepy().Postepy[1];
         QCOMPARE(record.Cwiczenie, QStringLiteral("neig16"));
         QCOMPARE(record.Wynik, 67);
+        // The learner's history has the result as its one line, with the engine's type code.
+        const historia::Historia history = historia::CzytajHistorie(PlikHistorii());
+        QCOMPARE(history.Wpisy.size(), 1);
+        QCOMPARE(history.UszkodzoneWiersze, QList<int>());
+        QCOMPARE(history.Wpisy[0].Co, QStringLiteral("neig16"));
+        QCOMPARE(history.Wpisy[0].Procent, 67);
+        QCOMPARE(history.Wpisy[0].Rodzaj, 16);
+        QVERIFY(qAbs(history.Wpisy[0].Kiedy.secsTo(QDateTime::currentDateTime())) < 60);
 
         // The open one is flagged beside its "True" mark, which now shows the right answer.
         QVERIFY(f.wyk_[2]->isVisible());

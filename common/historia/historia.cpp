@@ -1,0 +1,134 @@
+#include "common/historia/historia.h"
+
+#include "common/platform/codepage.h"
+#include "common/platform/filelock.h"
+#include "common/platform/safefile.h"
+#include "common/platform/text.h"
+#include "common/platform/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace historia {
+
+namespace {
+
+const QString formatCzasu = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+}  // namespace
+
+std::optional<QString> ZakodujWpis(const Wpis &wpis)
+{
+    if (!wpis.Kiedy.isValid() || wpis.Co.isEmpty() || wpis.Procent < 0 || wpis.Procent > 100 ||
+        wpis.Rodzaj < 0)
+        return std::nullopt;
+    for (const QChar znak : wpis.Co)
+        if (znak == u'=' || znak.unicode() < 0x20)
+            return std::nullopt;
+    return wpis.Kiedy.toString(formatCzasu) + u'=' + wpis.Co + u'=' +
+           QString::number(wpis.Procent) + u'=' + QString::number(wpis.Rodzaj) + u'=';
+}
+
+std::optional<Wpis> OdkodujWpis(QStringView wiersz)
+{
+    // Four fields, each closed by "=", and nothing after the last.
+    if (!wiersz.endsWith(u'='))
+        return std::nullopt;
+    const QList<QStringView> pola = wiersz.first(wiersz.size() - 1).split(u'=');
+    if (pola.size() != 4)
+        return std::nullopt;
+    Wpis wpis;
+    wpis.Kiedy = QDateTime::fromString(pola[0].toString(), formatCzasu);
+    wpis.Co = pola[1].toString();
+    const std::optional<int> procent = platform::toInt(pola[2]);
+    const std::optional<int> rodzaj = platform::toInt(pola[3]);
+    if (!wpis.Kiedy.isValid() || wpis.Co.isEmpty() || !procent || *procent < 0 ||
+        *procent > 100 || !rodzaj || *rodzaj < 0)
+        return std::nullopt;
+    wpis.Procent = *procent;
+    wpis.Rodzaj = *rodzaj;
+    return wpis;
+}
+
+Historia CzytajHistorieZDanych(QByteArrayView dane)
+{
+    Historia historia;
+    const QList<QByteArrayView> wiersze =
+        platform::splitByteLines(platform::withoutByteOrderMark(dane));
+    historia.Wpisy.reserve(wiersze.size());
+    for (qsizetype i = 0; i < wiersze.size(); ++i) {
+        if (platform::trimmedBytes(wiersze[i]).isEmpty())
+            continue;
+        if (std::optional<Wpis> wpis = OdkodujWpis(platform::decode(wiersze[i])))
+            historia.Wpisy.append(std::move(*wpis));
+        else
+            historia.UszkodzoneWiersze.append(static_cast<int>(i + 1));
+    }
+    return historia;
+}
+
+Historia CzytajHistorie(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        Historia brak;
+        brak.Czytelna = !plik.exists();
+        return brak;
+    }
+    const QByteArray dane = plik.readAll();
+    Historia historia = CzytajHistorieZDanych(dane);
+    historia.Czytelna = plik.error() == QFileDevice::NoError;
+    return historia;
+}
+
+bool DopiszWpisy(const QString &sciezka, const QList<Wpis> &wpisy, int czekajMs, QString *blad)
+{
+    const auto zawiedz = [blad](const QString &powod) {
+        if (blad)
+            *blad = powod;
+        return false;
+    };
+    QByteArray nowe;
+    for (const Wpis &wpis : wpisy) {
+        const std::optional<QString> wiersz = ZakodujWpis(wpis);
+        if (!wiersz)
+            return zawiedz(QStringLiteral("wyniku ćwiczenia \"%1\" nie można zapisać w historii")
+                               .arg(wpis.Co));
+        nowe += platform::encode(*wiersz) + "\r\n";
+    }
+    if (nowe.isEmpty())
+        return true;
+
+    platform::SharedFileLock blokada(sciezka);
+    if (!blokada.lock(czekajMs))
+        return zawiedz(blokada.failureText());
+    QByteArray dane;
+    QFile plik(sciezka);
+    if (plik.open(QIODevice::ReadOnly)) {
+        dane = plik.readAll();
+        if (plik.error() != QFileDevice::NoError)
+            return zawiedz(QStringLiteral("nie można odczytać historii wyników"));
+        plik.close();
+    } else if (plik.exists()) {
+        return zawiedz(QStringLiteral("nie można odczytać historii wyników"));
+    }
+    // A last line without its end (the file edited by hand) keeps its own line.
+    if (!dane.isEmpty() && !dane.endsWith('\n') && !dane.endsWith('\r'))
+        dane += "\r\n";
+    dane += nowe;
+    QString powod;
+    if (!platform::writeFileAtomically(sciezka, dane, &powod))
+        return zawiedz(powod);
+    return true;
+}
+
+QString ListaWierszy(const QList<int> &wiersze)
+{
+    QStringList teksty;
+    for (const int wiersz : wiersze)
+        teksty.append(QString::number(wiersz));
+    return teksty.join(QStringLiteral(", "));
+}
+
+}  // namespace historia
