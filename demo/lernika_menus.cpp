@@ -163,7 +163,9 @@ QImage startScreen()
          QStringLiteral("Wybierz poziom egzaminu"), font(21, true), ink);
     levelCard(p, m::startOrl, orl);
     levelCard(p, m::startUmb, umb);
-    text(p, QRect(0, 452, screen.width(), 22), Qt::AlignCenter,
+    pill(p, QRectF(m::startPostepy), QColor(38, 50, 66), Qt::white, QStringLiteral("Moje postępy"),
+         14);
+    text(p, QRect(0, 446, screen.width(), 22), Qt::AlignCenter,
          QStringLiteral("Poziom możesz zmienić w każdej chwili, wracając do tego ekranu."),
          font(13, false), muted);
 

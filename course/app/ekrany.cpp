@@ -1,4 +1,5 @@
 #include "course/app/ekrany.h"
+#include "common/postepy/postepyform.h"
 
 #include "common/widgets/podklad.h"
 #include "course/core/postepy.h"
@@ -135,11 +136,17 @@ void UtworzEkrany()
     e.WybFilmForm.prepare([] { return new TWybFilmForm; });
     e.TestWynikForm.prepare([] { return new TTestWynikForm; });
     e.UmbInfoForm.prepare([] { return new TUmbInfoForm; });
+    e.PostepyForm.prepare([] {
+        auto *form = new TPostepyForm(QStringLiteral("ORL & UMB Course"), QColor(31, 122, 128));
+        form->Drukuj = [](QTextDocument &dokument) { DrukujDokument(dokument); };
+        return form;
+    });
 }
 
 void ZwolnijEkrany()
 {
     EkranyKursu &e = Ekrany();
+    zwolnij(e.PostepyForm);
     zwolnij(e.UmbInfoForm);
     zwolnij(e.TestWynikForm);
     zwolnij(e.WybFilmForm);

@@ -53,6 +53,7 @@ class TPytOdpForm;
 class TDialogiOdpowiedziForm;
 class TZdaniaPytForm;
 class TDialDymkiForm;
+class TPostepyForm;
 
 struct EkranyKursu {
     platform::OnDemand<TStartForm> StartForm;
@@ -100,6 +101,8 @@ struct EkranyKursu {
     platform::OnDemand<TTimerForm> TimerForm;
     platform::OnDemand<TWybFilmForm> WybFilmForm;
     platform::OnDemand<TTestWynikForm> TestWynikForm;
+    // The learner's progress (not one of the course's original screens: made after them).
+    platform::OnDemand<TPostepyForm> PostepyForm;
     platform::OnDemand<TUmbInfoForm> UmbInfoForm;
 };
 

@@ -4,22 +4,13 @@
 // kept in the learner's stat.t.
 
 #include "common/historia/historia.h"
+#include "course/zestawienie/rekord_postepu.h"
 #include "common/platform/filelock.h"
 #include "common/platform/table.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-// One record of stat.t (164 bytes on disk).
-struct _Postep {
-    QString Cwiczenie;  // the exercise id, at most 8 characters
-    double Data = 0;    // days since 1899-12-30, time of day as the fraction
-    int Wynik = 0;      // last result in percent
-    int Liczba = 0;     // results recorded
-    // The bytes of the fields this program leaves alone, as read (empty: written as zeros).
-    QByteArray Zastrzezone;
-};
 
 struct PostepyUcznia {
     platform::FixedTable<_Postep, 300> Postepy;
@@ -36,8 +27,6 @@ struct PostepyUcznia {
 };
 
 PostepyUcznia &Postepy();
-
-constexpr int RozmiarRekorduPostepu = 164;
 
 // Empties the table and reads the learner's stat.t, whole records only.
 void WczytajPostepy();
@@ -64,7 +53,3 @@ bool CzyWykonane(int index);
 // Logs the learner with this number in: his folder (created when missing) and his progress.
 // False, with the reason reported, when the folder cannot be made.
 bool ZalogujUzytkownika(int numer);
-
-// The byte layout of a record.
-QByteArray ZakodujPostep(const _Postep &postep);
-_Postep OdkodujPostep(QByteArrayView rekord);

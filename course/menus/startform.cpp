@@ -6,6 +6,7 @@
 #include "course/launcher/uruchamianie.h"
 #include "course/menus/mainform.h"
 #include "course/menus/menu_wspolne.h"
+#include "course/menus/postepy_ucznia.h"
 #include "course/menus/uklad_menu.h"
 #include "course/menus/umbinfoform.h"
 
@@ -24,6 +25,7 @@ TStartForm::TStartForm(QWidget *parent) : QWidget(parent)
     btn_umb = ObszarKlikalny(this, uklad_menu::startUmb);
     btn_www = ObszarKlikalny(this, uklad_menu::startWww);
     btn_www2 = ObszarKlikalny(this, uklad_menu::startWww2);
+    btn_postepy = ObszarKlikalny(this, uklad_menu::startPostepy);
     btn_zamknij = PrzyciskMenu(this, uklad_menu::startZamknij, QStringLiteral("Zamknij"));
 
     connect(btn_orl, &platform::Label::OnClick, this, &TStartForm::btn_orlClick);
@@ -32,6 +34,7 @@ TStartForm::TStartForm(QWidget *parent) : QWidget(parent)
             [] { platform::otworzAdres(Adresy().Producent); });
     connect(btn_www2, &platform::Label::OnClick, this,
             [] { platform::otworzAdres(Adresy().ProducentDrugi); });
+    connect(btn_postepy, &platform::Label::OnClick, this, [] { PokazPostepyUcznia(); });
     connect(btn_zamknij, &TTransparentButton::OnClick, this, &QWidget::close);
 }
 

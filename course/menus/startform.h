@@ -20,6 +20,7 @@ public:
     platform::Label *btn_umb;
     platform::Label *btn_www;
     platform::Label *btn_www2;
+    platform::Label *btn_postepy;  // the learner's progress
     TTransparentButton *btn_zamknij;
 
     void btn_orlClick();

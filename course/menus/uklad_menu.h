@@ -16,6 +16,7 @@ inline constexpr QRect startOrl{110, 200, 270, 230};
 inline constexpr QRect startUmb{420, 200, 270, 230};
 inline constexpr QRect startWww{60, 540, 320, 26};
 inline constexpr QRect startWww2{420, 540, 320, 26};
+inline constexpr QRect startPostepy{310, 480, 180, 32};  // the learner's progress
 inline constexpr QPoint startZamknij{722, 14};  // image button "close" (exit_biale, icon 66)
 inline constexpr int ikonaZamknij = 66;
 
