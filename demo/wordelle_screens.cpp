@@ -144,6 +144,13 @@ QImage mainScreen()
     // The summary line and the close button stand on a pale band.
     p.fillRect(QRect(0, footerTop, screen.width(), screen.height() - footerTop), band);
     p.fillRect(QRect(0, footerTop, screen.width(), 1), rule);
+    // The learner's progress, a button of its own left of the close button.
+    const QRectF postepy = QRectF(g::postepy).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath guzik;
+    guzik.addRoundedRect(postepy, postepy.height() / 2, postepy.height() / 2);
+    p.fillPath(guzik, accentFill(slate, postepy.top(), postepy.bottom()));
+    text(p, g::postepy, Qt::AlignCenter, QStringLiteral("Moje postępy"), font(12, true),
+         Qt::white);
     return image;
 }
 

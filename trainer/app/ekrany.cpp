@@ -1,3 +1,4 @@
+#include "trainer/core/postepy_trenera.h"
 #include "trainer/app/ekrany.h"
 
 #include "trainer/app/logowanie.h"
@@ -51,12 +52,19 @@ bool UtworzEkranyTrenera(const QString &katalogProgramu)
     e.Form9->setForm10([] { return EkranyTrenera().Form10.get(); });
     e.QuestionForm.prepare([] { return new TQuestionForm; });
     e.AnimkaForm.prepare([] { return new TAnimkaForm; });
+    e.PostepyForm.prepare([] {
+        auto *form =
+            new TPostepyForm(QStringLiteral("ORL & UMB Vocabulary Trainer"), QColor(84, 98, 124));
+        form->Drukuj = DrukujStroneTrenera;
+        return form;
+    });
     return true;
 }
 
 void ZwolnijEkranyTrenera()
 {
     EkranyWordelle &e = EkranyTrenera();
+    zwolnij(e.PostepyForm);
     zwolnij(e.AnimkaForm);
     zwolnij(e.QuestionForm);
     zwolnij(e.Form9);

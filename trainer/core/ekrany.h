@@ -18,6 +18,7 @@ class TForm10;
 class TForm4;
 class TForm6;
 class TForm50;
+class TPostepyForm;
 
 struct EkranyWordelle {
     platform::OnDemand<TMain_Form> Main_Form;
@@ -31,6 +32,7 @@ struct EkranyWordelle {
     platform::OnDemand<TForm9> Form9;                // login
     platform::OnDemand<TQuestionForm> QuestionForm;  // the exit question
     platform::OnDemand<TAnimkaForm> AnimkaForm;      // the result's character
+    platform::OnDemand<TPostepyForm> PostepyForm;    // the learner's progress
 };
 
 EkranyWordelle &EkranyTrenera();

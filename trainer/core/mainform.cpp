@@ -1,4 +1,6 @@
 #include "trainer/core/mainform.h"
+#include "trainer/core/postepy_trenera.h"
+#include "common/postepy/postepyform.h"
 
 #include "trainer/core/baza_slow.h"
 #include "trainer/core/ekrany.h"
@@ -240,6 +242,16 @@ TMain_Form::TMain_Form(QWidget *parent) : QWidget(parent)
             });
     connect(pb_powtorki, &platform::PaintBox::OnDblClick, this,
             [this] { pb_powtorkiDblClick(); });
+
+    btn_postepy = new platform::Label(this);
+    btn_postepy->setGeometry(uklad_glowny::postepy);
+    btn_postepy->setCursor(Qt::PointingHandCursor);
+    connect(btn_postepy, &platform::Label::OnClick, this, &TMain_Form::btn_postepyClick);
+}
+
+void TMain_Form::btn_postepyClick()
+{
+    EkranyTrenera().PostepyForm->Pokaz(DanePostepowTrenera(Sekcje));
 }
 
 QString TMain_Form::KodSekcji(int s)

@@ -87,6 +87,7 @@ public:
     TTransparentButton *B_Zamknij;
     // The fifth entry: "Powtórki na dziś" with the number of the entries due today.
     platform::PaintBox *pb_powtorki;
+    platform::Label *btn_postepy;  // the learner's progress
 
     std::array<SekcjaList, 4> Sekcje;
     int LiczbaPowtorek = 0;  // entries of the base due today, words and sentences
@@ -109,6 +110,7 @@ public:
     // Ends the program without the exit question, its results written as leaving writes them
     // (for a start at another size). False, with the screen left open, when they cannot be.
     bool ZakonczBezPytania();
+    void btn_postepyClick();
 
     // The section codes, by section.
     static QString KodSekcji(int s);

@@ -20,6 +20,7 @@ inline constexpr int odstepStrzalek = 8;
 inline constexpr int wysokoscStrzalki = 20;
 inline constexpr QRect podsumowanie{20, 560, 560, 22};  // L_stat
 inline constexpr QPoint zamknij{720, 556};              // B_Zamknij
+inline constexpr QRect postepy{590, 552, 118, 30};      // btn_postepy: the learner's progress
 inline constexpr int wiersz = 16;                       // height of a list's row
 // The fifth entry, the reviews due today, right of the hint above the columns; the background
 // draws its plate round it.

@@ -4,11 +4,14 @@
 #include "trainer/core/ekrany.h"
 #include "trainer/core/form5.h"
 #include "trainer/core/mainform.h"
+#include "trainer/core/uklad_glowny.h"
 #include "trainer/core/ustawienia.h"
 #include "trainer/core/wyniki.h"
 #include "trainer/drills/form50.h"
 
 #include "common/platform/controls.h"
+#include "common/platform/text.h"
+#include "common/postepy/postepyform.h"
 #include "common/platform/fonts.h"
 #include "common/platform/wave.h"
 #include "common/users/uzytkownicy.h"
@@ -21,6 +24,8 @@
 #include "tests/support/window_input.h"
 
 #include <QBuffer>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QDir>
 #include <QLabel>
 #include <QWindow>
@@ -114,6 +119,59 @@ private Q_SLOTS:
         QCOMPARE(Wybrana().KluczListy, QStringLiteral("103"));
         QCOMPARE(Wybrana().KodDzialu, QStringLiteral("orl_v"));
         QCOMPARE(m.L_stat->text(), QStringLiteral("Last time 2026-12-01, result: 75 %"));
+    }
+
+    // The main screen's own button shows the learner's figures per section with its lists: the
+    // lists practised of all, the average of their last results (half to even), the last date;
+    // a run of this visit, not in stat.txt yet, counts at once; a key with no list on the screen
+    // counts nowhere; the history's damaged line is reported and left out of the chart.
+    void theProgressButtonShowsTheFiguresPerSectionAndList()
+    {
+        install->writeLines("1/stat.txt", {"=101=1=2027-01-02=40==", "=103=2=2026-12-01=75==",
+                                           "=401=3=2027-01-03=90==", "=150=1=2027-01-01=10=="});
+        install->writeLines("1/historia.txt", {"2026-12-01 10:00:00=103=75=2=", "zepsuty wiersz",
+                                               "2027-01-02 10:00:00=101=40=6=",
+                                               "2027-01-03 10:00:00=401=90=10="});
+        WczytajWyniki(install->path() + "1/stat.txt");
+        Uzytkownicy().NazwaUzytkownika = QStringLiteral("Ola");
+        const auto open = [this] {
+            okno::klik(&main(), uklad_glowny::postepy.center());
+            TPostepyForm *form = EkranyTrenera().PostepyForm.made();
+            return form && form->isVisible() ? form : nullptr;
+        };
+        TPostepyForm *form = open();
+        QVERIFY(form);
+        QCOMPARE(form->lbl_tytul->text(), QStringLiteral("Moje postępy – Ola"));
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts()[0].contains("uszkodzone wiersze (2)"));
+        const auto row = [](const QTreeWidgetItem *item) {
+            return QStringList{item->text(0), item->text(1), item->text(2), item->text(3)};
+        };
+        const QTreeWidget *tree = form->tv_grupy;
+        QCOMPARE(tree->topLevelItemCount(), 4);
+        QCOMPARE(row(tree->topLevelItem(0)),
+                 QStringList({"ORL – słówka", "2 z 12", "58 %", "2027-01-02"}));
+        QCOMPARE(row(tree->topLevelItem(1)), QStringList({"ORL – zdania", "0 z 0", "–", "–"}));
+        QCOMPARE(row(tree->topLevelItem(2)), QStringList({"UMB – słówka", "0 z 0", "–", "–"}));
+        QCOMPARE(row(tree->topLevelItem(3)),
+                 QStringList({"UMB – zdania", "1 z 1", "90 %", "2027-01-03"}));
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 12);
+        QCOMPARE(row(tree->topLevelItem(0)->child(2)),
+                 QStringList({"Grupa 3 - 2", "2×", "75 %", "2026-12-01"}));
+        QCOMPARE(row(tree->topLevelItem(0)->child(1)), QStringList({"Grupa 2 - 2", "–", "–", "–"}));
+        QCOMPARE(form->Slupki(), QList<qreal>({58, 0, 0, 90}));
+        QCOMPARE(form->Punkty().size(), 3);
+        okno::klikNa(form->btn_wroc);
+        QVERIFY(!form->isVisible());
+
+        ZapiszWynik(QStringLiteral("102"), 100, QDate::currentDate(), 2);
+        messages->clear();
+        form = open();
+        QVERIFY(form);
+        const QString today = platform::formatDate(QDate::currentDate());
+        QCOMPARE(row(form->tv_grupy->topLevelItem(0)), QStringList({"ORL – słówka", "3 z 12", "72 %", today}));
+        QCOMPARE(form->Punkty().size(), 4);
+        QCOMPARE(form->Punkty().last().y(), 100.0);
     }
 
     void aDoubleClickFillsTheExerciseSetOfTheList()
