@@ -255,6 +255,21 @@ QString SvgSlupki(const QList<std::optional<int>> &wartosci, const QStringList &
     return svg + QStringLiteral("</svg>");
 }
 
+QList<historia::Wpis> SrednieDni(const QList<historia::Wpis> &wpisy)
+{
+    QMap<QDate, std::pair<qint64, int>> dni;
+    for (const historia::Wpis &w : wpisy) {
+        auto &[suma, ile] = dni[w.Kiedy.date()];
+        suma += w.Procent;
+        ++ile;
+    }
+    QList<historia::Wpis> srednie;
+    for (auto d = dni.constBegin(); d != dni.constEnd(); ++d)
+        srednie.append({QDateTime(d.key(), QTime(12, 0)), QString(),
+                        platform::roundHalfEven(static_cast<double>(d->first) / d->second), 0});
+    return srednie;
+}
+
 QByteArray Html(const Raport &raport)
 {
     QString s;
@@ -299,9 +314,10 @@ QByteArray Html(const Raport &raport)
     QList<historia::Wpis> wszystkie;
     for (const UczenRaportu &uczen : raport.Uczniowie)
         wszystkie += uczen.Historia;
-    s += QStringLiteral("<section><h2>Średnie klasy</h2><div class=\"wykresy\">") +
+    s += QStringLiteral("<section><h2>Klasa: średnie części i średni wynik dnia</h2>"
+                        "<div class=\"wykresy\">") +
          SvgSlupki(SrednieKlasy(raport), raport.Skroty, 420, 200) +
-         SvgWynikiWCzasie(wszystkie, 560, 200) + QStringLiteral("</div></section>");
+         SvgWynikiWCzasie(SrednieDni(wszystkie), 560, 200) + QStringLiteral("</div></section>");
 
     // The exercises failed most often.
     const QList<historia::Niepowodzenie> nieudane = historia::NajczesciejNieudane(wszystkie, 10);

@@ -65,6 +65,9 @@ struct Raport {
 // The class's average per group: of its learners' averages, each learner weighing the same.
 QList<std::optional<int>> SrednieKlasy(const Raport &raport);
 
+// The average result of each day that has results, at noon of that day, in the order of the days.
+QList<historia::Wpis> SrednieDni(const QList<historia::Wpis> &wpisy);
+
 // "Numer;Uczeń;<group>: zrobione (z N);<group>: średnia;…;Wyniki w historii;Ostatnio", a row per
 // learner; semicolons, fields with a semicolon, quote or line break quoted; UTF-8 with a byte
 // order mark and CR LF, as spreadsheets read it.

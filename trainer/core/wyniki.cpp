@@ -17,11 +17,7 @@ WynikiUcznia &Wyniki()
     return wyniki;
 }
 
-namespace {
-
-// Fills the table from the lines of a results file; returns how many lines had a count that is
-// not a number (their count is taken as 0).
-int wczytajWiersze(const QStringList &wiersze, WynikiUcznia &w)
+int WczytajWierszeWynikow(const QStringList &wiersze, WynikiUcznia &w)
 {
     w.Wyniki.clear();
     w.Nadmiar.clear();
@@ -58,6 +54,8 @@ int wczytajWiersze(const QStringList &wiersze, WynikiUcznia &w)
     return bezLiczby;
 }
 
+namespace {
+
 // Adds runs to the record of their list, appending one when it has none. The record takes their
 // date and result unless its own date is the later one ("yyyy-mm-dd" sorts as text).
 void dodajWyniki(WynikiUcznia &w, const _Wynik &wyniki)
@@ -89,7 +87,7 @@ void WczytajWyniki(const QString &sciezka)
     const std::optional<QStringList> wiersze = platform::readTextLines(sciezka);
     if (!wiersze)
         return;
-    const int bezLiczby = wczytajWiersze(*wiersze, w);
+    const int bezLiczby = WczytajWierszeWynikow(*wiersze, w);
     if (bezLiczby > 0)
         platform::Komunikat(QStringLiteral("Plik wyników %1 zawiera wiersze, w których liczba "
                                            "powtórzeń nie jest liczbą (%2); przyjęto w nich 0.")
@@ -191,7 +189,7 @@ bool ZapiszWynikiDoPliku(const QString &sciezka)
     }
     WynikiUcznia naDysku;
     if (const std::optional<QStringList> wiersze = platform::readTextLines(sciezka))
-        wczytajWiersze(*wiersze, naDysku);
+        WczytajWierszeWynikow(*wiersze, naDysku);
     else if (QFileInfo::exists(sciezka))
         return zglos(QStringLiteral("nie można odczytać zapisanych wyników"));
     for (const _Wynik &wyniki : w.Niezapisane)

@@ -42,6 +42,9 @@ WynikiUcznia &Wyniki();
 // Empties the table and loads the file when it exists. Lines beginning with "/" are skipped; a
 // line whose count is not a number keeps its list with the count 0 (reported once).
 void WczytajWyniki(const QString &sciezka);
+// Fills a table from the lines of a results file, as loading does; returns how many lines had a
+// count that is not a number (their count is taken as 0).
+int WczytajWierszeWynikow(const QStringList &wiersze, WynikiUcznia &w);
 // Records a run of the list: one more time, today, with this percentage. A list that is not in
 // the table yet is appended (past a full table, to the records beyond it). The run, with its
 // drill type, is appended at once to the logged-in learner's history; when the history cannot
