@@ -16,6 +16,32 @@ namespace {
 
 const QString formatCzasu = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
+// "yyyy-mm-dd hh:mm:ss" exactly, read digit by digit (a history of a whole class is read at once:
+// the general date parser would take most of the time).
+QDateTime czytajCzas(QStringView t)
+{
+    if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' ||
+        t[16] != u':')
+        return {};
+    const auto cyfry = [t](int od, int ile, bool &dobre) {
+        int n = 0;
+        for (int i = od; i < od + ile; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9')
+                dobre = false;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    bool dobre = true;
+    const QDate data(cyfry(0, 4, dobre), cyfry(5, 2, dobre), cyfry(8, 2, dobre));
+    const int godzina = cyfry(11, 2, dobre), minuta = cyfry(14, 2, dobre),
+              sekunda = cyfry(17, 2, dobre);
+    if (!dobre || !data.isValid() || !QTime::isValid(godzina, minuta, sekunda))
+        return {};
+    return QDateTime(data, QTime(godzina, minuta, sekunda));
+}
+
 }  // namespace
 
 std::optional<QString> ZakodujWpis(const Wpis &wpis)
@@ -39,7 +65,7 @@ std::optional<Wpis> OdkodujWpis(QStringView wiersz)
     if (pola.size() != 4)
         return std::nullopt;
     Wpis wpis;
-    wpis.Kiedy = QDateTime::fromString(pola[0].toString(), formatCzasu);
+    wpis.Kiedy = czytajCzas(pola[0]);
     wpis.Co = pola[1].toString();
     const std::optional<int> procent = platform::toInt(pola[2]);
     const std::optional<int> rodzaj = platform::toInt(pola[3]);
