@@ -2,6 +2,7 @@
 #
 #   bin/lernika, bin/wordelle                 launchers: each user's own installation folder
 #   bin/lernika-check, bin/wordelle-check     the authors' checkers of an installation folder
+#   bin/lernika-report, bin/wordelle-report   the class reports of an installation folder
 #   lib/<multiarch>/orl-umb/                  the programs, their media plug-in and the
 #                                             launchers' shared part (lib/orl-umb/ where the
 #                                             system has no multiarch folders)
@@ -26,7 +27,8 @@ set(ORL_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 install(TARGETS lernika wordelle RUNTIME DESTINATION ${ORL_INSTALL_LIBDIR})
 install(TARGETS orl_media LIBRARY DESTINATION ${ORL_INSTALL_LIBDIR})
 install(FILES ${ORL_PACKAGING_DIR}/prepare-folder.sh DESTINATION ${ORL_INSTALL_LIBDIR})
-install(TARGETS lernika-check wordelle-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS lernika-check wordelle-check lernika-report wordelle-report
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 foreach(program lernika wordelle)
   configure_file(${ORL_PACKAGING_DIR}/${program}.sh.in
