@@ -130,6 +130,11 @@ void TPostepyForm::Pokaz(const DanePostepow &dane)
     show();
     raise();
     activateWindow();
+    if (m_dane.HistoriaNieczytelna)
+        platform::Komunikat(QStringLiteral("Nie można odczytać historii wyników %1; wykres wyników "
+                                           "w czasie pokazuje tylko wyniki tej wizyty.")
+                                .arg(m_dane.PlikHistorii),
+                            platform::Buttons::Ok, platform::Icon::Warning);
     if (!m_dane.UszkodzoneWiersze.isEmpty())
         platform::Komunikat(
             QStringLiteral("W pliku historii %1 są uszkodzone wiersze (%2); pominięto je, "

@@ -38,6 +38,7 @@ struct DanePostepow {
     QList<historia::Wpis> Historia;
     // Lines of the history file that were damaged and skipped (reported on showing).
     QList<int> UszkodzoneWiersze;
+    bool HistoriaNieczytelna = false;  // the file is there but cannot be read (reported)
     QString PlikHistorii;
 };
 

@@ -37,6 +37,7 @@ DanePostepow DanePostepowUcznia()
     // Results that waited for a busy history are the learner's all the same.
     dane.Historia += p.NiezapisanaHistoria;
     dane.UszkodzoneWiersze = std::move(h.UszkodzoneWiersze);
+    dane.HistoriaNieczytelna = !h.Czytelna;
     return dane;
 }
 

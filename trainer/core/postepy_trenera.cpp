@@ -54,6 +54,7 @@ DanePostepow DanePostepowTrenera(const std::array<SekcjaList, 4> &sekcje)
         historia::Historia h = historia::CzytajHistorie(dane.PlikHistorii);
         dane.Historia = std::move(h.Wpisy);
         dane.UszkodzoneWiersze = std::move(h.UszkodzoneWiersze);
+        dane.HistoriaNieczytelna = !h.Czytelna;
     }
     dane.Historia += w.NiezapisanaHistoria;
     return dane;

@@ -144,6 +144,22 @@ private Q_SLOTS:
                  QStringList({"historia.txt", "stat.t"}));
     }
 
+    // A history that cannot be read is said; the figures of stat.t show all the same.
+    void anUnreadableHistoryIsReportedAndTheFiguresStay()
+    {
+        QVERIFY(QFile::remove(install->path() + "1/historia.txt"));
+        QVERIFY(QDir(install->path() + "1").mkdir("historia.txt"));
+        login(1, "Anna Nowak");
+        okno::klik(&start(), uklad_menu::startPostepy.center());
+        TPostepyForm *form = Ekrany().PostepyForm.made();
+        QVERIFY(form && form->isVisible());
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts()[0].startsWith("Nie można odczytać historii wyników "));
+        QCOMPARE(row(form->tv_grupy->topLevelItem(0)),
+                 QStringList({"ORL – Reading", "3 z 3", "65 %", "2027-01-03"}));
+        QVERIFY(form->Punkty().isEmpty());
+    }
+
     // A result recorded now shows at once, in its paper and at the end of the chart; another
     // learner sees only his own.
     void aNewResultShowsAndEachLearnerSeesHisOwn()
