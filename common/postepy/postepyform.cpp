@@ -195,6 +195,7 @@ void TPostepyForm::wypelnijWykresy()
     kategorie->append(podpisy);
     kategorie->setLabelsFont(czcionkaOsi());
     kategorie->setLabelsAngle(podpisy.size() > 5 ? -90 : 0);
+    kategorie->setTruncateLabels(false);
     grupy->addAxis(kategorie, Qt::AlignBottom);
     seriaSlupkow->attachAxis(kategorie);
     auto *procentyGrup = new QValueAxis;
