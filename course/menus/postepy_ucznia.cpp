@@ -36,6 +36,8 @@ DanePostepow DanePostepowUcznia()
     dane.Historia = std::move(h.Wpisy);
     // Results that waited for a busy history are the learner's all the same.
     dane.Historia += p.NiezapisanaHistoria;
+    // Exercises recorded at launch have no score to draw.
+    dane.Historia.removeIf([](const historia::Wpis &w) { return BezWyniku(w.Co); });
     dane.UszkodzoneWiersze = std::move(h.UszkodzoneWiersze);
     dane.HistoriaNieczytelna = !h.Czytelna;
     return dane;

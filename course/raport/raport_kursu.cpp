@@ -58,6 +58,8 @@ std::optional<raport::Raport> CzytajRaportKursu(const QString &katalog, QString 
             r.Uwagi << plikHistorii + QStringLiteral(": pominięto uszkodzone wiersze ") +
                            historia::ListaWierszy(h.UszkodzoneWiersze);
         uczen.Historia = std::move(h.Wpisy);
+        // Exercises recorded at launch have no score: no result to draw or to fail.
+        uczen.Historia.removeIf([](const historia::Wpis &w) { return BezWyniku(w.Co); });
         r.Uczniowie.append(std::move(uczen));
     }
     return r;

@@ -120,10 +120,10 @@ private Q_SLOTS:
 
         QCOMPARE(form->Slupki(), QList<qreal>({65, 0, 0, 0, 0, 0, 0, 0, 0, 35}));
         const QList<QPointF> points = form->Punkty();
-        QCOMPARE(points.size(), 5);
+        QCOMPARE(points.size(), 4);  // R00221 was recorded at launch: no score to draw
         QCOMPARE(points.first(), QPointF(at(QDateTime(QDate(2026, 12, 28), QTime(9, 0))), 35));
         QCOMPARE(points[2], QPointF(at(QDateTime(QDate(2027, 1, 1), QTime(12, 0))), 40));
-        QCOMPARE(points.last(), QPointF(at(QDateTime(QDate(2027, 1, 3), QTime(10, 0))), 100));
+        QCOMPARE(points.last(), QPointF(at(QDateTime(QDate(2027, 1, 2), QTime(10, 0))), 80));
 
         const QString pdf = install->path() + "postepy.pdf";
         platform::setPrintToPdfFile(pdf);

@@ -61,7 +61,7 @@ TEST_F(CourseReport, TheCsvHoldsARowPerLearnerWithDoneAndAveragePerPaper)
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(QString::fromUtf8(csv.mid(3)),
               QString::fromUtf8(header) +
-                  "1;Anna Nowak;3;65;0;;0;;0;;0;;0;;0;;0;;0;;1;35;5;2027-01-03\r\n"
+                  "1;Anna Nowak;3;65;0;;0;;0;;0;;0;;0;;0;;0;;1;35;4;2027-01-03\r\n"
                   "2;Bartek Zając;0;;0;;0;;1;90;0;;0;;0;;0;;0;;0;;1;2027-01-01\r\n");
     // Anna's damaged history line is named, and nothing else is remarked.
     ASSERT_EQ(r->Uwagi.size(), 1);
