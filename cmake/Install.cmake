@@ -66,19 +66,21 @@ foreach(app example.lernika.Lernika example.lernika.Wordelle)
 endforeach()
 add_custom_target(orl_icons ALL DEPENDS ${ORL_ICONS})
 
-# Manual pages of the four commands and the package's documents, compressed as Debian has them.
+# Manual pages of the six commands and the package's documents, compressed as Debian has them.
 set(ORL_DOC_BUILD_DIR ${CMAKE_CURRENT_BINARY_DIR}/packaging/doc)
 set(ORL_MAN_PAGES)
-foreach(page lernika wordelle lernika-check wordelle-check)
+foreach(page lernika wordelle lernika-check wordelle-check lernika-report wordelle-report)
   configure_file(${ORL_PACKAGING_DIR}/man/${page}.1 ${ORL_DOC_BUILD_DIR}/${page}.1 @ONLY)
   list(APPEND ORL_MAN_PAGES ${ORL_DOC_BUILD_DIR}/${page}.1.gz)
 endforeach()
 configure_file(${ORL_PACKAGING_DIR}/changelog ${ORL_DOC_BUILD_DIR}/changelog @ONLY)
 add_custom_command(
   OUTPUT ${ORL_MAN_PAGES} ${ORL_DOC_BUILD_DIR}/changelog.gz
-  COMMAND gzip -9nkf lernika.1 wordelle.1 lernika-check.1 wordelle-check.1 changelog
+  COMMAND gzip -9nkf lernika.1 wordelle.1 lernika-check.1 wordelle-check.1 lernika-report.1
+          wordelle-report.1 changelog
   DEPENDS ${ORL_DOC_BUILD_DIR}/lernika.1 ${ORL_DOC_BUILD_DIR}/wordelle.1
           ${ORL_DOC_BUILD_DIR}/lernika-check.1 ${ORL_DOC_BUILD_DIR}/wordelle-check.1
+          ${ORL_DOC_BUILD_DIR}/lernika-report.1 ${ORL_DOC_BUILD_DIR}/wordelle-report.1
           ${ORL_DOC_BUILD_DIR}/changelog
   WORKING_DIRECTORY ${ORL_DOC_BUILD_DIR}
   COMMENT "Compressing the manual pages and the changelog")

@@ -383,6 +383,17 @@ int Uruchom(const QStringList &argumenty, const QString &domyslnaNazwa,
     const QString program = argumenty.isEmpty() ? QStringLiteral("report")
                                                 : QFileInfo(argumenty.first()).fileName();
     QTextStream bledy(stderr);
+    if (argumenty.size() == 2 && (argumenty[1] == u"-h" || argumenty[1] == u"--help")) {
+        QTextStream(stdout) << "Użycie: " << program << " KATALOG [PLIK]\n"
+                            << "Zapisuje raport klasy z folderu instalacji KATALOG w plikach "
+                            << "PLIK.html i PLIK.csv (domyślnie " << domyslnaNazwa
+                            << " w bieżącym folderze). KATALOG jest tylko czytany.\n";
+        return 0;
+    }
+    if (argumenty.size() == 2 && argumenty[1] == u"--version") {
+        QTextStream(stdout) << program << " " << ORL_VERSION << "\n";
+        return 0;
+    }
     if (argumenty.size() < 2 || argumenty.size() > 3 || argumenty[1].startsWith(u'-')) {
         bledy << "Użycie: " << program << " KATALOG [PLIK]\n"
               << "Zapisuje raport klasy z folderu instalacji KATALOG w plikach PLIK.html i PLIK.csv"
