@@ -44,14 +44,22 @@ QDateTime czytajCzas(QStringView t)
 
 }  // namespace
 
+// An exercise id or list key a line can hold: not empty, no "=" and no control character.
+bool dobryKlucz(QStringView klucz)
+{
+    if (klucz.isEmpty())
+        return false;
+    for (const QChar znak : klucz)
+        if (znak == u'=' || znak.unicode() < 0x20)
+            return false;
+    return true;
+}
+
 std::optional<QString> ZakodujWpis(const Wpis &wpis)
 {
-    if (!wpis.Kiedy.isValid() || wpis.Co.isEmpty() || wpis.Procent < 0 || wpis.Procent > 100 ||
+    if (!wpis.Kiedy.isValid() || !dobryKlucz(wpis.Co) || wpis.Procent < 0 || wpis.Procent > 100 ||
         wpis.Rodzaj < 0)
         return std::nullopt;
-    for (const QChar znak : wpis.Co)
-        if (znak == u'=' || znak.unicode() < 0x20)
-            return std::nullopt;
     return wpis.Kiedy.toString(formatCzasu) + u'=' + wpis.Co + u'=' +
            QString::number(wpis.Procent) + u'=' + QString::number(wpis.Rodzaj) + u'=';
 }
@@ -69,7 +77,7 @@ std::optional<Wpis> OdkodujWpis(QStringView wiersz)
     wpis.Co = pola[1].toString();
     const std::optional<int> procent = platform::toInt(pola[2]);
     const std::optional<int> rodzaj = platform::toInt(pola[3]);
-    if (!wpis.Kiedy.isValid() || wpis.Co.isEmpty() || !procent || *procent < 0 ||
+    if (!wpis.Kiedy.isValid() || !dobryKlucz(wpis.Co) || !procent || *procent < 0 ||
         *procent > 100 || !rodzaj || *rodzaj < 0)
         return std::nullopt;
     wpis.Procent = *procent;

@@ -39,6 +39,7 @@ TEST(History, ALineReadsBackAsWrittenAndDamagedOnesReadAsNothing)
           u"2027-13-04 08:05:09=OR0115=75=15=",      // no such date
           u"2027-01-04=OR0115=75=15=",               // no time
           u"2027-01-04 08:05:09==75=15=",            // no exercise
+          u"2027-01-04 08:05:09=O\x14""0115=75=15=",   // a control character in the id
           u"2027-01-04 08:05:09=OR0115=101=15=",     // above 100 %
           u"2027-01-04 08:05:09=OR0115=-1=15=",      // below 0 %
           u"2027-01-04 08:05:09=OR0115=7x=15=",      // not a number
