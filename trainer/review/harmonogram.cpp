@@ -63,6 +63,25 @@ std::function<QDateTime()> &zegar()
     return z;
 }
 
+// Takes the schedule's lock, then the answers'; what failed, empty when both are held.
+QString zablokuj(platform::SharedFileLock &harmonogram, platform::SharedFileLock &odpowiedzi)
+{
+    if (!harmonogram.lock())
+        return harmonogram.failureText();
+    if (!odpowiedzi.lock())
+        return odpowiedzi.failureText();
+    return {};
+}
+
+// The schedule written to its file by a safe write.
+bool zapiszHarmonogram(const QString &plik, const StanyPowtorek &stany, QString *blad)
+{
+    QStringList wiersze;
+    for (const _Powtorka &p : stany)
+        wiersze.append(WierszHarmonogramu(p));
+    return platform::writeTextLines(plik, wiersze, platform::CodePage::Windows1250, blad);
+}
+
 }  // namespace
 
 fsrs::Ocena OcenaOdpowiedzi(bool dobrze, bool bylBlad)
@@ -275,12 +294,7 @@ bool HarmonogramPowtorek::czytajPodBlokada(StanyPowtorek &stany, QString &blad)
     if (!zleOdpowiedzi.isEmpty())
         raport.append(QStringLiteral("W historii odpowiedzi %1 pominięto uszkodzone wiersze: %2.")
                           .arg(m_odpowiedzi, numeryWierszy(zleOdpowiedzi)));
-    QStringList wiersze;
-    for (const _Powtorka &p : odbudowane)
-        wiersze.append(WierszHarmonogramu(p));
-    QString bladZapisu;
-    if (!platform::writeTextLines(m_harmonogram, wiersze, platform::CodePage::Windows1250,
-                                  &bladZapisu)) {
+    if (QString bladZapisu; !zapiszHarmonogram(m_harmonogram, odbudowane, &bladZapisu)) {
         blad = bladZapisu;
         m_raport += raport;
         return false;
@@ -304,12 +318,8 @@ bool HarmonogramPowtorek::Wczytaj()
     {
         platform::SharedFileLock blokadaHarmonogramu(m_harmonogram);
         platform::SharedFileLock blokadaOdpowiedzi(m_odpowiedzi);
-        QString blad;
-        if (!blokadaHarmonogramu.lock())
-            blad = blokadaHarmonogramu.failureText();
-        else if (!blokadaOdpowiedzi.lock())
-            blad = blokadaOdpowiedzi.failureText();
-        else if (StanyPowtorek stany; czytajPodBlokada(stany, blad)) {
+        QString blad = zablokuj(blokadaHarmonogramu, blokadaOdpowiedzi);
+        if (StanyPowtorek stany; blad.isEmpty() && czytajPodBlokada(stany, blad)) {
             // Answers of this visit not saved yet stay on top of what the files hold.
             for (const _Odpowiedz &o : m_niezapisane)
                 Zastosuj(stany[o.Id], o);
@@ -345,18 +355,11 @@ bool HarmonogramPowtorek::Zapisz()
         platform::SharedFileLock blokadaHarmonogramu(m_harmonogram);
         platform::SharedFileLock blokadaOdpowiedzi(m_odpowiedzi);
         StanyPowtorek stany;
-        if (!blokadaHarmonogramu.lock()) {
-            blad = blokadaHarmonogramu.failureText();
-        } else if (!blokadaOdpowiedzi.lock()) {
-            blad = blokadaOdpowiedzi.failureText();
-        } else if (czytajPodBlokada(stany, blad)) {
+        blad = zablokuj(blokadaHarmonogramu, blokadaOdpowiedzi);
+        if (blad.isEmpty() && czytajPodBlokada(stany, blad)) {
             for (const _Odpowiedz &o : m_niezapisane)
                 Zastosuj(stany[o.Id], o);
-            QStringList wiersze;
-            for (const _Powtorka &p : stany)
-                wiersze.append(WierszHarmonogramu(p));
-            if (platform::writeTextLines(m_harmonogram, wiersze, platform::CodePage::Windows1250,
-                                         &blad)) {
+            if (zapiszHarmonogram(m_harmonogram, stany, &blad)) {
                 // The schedule holds the answers now: they are not saved again whatever happens
                 // to the answer file.
                 zapisane = true;
