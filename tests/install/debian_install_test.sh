@@ -76,14 +76,9 @@ in_root useradd -m -s /bin/sh uczen
 if [ -n "${ORL_TEST_DISPLAY:-}" ]; then
   display=$ORL_TEST_DISPLAY
 else
-  Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 300); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-    sleep 0.1
-  done
-  display=:$(head -n 1 "$work/display")
+  source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+  start_xvfb "$work" 1024x768 || fail "$xvfb_error"
+  display=$xvfb_display
 fi
 export DISPLAY=$display
 echo "   display $display, user uczen (uid $(in_root id -u uczen))"

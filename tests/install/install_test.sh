@@ -80,17 +80,9 @@ touch "$work/stamp"
 export HOME=$work/home
 mkdir -p "$HOME"
 unset XDG_DATA_HOME
-# Xvfb picks a free display and writes its number once it takes connections; on a loaded machine
-# that may take several seconds.
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 300); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb took no connections within 30 seconds"
-export DISPLAY=:$(head -n 1 "$work/display")
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
+start_xvfb "$work" 1024x768 || fail "$xvfb_error"
+export DISPLAY=$xvfb_display
 export QT_QPA_PLATFORM=xcb
 
 "$prefix/bin/lernika" >"$work/lernika.log" 2>&1 &

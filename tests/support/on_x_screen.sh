@@ -11,18 +11,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# Xvfb picks a free display and writes its number once it takes connections; on a loaded machine
-# that may take several seconds.
-size=${ON_X_SCREEN_SIZE:-1024x768}
-Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -wr -nolisten tcp 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 300); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb took no connections within 30 seconds" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb "$work" "${ON_X_SCREEN_SIZE:-1024x768}" -dpi 96 -wr -nolisten tcp ||
+  { cat "$work/xvfb.log" >&2; echo "$xvfb_error" >&2; exit 1; }
+export DISPLAY=$xvfb_display
 export QT_QPA_PLATFORM=xcb
 "$@"
