@@ -15,11 +15,11 @@
 #include "trainer/core/wyniki.h"
 
 #include "common/platform/filelock.h"
-#include "common/platform/messages.h"
 #include "common/users/uzytkownicy.h"
 
+#include "tests/support/stand_in.h"
+
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QThread>
 
@@ -29,9 +29,7 @@ namespace {
 
 void czekajNa(const QString &start)
 {
-    const qint64 chwila = start.toLongLong();
-    while (QDateTime::currentMSecsSinceEpoch() < chwila)
-        QThread::msleep(1);
+    waitUntil(start.toLongLong());
 }
 
 [[noreturn]] void czekajNaKoniec()
@@ -53,10 +51,7 @@ bool zaloguj(const QString &katalog, const QString &numer)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    platform::setMessageHandler([](const platform::Message &m) {
-        std::fprintf(stderr, "%s\n", qPrintable(m.text));
-        return platform::Answer::Ok;
-    });
+    printMessagesOnStderr();
     const QStringList a = app.arguments();
     const QString polecenie = a.value(1);
     if (polecenie == u"uczen" && a.size() == 5) {

@@ -8,29 +8,21 @@
 
 #include "trainer/review/harmonogram.h"
 
-#include "common/platform/messages.h"
+#include "tests/support/stand_in.h"
 
 #include <QCoreApplication>
-#include <QThread>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    platform::setMessageHandler([](const platform::Message &m) {
-        std::fprintf(stderr, "%s\n", qPrintable(m.text));
-        return platform::Answer::Ok;
-    });
+    printMessagesOnStderr();
     const QStringList a = app.arguments();
     if (a.size() != 4)
         return 2;
     HarmonogramPowtorek harmonogram;
     harmonogram.Ustaw(a[1], 1);
     const int instancja = a[2].toInt();
-    const qint64 chwila = a[3].toLongLong();
-    while (QDateTime::currentMSecsSinceEpoch() < chwila)
-        QThread::msleep(1);
+    waitUntil(a[3].toLongLong());
     bool ok = true;
     for (int k = 1; k <= 10; ++k) {
         const QDateTime teraz = QDateTime::currentDateTime();
