@@ -12,6 +12,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 #include "tests/support/trainer_install.h"
+#include "tests/support/trainer_windows.h"
 
 #include <QtTest>
 
@@ -30,22 +31,11 @@ private Q_SLOTS:
         install.writeBytes("zla.wav", testTone(200));
         install.writeBytes("On_Cd_v/bsslow3/D_00/dd_000/00007.wav", testTone(300));
         ScriptedMessages messages;
-        // The login answered with Enter, the first-login hint it opens closed: each by its own
-        // timer, since the hint opens while the login's key is being handled.
-        QTimer login, hint;
-        connect(&hint, &QTimer::timeout, [] {
-            if (TForm20 *box = EkranyTrenera().Form20; box && box->isVisible())
-                QTest::keyClick(box, Qt::Key_Escape);
-        });
-        connect(&login, &QTimer::timeout, [] {
-            if (TForm9 *w = EkranyTrenera().Form9; w && w->isVisible())
-                QTest::keyClick(w, Qt::Key_Return);
-        });
-        login.start(10);
-        hint.start(10);
+        // The login answered with Enter, the first-login hint it opens closed.
+        Answers answers;
         QVERIFY(PrzygotujTrenera(install.path(), {QSize(1024, 768), 96}));
-        login.stop();
-        hint.stop();
+        answers.loginTimer.stop();
+        answers.boxTimer.stop();
         const QStringList before = messages.texts();
 
         GrajPlik(install.path() + "zla.wav", false);

@@ -20,6 +20,7 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
 #include "tests/support/trainer_install.h"
+#include "tests/support/trainer_windows.h"
 #include "tests/support/window_input.h"
 
 #include <QBuffer>
@@ -36,30 +37,6 @@ void writeTrainer(TempInstall &install)
     writeTrainerSystem(install);
     install.writeLines("usr.t", {"1=Anna", "2=Piotr"});
 }
-
-// Answers the trainer's windows as they come: the login with a key, the message box by closing
-// it (its text remembered). Each window has its own timer: the box opens while the login's key
-// is still being handled.
-struct Answers {
-    QStringList boxes;
-    QTimer loginTimer;
-    QTimer boxTimer;
-    explicit Answers(int loginKey = Qt::Key_Return)
-    {
-        QObject::connect(&boxTimer, &QTimer::timeout, [this] {
-            if (TForm20 *box = EkranyTrenera().Form20; box && box->isVisible()) {
-                boxes << box->Label1->text();
-                QTest::keyClick(box, Qt::Key_Escape);
-            }
-        });
-        QObject::connect(&loginTimer, &QTimer::timeout, [loginKey] {
-            if (TForm9 *login = EkranyTrenera().Form9; login && login->isVisible())
-                QTest::keyClick(login, Qt::Key(loginKey));
-        });
-        boxTimer.start(10);
-        loginTimer.start(10);
-    }
-};
 
 }  // namespace
 
