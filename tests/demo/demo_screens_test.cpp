@@ -10,6 +10,7 @@
 #include "common/platform/fonts.h"
 #include "common/widgets/etykieta_przeciagana.h"
 
+#include "tests/support/exercise_screen.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QDir>
@@ -30,19 +31,12 @@ private Q_SLOTS:
         m_previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
         m_messages = std::make_unique<ScriptedMessages>();
-        platform::registerFontSubstitutions();
-        UtworzEkrany();
-        UstawTabliceTypow(SilnikTypu);
-        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
-        WczytajKonfiguracje();
-        WczytajTresciKursu();
+        UtworzEkranyKursu();
         QCOMPARE(m_messages->texts(), QStringList());
     }
     void cleanupTestCase()
     {
-        ZwolnijEkrany();
-        UstawTabliceTypow(nullptr);
-        UstawEkranyCwiczen(nullptr);
+        ZwolnijEkranyKursu();
         QDir::setCurrent(m_previous);
     }
 

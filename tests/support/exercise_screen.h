@@ -32,6 +32,26 @@
 #include <functional>
 #include <memory>
 
+// Makes the course player's screens, every engine's among them, and reads the course of the
+// current folder: its configuration and its content.
+inline void UtworzEkranyKursu()
+{
+    platform::registerFontSubstitutions();
+    UtworzEkrany();
+    UstawTabliceTypow(SilnikTypu);
+    UstawEkranyCwiczen(WszystkieEkranyCwiczen);
+    WczytajKonfiguracje();
+    WczytajTresciKursu();
+}
+
+// Frees the screens UtworzEkranyKursu made, and forgets the engines.
+inline void ZwolnijEkranyKursu()
+{
+    ZwolnijEkrany();
+    UstawTabliceTypow(nullptr);
+    UstawEkranyCwiczen(nullptr);
+}
+
 struct KursTestowy {
     std::unique_ptr<TempInstall> install = std::make_unique<TempInstall>();
     std::unique_ptr<ScriptedMessages> messages;
@@ -42,12 +62,7 @@ struct KursTestowy {
     {
         napisz(*install);
         messages = std::make_unique<ScriptedMessages>();
-        platform::registerFontSubstitutions();
-        UtworzEkrany();
-        UstawTabliceTypow(SilnikTypu);
-        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
-        WczytajKonfiguracje();
-        WczytajTresciKursu();
+        UtworzEkranyKursu();
         UstawKatalogUzytkownika(Ustawienia().KatalogProgramu, 1);
         WczytajPostepy();
         messages->clear();
@@ -58,9 +73,7 @@ struct KursTestowy {
 
     ~KursTestowy()
     {
-        ZwolnijEkrany();
-        UstawTabliceTypow(nullptr);
-        UstawEkranyCwiczen(nullptr);
+        ZwolnijEkranyKursu();
         Uzytkownicy() = {};
     }
 };

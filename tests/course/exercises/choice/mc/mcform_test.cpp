@@ -21,6 +21,7 @@
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/course_install.h"
+#include "tests/support/exercise_screen.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QLabel>
@@ -132,12 +133,7 @@ private:
         install = std::make_unique<TempInstall>();
         writeCourse(*install, records);
         messages = std::make_unique<ScriptedMessages>();
-        platform::registerFontSubstitutions();
-        UtworzEkrany();
-        UstawTabliceTypow(SilnikTypu);
-        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
-        WczytajKonfiguracje();
-        WczytajTresciKursu();
+        UtworzEkranyKursu();
         QVERIFY(UstawKatalogUzytkownika(Ustawienia().KatalogProgramu, 1));
         WczytajPostepy();
         messages->clear();  // the content files this course leaves out
@@ -165,9 +161,7 @@ private:
 private Q_SLOTS:
     void cleanup()
     {
-        ZwolnijEkrany();
-        UstawTabliceTypow(nullptr);
-        UstawEkranyCwiczen(nullptr);
+        ZwolnijEkranyKursu();
         Uzytkownicy() = {};
         messages.reset();
         install.reset();
