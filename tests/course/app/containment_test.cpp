@@ -26,17 +26,6 @@ const QColor secretColour(201, 7, 99);
 const QString secretWord = QStringLiteral("TAJNE_SPOZA");
 const QString secretPage = QStringLiteral("TAJNA_STRONA");
 
-QByteArray png(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // Files beside the installation, where a name that escapes would find them.
 struct Outside {
     QTemporaryDir dir;
@@ -50,7 +39,7 @@ struct Outside {
         write("sekret.txt", secretWord.toLatin1() + " <BR> " + secretWord.toLatin1() + "\r\n");
         write("sekret.html", "<html><body><p>" + secretPage.toLatin1() + "</p></body></html>");
         write("sekret.css", "p { color: #123456; }");
-        write("sekret.png", png({37, 23}, secretColour));
+        write("sekret.png", testPicture({37, 23}, secretColour, "PNG", false));
     }
     QString path() const { return dir.path(); }
     QString name() const { return QFileInfo(dir.path()).fileName(); }
@@ -212,7 +201,8 @@ private Q_SLOTS:
             writeBase(install);
             install.writeLines("cw/kurs.kor", {"OR0115", "1=", "======Plain=", "MC001=", ""});
             install.writeLines("cw/kurs.uni", {"***", "Reading ORL", "OR0115="});
-            install.writeBytes("htm/Own.png", png({20, 20}, QColor(0, 90, 200)));
+            install.writeBytes("htm/Own.png",
+                               testPicture({20, 20}, QColor(0, 90, 200), "PNG", false));
             install.writeLines(
                 "htm/about.html",
                 {"<html><head><link rel=\"stylesheet\" href=\"" + sheet + "\"></head><body>",
@@ -343,8 +333,8 @@ private Q_SLOTS:
             f.write(bytes);
         };
         write(folder + "htm/orl.css", "p { color: #00aa00; }");
-        write(folder + "htm/obraz.png", png({29, 17}, Qt::blue));
-        write(top.path() + "/sekret.png", png({37, 23}, secretColour));
+        write(folder + "htm/obraz.png", testPicture({29, 17}, Qt::blue, "PNG", false));
+        write(top.path() + "/sekret.png", testPicture({37, 23}, secretColour, "PNG", false));
         const QString own = folder + "htm\\obraz.png";
         const QString climbing = folder + "#\\..\\..\\sekret.png";
         platform::HtmlView view;
