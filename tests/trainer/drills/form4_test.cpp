@@ -66,6 +66,18 @@ void writeTrainer(TempInstall &install)
         install.writeBytes(QString("Wav/Pl/") + band + "1m.wav", testTone(100));
 }
 
+// Accepts the message box whenever the timer finds it shown, its texts kept in `boxes`.
+void acceptBoxes(QTimer &timer, QStringList &boxes)
+{
+    QObject::connect(&timer, &QTimer::timeout, [&boxes] {
+        if (TForm20 *box = EkranyTrenera().Form20; box->isVisible()) {
+            boxes << box->Label1->text();
+            box->accept();
+        }
+    });
+    timer.start(10);
+}
+
 }  // namespace
 
 class DrillTest : public QObject {
@@ -526,13 +538,7 @@ private Q_SLOTS:
         // Held too briefly: the message box tells how to record.
         QStringList boxes;
         QTimer answer;
-        connect(&answer, &QTimer::timeout, [&] {
-            if (TForm20 *box = EkranyTrenera().Form20; box->isVisible()) {
-                boxes << box->Label1->text();
-                box->accept();
-            }
-        });
-        answer.start(10);
+        acceptBoxes(answer, boxes);
         QTest::mousePress(d.K_Nagraj, Qt::LeftButton, {}, centre);
         QTest::qWait(60);
         QTest::mouseRelease(d.K_Nagraj, Qt::LeftButton, {}, centre);
@@ -575,13 +581,7 @@ private Q_SLOTS:
         QVERIFY(d.K_Nagraj->isVisible());
         QStringList boxes;
         QTimer answer;
-        connect(&answer, &QTimer::timeout, [&] {
-            if (TForm20 *box = EkranyTrenera().Form20; box->isVisible()) {
-                boxes << box->Label1->text();
-                box->accept();
-            }
-        });
-        answer.start(10);
+        acceptBoxes(answer, boxes);
         QStringList played;
         connect(&EkranyTrenera().Form5->MediaPlayer1, &platform::MediaPlayer::playbackStarted,
                 &answer, [&](const QString &path) { played << path.section('/', -1); });
