@@ -41,6 +41,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace demo {
 
@@ -252,23 +254,36 @@ const EngineScreen engineScreens[] = {
 };
 
 // Every multiple-choice exercise has a picture of its own: the catalogue's title in the banner
-// beside a symbol of its topic, and, where it has no side text, the symbol and the title in the
-// side panel. obrazki.txt gives some exercises their own symbol; the others take their paper's,
-// by the second letter of the id (Reading, Writing, Speaking, Use of English, Listening).
-QString paperSymbol(const QString &id)
+// beside a symbol of its topic, and, where it has no side text, the symbol or a scene of shapes
+// (lernika_scenes.h) and the title in the side panel. obrazki.txt gives some exercises their own
+// symbol and scene; the others take their paper's, by the second letter of the id (Reading,
+// Writing, Speaking, Use of English, Listening).
+struct PaperPicture {
+    const char *symbol;
+    const char *scene;
+};
+PaperPicture paperPicture(const QString &id)
 {
     switch (id.size() > 1 ? id.at(1).unicode() : 0) {
     case u'W':
-        return QStringLiteral("✎");
+        return {"✎", "letter"};
     case u'S':
-        return QStringLiteral("☺");
+        return {"☺", "speech"};
     case u'U':
-        return QStringLiteral("✓");
+        return {"✓", "blocks"};
     case u'L':
-        return QStringLiteral("♫");
+        return {"♫", "headphones"};
     default:
-        return QStringLiteral("✉");
+        return {"✉", "books"};
     }
+}
+QString paperSymbol(const QString &id)
+{
+    return QString::fromUtf8(paperPicture(id).symbol);
+}
+QString paperScene(const QString &id)
+{
+    return QLatin1String(paperPicture(id).scene);
 }
 
 // A white panel with room at its right for the scroll arrows.
@@ -383,6 +398,29 @@ const Level &levelOf(const QString &exerciseId)
     return exerciseId.startsWith(u'O') || exerciseId.startsWith(u'T') ? levels[0] : levels[1];
 }
 
+// An exercise's picture on its engine's screen: its title, its paper's symbol and its level.
+Theme themeOf(const lernika::Exercise &exercise, bool sideText, bool panels = true)
+{
+    return {exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), sideText, panels};
+}
+
+// An exercise's picture where its screen loads it from: a JPEG for the screens that load a
+// ".jpg" (at one size), a bitmap drawn at each drawing scale for the others.
+QString pictureName(const lernika::Exercise &exercise)
+{
+    return "on_cd/gfx/cwiczenia/" + exercise.id.left(4);
+}
+void writeExerciseJpeg(DemoFolder &out, const lernika::Exercise &exercise, const QImage &image)
+{
+    out.writeBytes(pictureName(exercise) + ".jpg", jpeg(image));
+}
+void writeExerciseBitmap(DemoFolder &out, const lernika::Exercise &exercise,
+                         const std::function<QImage()> &draw)
+{
+    out.writeDrawn(pictureName(exercise) + ".bmp",
+                   [&] { return draw().convertToFormat(QImage::Format_RGB888); });
+}
+
 // A sorting exercise's picture: the page with a white card under the pool of words and the
 // table the screen lays its words into, its columns as wide as the screen makes them, the
 // heading row shaded.
@@ -407,7 +445,7 @@ void writeSortingPicture(DemoFolder &out, const lernika::Exercise &exercise)
     const int top = exercise.numbers.value(8, 0) < 1 ? 230 : exercise.numbers.value(8);
     const TabelaDD table{QPoint(left, top), columns, rows, widest + 18};
 
-    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), true, false};
+    Theme theme = themeOf(exercise, true, false);
     QImage image = exerciseScreen(QStringLiteral("Przyporządkowanie"), &theme);
     QPainter p(&image);
     prepare(p);
@@ -426,7 +464,7 @@ void writeSortingPicture(DemoFolder &out, const lernika::Exercise &exercise)
             p.drawLine(box.left(), box.top() + WysokoscWierszaDD * w, box.right(),
                        box.top() + WysokoscWierszaDD * w);
     }
-    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg", jpeg(image));
+    writeExerciseJpeg(out, exercise, image);
 }
 
 // A gap text's picture: its panel where the screen lays the text out, over the full width or
@@ -435,9 +473,8 @@ void writeGapPicture(DemoFolder &out, const lernika::Exercise &exercise)
 {
     const bool dictation = exercise.id.mid(4, 2) == u"17";
     const bool full = exercise.numbers.value(9) == 1;
-    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id),
-                exercise.texts.contains(sideTextField)};
-    theme.scene = lernika::paperScene(exercise.id);
+    Theme theme = themeOf(exercise, exercise.texts.contains(sideTextField));
+    theme.scene = paperScene(exercise.id);
     if (dictation)
         theme.textPanel = full ? uklad_dyktanda::tekstPelny : uklad_dyktanda::tekstWaski;
     else
@@ -446,8 +483,7 @@ void writeGapPicture(DemoFolder &out, const lernika::Exercise &exercise)
     const QString engine = dictation                      ? QStringLiteral("Dyktando")
                            : exercise.id.mid(4, 2) == u"50" ? QStringLiteral("Wybór wyrazu")
                                                             : QStringLiteral("Uzupełnianie luk");
-    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
-                   jpeg(exerciseScreen(engine, &theme)));
+    writeExerciseJpeg(out, exercise, exerciseScreen(engine, &theme));
 }
 
 // An exercise's picture as a bitmap: the engine's screen with one panel where the screen writes.
@@ -455,28 +491,24 @@ void writeGapPicture(DemoFolder &out, const lernika::Exercise &exercise)
 void writePanelPicture(DemoFolder &out, const lernika::Exercise &exercise, const QString &engine,
                        const QRect &panel, bool asJpeg = false)
 {
-    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
+    Theme theme = themeOf(exercise, false);
     theme.textPanel = panel;
     theme.sidePanel = false;
-    const QString name = "on_cd/gfx/cwiczenia/" + exercise.id.left(4);
     if (asJpeg)
-        out.writeBytes(name + ".jpg", jpeg(exerciseScreen(engine, &theme)));
+        writeExerciseJpeg(out, exercise, exerciseScreen(engine, &theme));
     else
-        out.writeDrawn(name + ".bmp", [&] {
-            return exerciseScreen(engine, &theme).convertToFormat(QImage::Format_RGB888);
-        });
+        writeExerciseBitmap(out, exercise, [&] { return exerciseScreen(engine, &theme); });
 }
 
 // A reading screen's picture: the description's panel on the left with room for its arrows, and
 // the side panel the reading text stands in, plain even while the text waits behind its button.
 void writeDescriptionPicture(DemoFolder &out, const lernika::Exercise &exercise)
 {
-    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), true};
+    Theme theme = themeOf(exercise, true);
     // As high as the side panel, so that the two cards stand level.
     const QRect opis = uklad_tekstu_opisu::opis, boczny = r::tekstBoczny;
     theme.textPanel = QRect(opis.left(), boczny.top(), opis.width(), boczny.height());
-    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
-                   jpeg(exerciseScreen(QStringLiteral("Tekst i zadanie"), &theme)));
+    writeExerciseJpeg(out, exercise, exerciseScreen(QStringLiteral("Tekst i zadanie"), &theme));
 }
 
 // Matching with lines: one white panel under both columns, as large as the screen lays them out
@@ -503,7 +535,7 @@ void writeMatchingPicture(DemoFolder &out, const lernika::Exercise &exercise)
 void writeDefinitionsPicture(DemoFolder &out, const lernika::Exercise &exercise)
 {
     namespace d = uklad_definicji;
-    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false, false};
+    Theme theme = themeOf(exercise, false, false);
     QImage image = exerciseScreen(QStringLiteral("Definicje"), &theme);
     QPainter p(&image);
     prepare(p);
@@ -511,7 +543,7 @@ void writeDefinitionsPicture(DemoFolder &out, const lernika::Exercise &exercise)
     card(p, QRectF(d::panelPuli).adjusted(0.5, 0.5, -0.5, -0.5), 8,
          mix(theme.level->accent, Qt::white, 0.9), line);
     card(p, QRectF(d::panelDefinicji).adjusted(0.5, 0.5, -0.5, -0.5), 8, Qt::white, line);
-    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg", jpeg(image));
+    writeExerciseJpeg(out, exercise, image);
 }
 
 // Dialogue line ordering: a tinted panel under the numbered slots (with room at its left for
@@ -520,7 +552,7 @@ void writeDefinitionsPicture(DemoFolder &out, const lernika::Exercise &exercise)
 void writeDialogueOrderPicture(DemoFolder &out, const lernika::Exercise &exercise)
 {
     namespace d = uklad_dialogu_dd;
-    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false, false};
+    Theme theme = themeOf(exercise, false, false);
     QImage image = exerciseScreen(QStringLiteral("Kolejność kwestii"), &theme);
     QPainter p(&image);
     prepare(p);
@@ -532,28 +564,27 @@ void writeDialogueOrderPicture(DemoFolder &out, const lernika::Exercise &exercis
     const QRectF lines(d::lewaKwestii - 8.5, top + 0.5, screen.width() - d::lewaKwestii - 2,
                        bottom - top);
     card(p, lines, 8, Qt::white, line);
-    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg", jpeg(image));
+    writeExerciseJpeg(out, exercise, image);
 }
 
 // Sentence recording: one panel holds the sentences and, beside them, the microphones and the
 // loudspeakers.
 void writeSentenceRecordingPicture(DemoFolder &out, const lernika::Exercise &exercise)
 {
-    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
+    Theme theme = themeOf(exercise, false);
     const QRect z = uklad_zdan::zdania;
     theme.textPanel = QRect(
         z.left(), z.top() - 4,
         uklad_zdan::kolumnaOdtwarzania + 24 - z.left() - arrowGap - arrowSide - 8, z.height());
     theme.sidePanel = false;
-    out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
-                   jpeg(exerciseScreen(QStringLiteral("Nagrywanie zdań"), &theme)));
+    writeExerciseJpeg(out, exercise, exerciseScreen(QStringLiteral("Nagrywanie zdań"), &theme));
 }
 
 // Sentence questions: one panel holds the question, its button and the rows of options below
 // it, from the exercise's origin to the right edge of the page.
 void writeSentenceQuestionsPicture(DemoFolder &out, const lernika::Exercise &exercise)
 {
-    Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false};
+    Theme theme = themeOf(exercise, false);
     const QPoint origin(exercise.numbers.value(2) > 0 ? exercise.numbers.value(2)
                                                       : uklad_zdan_pyt::domyslnyPoczatek.x(),
                         exercise.numbers.value(3) > 0 ? exercise.numbers.value(3)
@@ -562,12 +593,11 @@ void writeSentenceQuestionsPicture(DemoFolder &out, const lernika::Exercise &exe
         QRect(QPoint(20, origin.y() - 12),
               QPoint(759, uklad_zdan_pyt::nastepne(origin, MaksOpcjiZdanPyt).y() + 44));
     theme.sidePanel = false;
-    out.writeDrawn("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp", [&] {
+    writeExerciseBitmap(out, exercise, [&] {
         return exerciseScreen(exercise.id.mid(4, 2) == u"35"
                                   ? QStringLiteral("Pytania i odpowiedzi")
                                   : QStringLiteral("Pytania i reakcje"),
-                              &theme)
-            .convertToFormat(QImage::Format_RGB888);
+                              &theme);
     });
 }
 
@@ -762,9 +792,8 @@ void writeExerciseScreens(DemoFolder &out)
         }
         if (const QString type = exercise.id.mid(4, 2); type == u"12" || type == u"13") {
             // The sentence, its words and the bin stand on one panel.
-            Theme theme{exercise.title, paperSymbol(exercise.id), &levelOf(exercise.id), false,
-                        false};
-            out.writeDrawn("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".bmp", [&] {
+            Theme theme = themeOf(exercise, false, false);
+            writeExerciseBitmap(out, exercise, [&] {
                 QImage image = exerciseScreen(type == u"12" ? QStringLiteral("Dyktando")
                                                             : QStringLiteral("Kolejność wyrazów"),
                                               &theme);
@@ -773,7 +802,7 @@ void writeExerciseScreens(DemoFolder &out)
                 card(p, QRectF(uklad_zdan_budowanych::panel).adjusted(0.5, 0.5, -0.5, -0.5), 8,
                      Qt::white, rule);
                 p.end();
-                return image.convertToFormat(QImage::Format_RGB888);
+                return image;
             });
             continue;
         }
@@ -829,19 +858,12 @@ void writeExerciseScreens(DemoFolder &out)
         }
         if (exercise.id.mid(4, 2) != u"15")
             continue;
-        const auto scene =
-            scenes.value(exercise.id, {lernika::paperScene(exercise.id), QStringList()});
-        const Theme theme{exercise.title,
-                          symbols.value(exercise.id, paperSymbol(exercise.id)),
-                          &levelOf(exercise.id),
-                          exercise.texts.contains(sideTextField),
-                          true,
-                          {},
-                          true,
-                          scene.first,
-                          scene.second};
-        out.writeBytes("on_cd/gfx/cwiczenia/" + exercise.id.left(4) + ".jpg",
-                       jpeg(exerciseScreen(QString::fromUtf8(engineScreens[0].title), &theme)));
+        Theme theme = themeOf(exercise, exercise.texts.contains(sideTextField));
+        theme.symbol = symbols.value(exercise.id, theme.symbol);
+        std::tie(theme.scene, theme.words) =
+            scenes.value(exercise.id, {paperScene(exercise.id), QStringList()});
+        writeExerciseJpeg(out, exercise,
+                          exerciseScreen(QString::fromUtf8(engineScreens[0].title), &theme));
     }
 }
 

@@ -411,22 +411,6 @@ QStringList sceneNames()
     return names;
 }
 
-QString paperScene(const QString &exerciseId)
-{
-    switch (exerciseId.size() > 1 ? exerciseId.at(1).unicode() : 0) {
-    case u'W':
-        return QStringLiteral("letter");
-    case u'S':
-        return QStringLiteral("speech");
-    case u'U':
-        return QStringLiteral("blocks");
-    case u'L':
-        return QStringLiteral("headphones");
-    default:
-        return QStringLiteral("books");
-    }
-}
-
 void drawScene(QPainter &p, const QRect &area, const QString &scene, const QStringList &words,
                const QColor &accent)
 {

@@ -17,9 +17,6 @@ namespace demo::lernika {
 bool isScene(const QString &scene);
 // The names of all scenes, for the message that lists them.
 QStringList sceneNames();
-// The scene of an exercise whose content names none: its paper's, by the second letter of its
-// id (Reading, Writing, Speaking, Use of English, Listening).
-QString paperScene(const QString &exerciseId);
 // Draws the scene into `area` in pale shades of the level's accent; `words` label the shapes of
 // the scenes that carry words (blocks, signs, speech bubbles).
 void drawScene(QPainter &p, const QRect &area, const QString &scene, const QStringList &words,
