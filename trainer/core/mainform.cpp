@@ -393,11 +393,8 @@ void TMain_Form::pb_powtorkiPaint(QPainter &painter)
 
 void TMain_Form::pb_powtorkiClick()
 {
-    int slowa = 0;
-    const QDate dzis = TerazPowtorek().date();
-    for (const _Powtorka &p : Powtorki().Stany())
-        if (p.Termin <= dzis && wBazie(p.Id) && p.Id < ZdaniaOd)
-            ++slowa;
+    const int slowa = LiczbaDoPowtorki(Powtorki().Stany(), TerazPowtorek().date(),
+                                       [this](int id) { return id < ZdaniaOd && wBazie(id); });
     L_stat->setText(LiczbaPowtorek == 0
                         ? QStringLiteral("Na dziś nie ma powtórek.")
                         : QStringLiteral("Do powtórki dziś: słowa %1, zdania %2")

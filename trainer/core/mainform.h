@@ -127,5 +127,5 @@ private:
 
     QHash<int, int> m_indeks;  // entry number (Id) → its first position in BazaSlow
     bool m_konczy = false;     // the learner confirmed the end
-    bool m_pyta = false;    // the exit question is open
+    bool m_pyta = false;       // the exit question is open
 };

@@ -62,10 +62,10 @@ void odpowiedz(bool dobrze)
     const _Haslo &h = haslo(p.Haslo);
     p.Poprawna = p.TypCwiczenia == ZdaniaWybor ? QString() : p.PoprawnaOdpowiedz;
     bool &bylBlad = p.BylBlad[size_t(p.PozycjaBiezaca)];
-    p.Ocena = OcenaOdpowiedzi(dobrze, bylBlad);
+    const fsrs::Ocena ocena = OcenaOdpowiedzi(dobrze, bylBlad);
     bylBlad = bylBlad || !dobrze;
     if (!Powtorki().PlikHarmonogramu().isEmpty())
-        Powtorki().Odpowiedz(h.Id, p.Ocena, TerazPowtorek());
+        Powtorki().Odpowiedz(h.Id, ocena, TerazPowtorek());
     if (dobrze) {
         int &pozostalo = p.Pozostalo[size_t(p.PozycjaBiezaca)];
         pozostalo = std::max(0, pozostalo - 1);

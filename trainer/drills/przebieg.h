@@ -4,8 +4,6 @@
 // order of the questions, the three drill types' prompts and options, the check of an answer and
 // the running score.
 
-#include "trainer/review/fsrs.h"
-
 #include "common/platform/table.h"
 
 #include <QString>
@@ -51,8 +49,6 @@ struct PrzebiegCwiczenia {
     bool WerdyktBlad = false;  // drawn in red
     QString Poprawna;          // L_Poprawna
     QString Komentarz;         // L_Kom
-    // The rating the last answer gave the entry's review schedule.
-    fsrs::Ocena Ocena = fsrs::Ocena::Good;
 };
 
 PrzebiegCwiczenia &Przebieg();
