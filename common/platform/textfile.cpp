@@ -4,7 +4,6 @@
 #include "common/platform/safefile.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -91,11 +90,8 @@ std::optional<QStringList> readTextLines(const QString &path, CodePage codePage)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (bytes.startsWith(byteOrderMark)) {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = utf8(withoutByteOrderMark(bytes));
-        return splitLines(text);
-    }
+    if (bytes.startsWith(byteOrderMark))
+        return splitLines(QString::fromUtf8(withoutByteOrderMark(bytes)));
     return splitLines(decode(bytes, codePage));
 }
 
