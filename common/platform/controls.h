@@ -1,8 +1,14 @@
 #pragma once
 
+#include "common/platform/dostepnosc.h"
+
+#include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,16 +27,86 @@ namespace platform {
 // double click reports OnDblClick and a mouse down, and its release no click; controls that count
 // a double click as a second click override DblClick(). Moves are reported with or without a
 // button held. Coordinates are the control's own.
-template <class Derived, class Base> class Control : public Base {
+//
+// A control something listens to for clicks also works from the keyboard: Tab reaches it (a click
+// of the mouse does not move the focus), it draws the focus mark while the keyboard put the focus
+// there, and Enter or Space then clicks it. Its name and role reach the screen reader (Dostepny).
+template <class Derived, class Base> class Control : public Base, public Dostepny {
 public:
     template <class... Args>
     requires std::constructible_from<Base, Args...>
     explicit Control(Args &&...args) : Base(std::forward<Args>(args)...)
     {
         this->setMouseTracking(true);
+        PrzygotujDostepnosc();
     }
 
+    void Nacisnij() override { Click(); }
+
 protected:
+    QWidget *widzet() override { return this; }
+
+    void connectNotify(const QMetaMethod &signal) override
+    {
+        Base::connectNotify(signal);
+        if (signal == QMetaMethod::fromSignal(&Derived::OnClick) ||
+            signal == QMetaMethod::fromSignal(&Derived::OnDblClick))
+            oznaczKlikalny();
+    }
+    bool event(QEvent *event) override
+    {
+        // A control that holds the focus without the keyboard having put it there (the focus
+        // fell to it when another control hid) passes every key on to its screen, as if it had
+        // no focus at all.
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+            !m_fokusWidoczny) {
+            event->ignore();
+            return false;
+        }
+        const bool wynik = Base::event(event);
+        if (event->type() == QEvent::Paint && m_fokusWidoczny && this->hasFocus()) {
+            QPainter painter(this);
+            RysujZnakFokusu(painter, this->rect());
+        }
+        return wynik;
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        Base::focusInEvent(event);
+        const Qt::FocusReason powod = event->reason();
+        const bool zKlawiatury = powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason ||
+                                 powod == Qt::ShortcutFocusReason;
+        // Back in its window, the control keeps the focus the keyboard gave it before.
+        if (zKlawiatury || (powod == Qt::ActiveWindowFocusReason && m_fokusWidoczny)) {
+            m_fokusWidoczny = true;
+            this->update();
+            return;
+        }
+        // The focus only fell to it (its window came to the front, or the control that had the
+        // focus hid): the screen keeps the keys as when no control held them.
+        m_fokusWidoczny = false;
+        this->clearFocus();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        Base::focusOutEvent(event);
+        if (event->reason() != Qt::ActiveWindowFocusReason)
+            m_fokusWidoczny = false;
+        this->update();
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int key = event->key();
+        if (m_fokusWidoczny && Klikalny() && this->isEnabled() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            event->accept();
+            if (!event->isAutoRepeat())
+                Click();
+            return;
+        }
+        Base::keyPressEvent(event);
+    }
+
     virtual void Click() { Q_EMIT self()->OnClick(self()); }
     virtual void DblClick() { Q_EMIT self()->OnDblClick(self()); }
     virtual void MouseDown(Qt::MouseButton button, int x, int y)

@@ -127,6 +127,7 @@ TForm10::TForm10(const WariantLogowania &wariant, QWidget *parent)
     Edit1->setGeometry(u::NowyUczenEdycja);
     Edit1->setFont(czcionkaOkna());
     Edit1->setMaxLength(m_wariant.DlugoscNazwy);
+    Edit1->setAccessibleName(QStringLiteral("Nazwa nowego ucznia"));
     Edit1->installEventFilter(this);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm10::Edit1Change);
 
@@ -230,6 +231,7 @@ TForm9::TForm9(const WariantLogowania &wariant, TForm10 *form10, QWidget *parent
     ComboBox1->setGeometry(u::LogowanieLista);
     ComboBox1->setFont(czcionkaOkna());
     ComboBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ComboBox1->setAccessibleName(QStringLiteral("Uczniowie"));
     ComboBox1->setStyleSheet(QStringLiteral("QListWidget::item { padding: 2px 4px; }"));
     ComboBox1->installEventFilter(this);
     connect(ComboBox1, &QListWidget::itemSelectionChanged, this, &TForm9::ComboBox1Click);

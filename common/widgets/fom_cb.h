@@ -25,6 +25,9 @@ public:
     // Stores the value and shows its picture again, even when the value does not change.
     void setAktywny(bool aktywny);
 
+    bool Zaznaczalny() const override { return true; }
+    bool Zaznaczony() const override { return m_aktywny; }
+
 Q_SIGNALS:
     void OnMouseEnter(QWidget *sender);
     void OnMouseLeave(QWidget *sender);

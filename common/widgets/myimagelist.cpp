@@ -116,3 +116,20 @@ void TMyImageList::UstawPozycje(int index, int left, int top)
     b.Gora = top;
     Q_EMIT Zmieniono();
 }
+
+TMyImageList::TMyBitmap *TMyImageList::obrazek(int index)
+{
+    return const_cast<TMyBitmap *>(std::as_const(*this).obrazek(index));
+}
+
+QString TMyImageList::Opis(int index) const
+{
+    const TMyBitmap *b = obrazek(index);
+    return b ? b->Opis : QString();
+}
+
+void TMyImageList::UstawOpis(int index, const QString &opis)
+{
+    if (TMyBitmap *b = obrazek(index))
+        b->Opis = opis;
+}

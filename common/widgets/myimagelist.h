@@ -53,6 +53,11 @@ public:
     // Ignored for an index beyond the list.
     void UstawPozycje(int index, int left, int top);
 
+    // What the picture says, for the buttons showing it that have no caption or hint of their
+    // own (what a screen reader names them). Empty beyond the list.
+    QString Opis(int index) const;
+    void UstawOpis(int index, const QString &opis);
+
     int Ile() const { return static_cast<int>(m_obrazki.size()); }
 
 Q_SIGNALS:
@@ -67,10 +72,12 @@ private:
         std::vector<QPixmap> Klatki;  // the transparent colour already left out
         int Gora = 0;
         int Lewa = 0;
+        QString Opis;
     };
 
     const TMyBitmap *obrazek(int index) const;
     static std::vector<QPixmap> klatki(const QPixmap &strip, int frames);
+    TMyBitmap *obrazek(int index);
 
     std::vector<TMyBitmap> m_obrazki;
 };

@@ -56,6 +56,14 @@ int TTransparentButton::Klatka() const
     return m_stan;
 }
 
+QString TTransparentButton::NazwaDostepna() const
+{
+    QString nazwa = Control::NazwaDostepna();
+    if (nazwa.isEmpty() && m_imageList)
+        nazwa = m_imageList->Opis(m_bitmapNormal);
+    return nazwa;
+}
+
 void TTransparentButton::dopasuj()
 {
     if (!m_imageList)

@@ -40,6 +40,9 @@ public:
     // without a highlighted frame shows frame 1 (a strip of two frames is normal and pressed).
     int Klatka() const;
 
+    // Its caption or hint, else what its picture says (TMyImageList::Opis).
+    QString NazwaDostepna() const override;
+
 Q_SIGNALS:
     void OnClick(QWidget *sender);
     void OnDblClick(QWidget *sender);

@@ -115,6 +115,41 @@ const QStringList &PlikiIkon()
     return pliki;
 }
 
+QString OpisIkony(int ikona)
+{
+    // What each picture says, by the name of its file.
+    static const QHash<QString, QString> opisy{
+        {"Prez_play", "Odtwórz"},         {"Prez_nastep", "Następne"},
+        {"Prez_start", "Start"},          {"Dial_playAll", "Odtwórz cały dialog"},
+        {"Dial_playA", "Odtwórz A"},      {"Dial_playB", "Odtwórz B"},
+        {"Dial_playC", "Odtwórz C"},      {"Wpis_sprawdz", "Sprawdź"},
+        {"Odkryw_powtorz", "Powtórz"},    {"Odkryw_nastep", "Następne"},
+        {"Zdania_sprawdz", "Sprawdź"},    {"Zdania_play", "Odtwórz"},
+        {"Roz_mc_sprawdz", "Sprawdź"},    {"Roz_mc_powtorz", "Powtórz"},
+        {"Roz_tf_sprawdz", "Sprawdź"},    {"Roz_tf_powtorz", "Powtórz"},
+        {"Roz_wpis_sprawdz", "Sprawdź"},  {"Roz_wpis_powtorz", "Powtórz"},
+        {"Roz_def_sprawdz", "Sprawdź"},   {"Roz_def_powtorz", "Powtórz"},
+        {"Dial_powtorz", "Powtórz"},      {"Roz_all_multimedia", "Multimedia"},
+        {"RozumBru_play", "Odtwórz"},     {"ok", "OK"},
+        {"anuluj", "Anuluj"},             {"nowy_user", "Nowy uczeń"},
+        {"Play", "Odtwórz"},              {"Pause", "Pauza"},
+        {"Stop", "Stop"},                 {"Dymki_start", "Start"},
+        {"Dymki_pause", "Pauza"},         {"zda_next", "Następne"},
+        {"b_translation", "Tłumaczenie"}, {"cw_exit", "Wyjście"},
+        {"cw_check", "Sprawdź"},          {"cw_text", "Tekst"},
+        {"cw_play", "Odtwórz"},           {"ok_biale", "OK"},
+        {"exit_biale", "Wyjście"},        {"print", "Drukuj"},
+        {"back", "Wstecz"},
+    };
+    if (ikona < 0 || ikona >= PlikiIkon().size())
+        return {};
+    QString plik = PlikiIkon()[ikona].section(QLatin1Char('\\'), -1);
+    plik.chop(4);  // ".bmp"
+    if (plik.startsWith(QLatin1String("wis_")))
+        return plik.mid(4).toUpper();  // the hangman's letters
+    return opisy.value(plik);
+}
+
 QString PlikGlosnika()
 {
     return QStringLiteral("Gfx\\ikonki\\glosnik.bmp");
@@ -184,6 +219,8 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     } catch (const BladListyObrazkow &blad) {
         platform::Komunikat(blad.tekst());
     }
+    for (int i = 0; i < MyImageList1.Ile(); ++i)
+        MyImageList1.UstawOpis(i, OpisIkony(i));
     const auto &[glosnik, obraz] = obrazki.glosnik;
     if (obraz.isNull())
         platform::Komunikat(QStringLiteral("Nie moge otworzyc pliku : \"") + glosnik +

@@ -35,6 +35,8 @@ private:
 // The icon files below the program folder, in the order of their numbers.
 const QStringList &PlikiIkon();
 // The loudspeaker picture below the program folder.
+// What picture `ikona` of the list says (a button showing it is named so for a screen reader).
+QString OpisIkony(int ikona);
 QString PlikGlosnika();
 // Starts reading the icons and the loudspeaker picture below the program folder on a thread of
 // their own, while the first screens are made; the hub takes them when it is made (and reads

@@ -7,6 +7,7 @@
 #include "course/menus/przeciaganie.h"
 #include "course/menus/uklad_informacji.h"
 
+#include "common/platform/dostepnosc.h"
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
 #include "common/widgets/transparentbutton.h"
@@ -58,6 +59,7 @@ TScoreForm::TScoreForm(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHin
     btn_exit = PrzyciskMenu(this, uklad_informacji::wynikZamknij, QStringLiteral("Koniec"));
     connect(btn_exit, &TTransparentButton::OnClick, this, &QDialog::accept);
     UstawPrzeciaganie(*Label1, *this);
+    platform::OglaszajJakoAlert(this);
 }
 
 QPoint TScoreForm::Miejsce(const QRect &obszarMenu, bool mediaWidoczne)

@@ -8,6 +8,7 @@
 #include "course/menus/timerform.h"
 #include "course/menus/uklad_informacji.h"
 
+#include "common/platform/dostepnosc.h"
 #include "common/platform/controls.h"
 #include "common/platform/display.h"
 #include "common/platform/fonts.h"
@@ -35,6 +36,7 @@ TTestWynikForm::TTestWynikForm(QWidget *parent) : QDialog(parent, Qt::FramelessW
         accept();
     });
     UstawPrzeciaganie(*Label2, *this);
+    platform::OglaszajJakoAlert(this);
 }
 
 int TTestWynikForm::MaksimumTestu(int dzial)

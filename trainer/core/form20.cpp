@@ -4,6 +4,7 @@
 #include "trainer/core/form5.h"
 #include "trainer/core/ustawienia.h"
 
+#include "common/platform/dostepnosc.h"
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
 #include "common/platform/display.h"
@@ -36,6 +37,7 @@ TForm20::TForm20(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
     Label1->setFont(czcionka);
     B_OK = PrzyciskTrenera(this, miejsceZamknij, QStringLiteral("Wyjście"));
     connect(B_OK, &TTransparentButton::OnClick, this, &QDialog::accept);
+    platform::OglaszajJakoAlert(this);
 }
 
 void TForm20::showEvent(QShowEvent *event)

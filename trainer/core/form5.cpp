@@ -17,12 +17,15 @@
 const QList<PasekPrzyciskow> &PaskiPrzyciskow()
 {
     static const QList<PasekPrzyciskow> paski{
-        {u"but_v\\glosnik.bmp", 2},    {u"but_v\\mikrof.bmp", 2},  {u"but_v\\ok.bmp", 2},
-        {u"but_v\\anuluj.bmp", 2},     {u"but_v\\ok.bmp", 1},      {u"but_v\\ok.bmp", 1},
-        {u"but_v\\ok.bmp", 2},         {u"but_v\\ok.bmp", 2},      {u"but_v\\ok.bmp", 2},
-        {u"but_v\\p_back.bmp", 2},     {u"but_v\\p_druku.bmp", 2}, {u"but_v\\nowy_user.bmp", 2},
-        {u"but_v\\exit_szare.bmp", 2}, {u"but_v\\ok_duzy.bmp", 2}, {u"but_v\\next.bmp", 2},
-        {u"but_v\\yes.bmp", 2},        {u"but_v\\no.bmp", 2},
+        {u"but_v\\glosnik.bmp", 2, u"Odsłuchaj"},   {u"but_v\\mikrof.bmp", 2, u"Nagraj"},
+        {u"but_v\\ok.bmp", 2, u"OK"},               {u"but_v\\anuluj.bmp", 2, u"Anuluj"},
+        {u"but_v\\ok.bmp", 1, u"OK"},               {u"but_v\\ok.bmp", 1, u"OK"},
+        {u"but_v\\ok.bmp", 2, u"OK"},               {u"but_v\\ok.bmp", 2, u"OK"},
+        {u"but_v\\ok.bmp", 2, u"OK"},               {u"but_v\\p_back.bmp", 2, u"Wstecz"},
+        {u"but_v\\p_druku.bmp", 2, u"Drukuj"},      {u"but_v\\nowy_user.bmp", 2, u"Nowy uczeń"},
+        {u"but_v\\exit_szare.bmp", 2, u"Wyjście"},  {u"but_v\\ok_duzy.bmp", 2, u"OK"},
+        {u"but_v\\next.bmp", 2, u"Dalej"},          {u"but_v\\yes.bmp", 2, u"Tak"},
+        {u"but_v\\no.bmp", 2, u"Nie"},
     };
     return paski;
 }
@@ -78,6 +81,8 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     } catch (const BladListyObrazkow &blad) {
         platform::Komunikat(blad.tekst());
     }
+    for (int i = 0; i < MyImageList1.Ile(); ++i)
+        MyImageList1.UstawOpis(i, QString::fromUtf16(PaskiPrzyciskow()[i].opis));
 }
 
 TTransparentButton *PrzyciskTrenera(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz)

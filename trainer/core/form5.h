@@ -22,6 +22,7 @@ public:
 struct PasekPrzyciskow {
     const char16_t *plik;
     int klatki;
+    const char16_t *opis;  // what the picture says, for the buttons without a hint of their own
 };
 const QList<PasekPrzyciskow> &PaskiPrzyciskow();
 

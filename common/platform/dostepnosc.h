@@ -1,0 +1,75 @@
+#pragma once
+
+// What a screen reader and a learner without a mouse get from the screens' own controls: a name
+// and a role for every control, a focus mark drawn once the keyboard moved the focus there, Enter
+// and Space pressing the focused control, and Tab moving over a window's controls in reading order.
+
+#include <QAccessible>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+namespace platform {
+
+// The face of one of the screens' controls to the accessibility layer. A control is clickable once
+// something listens to its clicks; it then takes the focus from the keyboard (never from the mouse,
+// so a click leaves the focus where it was).
+class Dostepny {
+public:
+    virtual ~Dostepny() = default;
+
+    // Its caption, hint or the text it shows, in that order.
+    virtual QString NazwaDostepna() const;
+    virtual QAccessible::Role RolaDostepna() const;
+    // Checked, for controls that show a state of their own (the picture check box).
+    virtual bool Zaznaczony() const { return false; }
+    virtual bool Zaznaczalny() const { return false; }
+    // What a press from the keyboard or a screen reader does: the control's click.
+    virtual void Nacisnij() = 0;
+    bool Klikalny() const { return m_klikalny; }
+
+    // The painted parts of the control a screen reader reads as its children (questions, options,
+    // gap texts, dialogue lines), in the control's coordinates. Empty: none.
+    struct Element {
+        QRect miejsce;
+        QString tekst;
+        QAccessible::Role rola = QAccessible::StaticText;
+    };
+    void UstawElementy(std::vector<Element> elementy) { m_elementy = std::move(elementy); }
+    const std::vector<Element> &Elementy() const { return m_elementy; }
+
+protected:
+    virtual QWidget *widzet() = 0;
+    const QWidget *widzet() const { return const_cast<Dostepny *>(this)->widzet(); }
+    void oznaczKlikalny();
+    // The focus came from the keyboard (Tab, Shift+Tab or a shortcut): the mark is drawn and
+    // Enter and Space press.
+    bool m_fokusWidoczny = false;
+
+private:
+    bool m_klikalny = false;
+    std::vector<Element> m_elementy;
+};
+
+// Draws the focus mark over a control's own painting: a dashed white line over a black one, seen
+// on any background.
+void RysujZnakFokusu(QPainter &painter, const QRect &obszar);
+
+// Installs, once, what the controls need from the application: the accessibility interfaces of
+// the controls and the windows read as alerts, and the reading-order Tab.
+void PrzygotujDostepnosc();
+
+// A window (the score window, a message) a screen reader reads as an alert: its role is an alert
+// message and showing it announces it.
+void OglaszajJakoAlert(QWidget *okno);
+
+// The controls of a window in reading order that Tab reaches: visible, enabled, taking the focus
+// from the keyboard, top to bottom and left to right.
+std::vector<QWidget *> KolejnoscTab(QWidget *okno);
+
+}  // namespace platform
