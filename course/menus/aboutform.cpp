@@ -23,6 +23,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QWidget(parent)
     img_tlo = new platform::Picture(this);
     img_tlo->setGeometry(0, 0, 800, 600);
     HTMLViewer1 = new platform::HtmlView(this);
+    HTMLViewer1->setAccessibleName(QStringLiteral("Opis"));
     HTMLViewer1->setGeometry(uklad_informacji::aboutStrona);
     HTMLViewer1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     HTMLViewer1->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -31,7 +32,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QWidget(parent)
     btn_back = PrzyciskMenu(this, uklad_informacji::aboutWstecz, QStringLiteral("Wstecz"));
     btn_print = PrzyciskMenu(this, uklad_informacji::aboutDruk, QStringLiteral("Drukuj"));
     B_zamknij = PrzyciskMenu(this, uklad_informacji::aboutZamknij, QStringLiteral("Koniec"));
-    lbl_korvansite = ObszarKlikalny(this, uklad_informacji::aboutKorvansite);
+    lbl_korvansite = ObszarKlikalny(this, uklad_informacji::aboutKorvansite, QStringLiteral("Strona wydawcy"));
 
     connect(HTMLViewer1, &QTextBrowser::anchorClicked, this, &TAboutForm::HTMLViewer1HotSpotClick);
     connect(btn_back, &TTransparentButton::OnClick, this, &TAboutForm::btn_backClick);

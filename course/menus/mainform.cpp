@@ -22,20 +22,21 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
     UstawEkranMenu(*this);
     img_tlo = new platform::Picture(this);
     img_tlo->setGeometry(0, 0, 800, 600);
-    lbl_about = ObszarKlikalny(this, uklad_menu::menuAbout);
-    lbl_reading = ObszarKlikalny(this, uklad_menu::menuReading);
-    lbl_writing = ObszarKlikalny(this, uklad_menu::menuWriting);
-    lbl_speaking = ObszarKlikalny(this, uklad_menu::menuSpeaking);
-    lbl_uoe = ObszarKlikalny(this, uklad_menu::menuUoe);
-    lbl_listening = ObszarKlikalny(this, uklad_menu::menuListening);
-    LBL_EXAM = ObszarKlikalny(this, uklad_menu::menuExam);
-    lbl_video = ObszarKlikalny(this, uklad_menu::menuVideo);
-    lbl_about_ORL = ObszarKlikalny(this, uklad_menu::menuAboutOrl);
-    lbl_korvansite = ObszarKlikalny(this, uklad_menu::menuKorvansite);
+    lbl_about = ObszarKlikalny(this, uklad_menu::menuAbout, QStringLiteral("O programie"));
+    lbl_reading = ObszarKlikalny(this, uklad_menu::menuReading, QStringLiteral("Reading"));
+    lbl_writing = ObszarKlikalny(this, uklad_menu::menuWriting, QStringLiteral("Writing"));
+    lbl_speaking = ObszarKlikalny(this, uklad_menu::menuSpeaking, QStringLiteral("Speaking"));
+    lbl_uoe = ObszarKlikalny(this, uklad_menu::menuUoe, QStringLiteral("Use of English"));
+    lbl_listening = ObszarKlikalny(this, uklad_menu::menuListening, QStringLiteral("Listening"));
+    LBL_EXAM = ObszarKlikalny(this, uklad_menu::menuExam, QStringLiteral("Testy próbne"));
+    lbl_video = ObszarKlikalny(this, uklad_menu::menuVideo, QStringLiteral("Filmy"));
+    lbl_about_ORL = ObszarKlikalny(this, uklad_menu::menuAboutOrl, QStringLiteral("O egzaminie"));
+    lbl_korvansite = ObszarKlikalny(this, uklad_menu::menuKorvansite, QStringLiteral("Strona wydawcy"));
     cb_sound = new TFOM_Cb(this);
     cb_sound->move(uklad_menu::menuSound);
     cb_sound->setCursor(Qt::PointingHandCursor);
     cb_sound->setTransparent(true);
+    cb_sound->setAccessibleName(QStringLiteral("Muzyka"));
     btn_zamknij = PrzyciskMenu(this, uklad_menu::menuZamknij, QStringLiteral("Wstecz"));
 
     const std::pair<platform::Label *, int> czesci[] = {

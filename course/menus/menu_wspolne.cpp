@@ -11,10 +11,11 @@
 #include "common/platform/messages.h"
 #include "common/widgets/transparentbutton.h"
 
-platform::Label *ObszarKlikalny(QWidget *rodzic, const QRect &miejsce)
+platform::Label *ObszarKlikalny(QWidget *rodzic, const QRect &miejsce, const QString &nazwa)
 {
     auto *obszar = new platform::Label(rodzic);
     obszar->setGeometry(miejsce);
+    obszar->setAccessibleName(nazwa);
     obszar->setCursor(Qt::PointingHandCursor);
     return obszar;
 }

@@ -10,8 +10,9 @@
 class QWidget;
 class TTransparentButton;
 
-// An invisible area over a menu picture: the picture draws its text, the area takes the click.
-platform::Label *ObszarKlikalny(QWidget *rodzic, const QRect &miejsce);
+// An invisible area over a menu picture: the picture draws its text, the area takes the click
+// (and is called `nazwa`, what the picture says there, for a screen reader).
+platform::Label *ObszarKlikalny(QWidget *rodzic, const QRect &miejsce, const QString &nazwa);
 
 // A picture button with an icon of the hub's list (set once the hub exists).
 TTransparentButton *PrzyciskMenu(QWidget *rodzic, QPoint miejsce, const QString &podpowiedz);

@@ -19,14 +19,14 @@ TOEgzForm::TOEgzForm(QWidget *parent) : QWidget(parent)
     UstawEkranMenu(*this);
     img_tlo = new platform::Picture(this);
     img_tlo->setGeometry(0, 0, 800, 600);
-    Label1 = ObszarKlikalny(this, uklad_informacji::egzaminEgzamin);
-    Label2 = ObszarKlikalny(this, uklad_informacji::egzaminReading);
-    Label3 = ObszarKlikalny(this, uklad_informacji::egzaminWriting);
-    Label4 = ObszarKlikalny(this, uklad_informacji::egzaminUse);
-    Label5 = ObszarKlikalny(this, uklad_informacji::egzaminListening);
-    Label6 = ObszarKlikalny(this, uklad_informacji::egzaminSpeaking);
+    Label1 = ObszarKlikalny(this, uklad_informacji::egzaminEgzamin, QStringLiteral("Egzamin"));
+    Label2 = ObszarKlikalny(this, uklad_informacji::egzaminReading, QStringLiteral("Reading"));
+    Label3 = ObszarKlikalny(this, uklad_informacji::egzaminWriting, QStringLiteral("Writing"));
+    Label4 = ObszarKlikalny(this, uklad_informacji::egzaminUse, QStringLiteral("Use of English"));
+    Label5 = ObszarKlikalny(this, uklad_informacji::egzaminListening, QStringLiteral("Listening"));
+    Label6 = ObszarKlikalny(this, uklad_informacji::egzaminSpeaking, QStringLiteral("Speaking"));
     btn_exit = PrzyciskMenu(this, uklad_informacji::egzaminWyjscie, QStringLiteral("Wstecz"));
-    lbl_korvansite = ObszarKlikalny(this, uklad_informacji::egzaminKorvansite);
+    lbl_korvansite = ObszarKlikalny(this, uklad_informacji::egzaminKorvansite, QStringLiteral("Strona wydawcy"));
 
     // The picture's topic word and the page after the level word.
     const std::tuple<platform::Label *, const char16_t *, const char16_t *> tematy[] = {

@@ -17,9 +17,12 @@
 #include "common/widgets/transparentbutton.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -111,8 +114,8 @@ TSecondForm::TSecondForm(QWidget *parent) : QWidget(parent)
     btn_dn->setCursor(Qt::PointingHandCursor);
     btn_dn->setTransparent(true);
     btn_exit = PrzyciskMenu(this, uklad_menu::listaWyjscie, QStringLiteral("Wstecz"));
-    btn_orl = ObszarKlikalny(this, uklad_menu::listaOPaperze);
-    lbl_korvansite = ObszarKlikalny(this, uklad_menu::listaKorvansite);
+    btn_orl = ObszarKlikalny(this, uklad_menu::listaOPaperze, QStringLiteral("O tej części egzaminu"));
+    lbl_korvansite = ObszarKlikalny(this, uklad_menu::listaKorvansite, QStringLiteral("Strona wydawcy"));
     for (QColor &kolor : m_kolory)
         kolor = Qt::black;
 
@@ -120,6 +123,10 @@ TSecondForm::TSecondForm(QWidget *parent) : QWidget(parent)
     connect(pb_cwiczenia, &platform::PaintBox::OnMouseMove, this,
             [this](Qt::MouseButtons, int x, int y) { pb_cwiczeniaMouseMove(x, y); });
     connect(pb_cwiczenia, &platform::PaintBox::OnClick, this, &TSecondForm::pb_cwiczeniaClick);
+    pb_cwiczenia->setAccessibleName(QStringLiteral("Ćwiczenia"));
+    pb_cwiczenia->installEventFilter(this);
+    btn_up->setAccessibleName(QStringLiteral("W górę"));
+    btn_dn->setAccessibleName(QStringLiteral("W dół"));
     connect(btn_up, &TFCSImage1::OnClick, this, &TSecondForm::btn_upClick);
     connect(btn_dn, &TFCSImage1::OnClick, this, &TSecondForm::btn_dnClick);
     connect(btn_exit, &TTransparentButton::OnClick, this, &QWidget::close);
@@ -130,6 +137,15 @@ TSecondForm::TSecondForm(QWidget *parent) : QWidget(parent)
 
 bool TSecondForm::eventFilter(QObject *obiekt, QEvent *event)
 {
+    // From the keyboard the arrows point at the rows, as the mouse does (Enter or Space then
+    // starts the row).
+    if (obiekt == pb_cwiczenia && event->type() == QEvent::KeyPress && pb_cwiczenia->hasFocus()) {
+        const int klawisz = static_cast<QKeyEvent *>(event)->key();
+        if (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) {
+            WskazWiersz(Wskazany + (klawisz == Qt::Key_Up ? -1 : 1));
+            return true;
+        }
+    }
     // The window is uncovered (the system shows what it kept of it), or a screen that lay over it
     // goes away: the done marks may have changed meanwhile.
     if ((obiekt == windowHandle() && event->type() == QEvent::Expose) ||
@@ -174,6 +190,7 @@ void TSecondForm::pb_cwiczeniaPaint(QPainter &painter)
     painter.setBrush(Qt::NoBrush);
     if (m_zmierz)
         m_wiersze.clear();
+    std::vector<platform::Dostepny::Element> elementy;
     int ostatnieY = 0;
     for (int i = 1; i <= stan.IleCwiczenWLekcji(); ++i) {
         const int y = wysokoscWiersza * (i - 1 - PrzewinListe);
@@ -184,8 +201,18 @@ void TSecondForm::pb_cwiczeniaPaint(QPainter &painter)
         painter.drawText(QPoint(17, y + metryka.ascent()), tytul);
         if (m_zmierz)
             m_wiersze.append({y, metryka.horizontalAdvance(tytul) + 35});
+        const QRect wiersz(0, y, metryka.horizontalAdvance(tytul) + 35, wysokoscWiersza);
+        if (y >= 0 && y < pb_cwiczenia->height())
+            elementy.push_back({wiersz,
+                                CzyWykonane(stan.ListaCwiczen[i])
+                                    ? tytul + QStringLiteral(" (wykonane)")
+                                    : tytul,
+                                QAccessible::ListItem});
+        if (i == Wskazany && pb_cwiczenia->hasFocus())
+            platform::RysujZnakFokusu(painter, wiersz);
         ostatnieY = y;
     }
+    pb_cwiczenia->UstawElementy(std::move(elementy));
     if (!m_zmierz)
         return;
     m_zmierz = false;
@@ -195,6 +222,22 @@ void TSecondForm::pb_cwiczeniaPaint(QPainter &painter)
     } else {
         btn_dn->hide();
     }
+}
+
+void TSecondForm::WskazWiersz(int wiersz)
+{
+    const StanUruchamiania &stan = Uruchamianie();
+    const int ile = stan.IleCwiczenWLekcji();
+    if (ile == 0)
+        return;
+    Wskazany = std::clamp(wiersz, 1, ile);
+    while (Wskazany - 1 < PrzewinListe)
+        btn_upClick();
+    while (Wskazany - 1 >= PrzewinListe + widoczneWiersze && PrzewinListe < MaxPrzewinListe)
+        btn_dnClick();
+    lbl_stat->setText(OpisPostepu(stan.ListaCwiczen[Wskazany]));
+    lbl_stat->show();
+    pb_cwiczenia->update();
 }
 
 void TSecondForm::pb_cwiczeniaMouseMove(int x, int y)

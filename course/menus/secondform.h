@@ -49,6 +49,8 @@ public:
 
     void pb_cwiczeniaPaint(QPainter &painter);
     void pb_cwiczeniaMouseMove(int x, int y);
+    // Points at row `wiersz` (kept within the list) from the keyboard, scrolling it into sight.
+    void WskazWiersz(int wiersz);
     void pb_cwiczeniaClick();
     void btn_upClick();
     void btn_dnClick();

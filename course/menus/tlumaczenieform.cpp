@@ -60,6 +60,7 @@ TTlumaczenieForm::TTlumaczenieForm(QWidget *parent) : QWidget(parent)
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setFont(platform::fontPt(QStringLiteral("Arial"), 10));
     // A click anywhere on the balloon closes it; the label covers most of it.
+    img_tlo->setAccessibleName(QStringLiteral("Zamknij"));
     connect(img_tlo, &platform::Picture::OnClick, this, &QWidget::close);
     connect(Label1, &platform::Label::OnClick, this, &QWidget::close);
 }

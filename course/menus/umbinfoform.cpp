@@ -17,8 +17,8 @@ TUmbInfoForm::TUmbInfoForm(QWidget *parent) : QDialog(parent, Qt::FramelessWindo
     setModal(true);
     Image1 = new platform::Picture(this);
     Image1->setGeometry(rect());
-    Label2 = ObszarKlikalny(this, uklad_menu::umbInfoOrl);
-    Label3 = ObszarKlikalny(this, uklad_menu::umbInfoUmb);
+    Label2 = ObszarKlikalny(this, uklad_menu::umbInfoOrl, QStringLiteral("Dalej na poziomie ORL"));
+    Label3 = ObszarKlikalny(this, uklad_menu::umbInfoUmb, QStringLiteral("Dalej na poziomie UMB"));
     B_Zamknij = PrzyciskMenu(this, uklad_menu::umbInfoZamknij, QStringLiteral("Koniec"));
     connect(Label2, &platform::Label::OnClick, this, [this] { wybierz(false); });
     connect(Label3, &platform::Label::OnClick, this, [this] { wybierz(true); });

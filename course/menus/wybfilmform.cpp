@@ -32,17 +32,17 @@ TWybFilmForm::TWybFilmForm(QWidget *parent) : QWidget(parent)
     UstawEkranMenu(*this);
     img_tlo = new platform::Picture(this);
     img_tlo->setGeometry(0, 0, 800, 600);
-    btn_film1 = ObszarKlikalny(this, menuFilm1);
-    btn_film2 = ObszarKlikalny(this, menuFilm2);
-    btn_film3 = ObszarKlikalny(this, menuFilm3);
-    btn_film4 = ObszarKlikalny(this, menuFilm4);
+    btn_film1 = ObszarKlikalny(this, menuFilm1, QStringLiteral("Film 1"));
+    btn_film2 = ObszarKlikalny(this, menuFilm2, QStringLiteral("Film 2"));
+    btn_film3 = ObszarKlikalny(this, menuFilm3, QStringLiteral("Film 3"));
+    btn_film4 = ObszarKlikalny(this, menuFilm4, QStringLiteral("Film 4"));
     btn_film4->hide();
     img_gray = new platform::Picture(this);
     img_gray->setGeometry(menuFilmySzare);
     img_gray->setPicture(szaraZaslona(menuFilmySzare.size()));
     img_gray->hide();
     btn_exit = PrzyciskMenu(this, menuFilmyWyjscie, QStringLiteral("Wstecz"));
-    lbl_korvansite = ObszarKlikalny(this, menuFilmyKorvansite);
+    lbl_korvansite = ObszarKlikalny(this, menuFilmyKorvansite, QStringLiteral("Strona wydawcy"));
 
     const std::pair<platform::Label *, int> filmy[] = {
         {btn_film1, 1}, {btn_film2, 2}, {btn_film3, 3}};

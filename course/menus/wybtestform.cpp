@@ -76,14 +76,14 @@ TWybTestForm::TWybTestForm(QWidget *parent) : QWidget(parent)
     UstawEkranMenu(*this);
     img_tlo = new platform::Picture(this);
     img_tlo->setGeometry(0, 0, 800, 600);
-    Label2 = ObszarKlikalny(this, uklad_informacji::testReading);
-    Label3 = ObszarKlikalny(this, uklad_informacji::testWriting);
-    Label4 = ObszarKlikalny(this, uklad_informacji::testUse);
-    Label5 = ObszarKlikalny(this, uklad_informacji::testListening);
-    Label6 = ObszarKlikalny(this, uklad_informacji::testSpeaking);
+    Label2 = ObszarKlikalny(this, uklad_informacji::testReading, QStringLiteral("Test: Reading"));
+    Label3 = ObszarKlikalny(this, uklad_informacji::testWriting, QStringLiteral("Test: Writing"));
+    Label4 = ObszarKlikalny(this, uklad_informacji::testUse, QStringLiteral("Test: Use of English"));
+    Label5 = ObszarKlikalny(this, uklad_informacji::testListening, QStringLiteral("Test: Listening"));
+    Label6 = ObszarKlikalny(this, uklad_informacji::testSpeaking, QStringLiteral("Test: Speaking"));
     btn_exit = PrzyciskMenu(this, uklad_informacji::testWyjscie, QStringLiteral("Wstecz"));
-    lbl_korvansite = ObszarKlikalny(this, uklad_informacji::testKorvansite);
-    lbl_komisja = ObszarKlikalny(this, uklad_informacji::testKomisja);
+    lbl_korvansite = ObszarKlikalny(this, uklad_informacji::testKorvansite, QStringLiteral("Strona wydawcy"));
+    lbl_komisja = ObszarKlikalny(this, uklad_informacji::testKomisja, QStringLiteral("Strona komisji egzaminacyjnej"));
 
     const std::pair<platform::Label *, int> testy[] = {
         {Label2, 6}, {Label3, 7}, {Label4, 9}, {Label5, 10}, {Label6, 8}};

@@ -1,0 +1,231 @@
+#include "course/app/ekrany.h"
+#include "course/app/typy_cwiczen.h"
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/tresc.h"
+#include "course/launcher/uruchamianie.h"
+#include "course/menus/aboutform.h"
+#include "course/menus/filmtlumaczenieform.h"
+#include "course/menus/infoform.h"
+#include "course/menus/listeningform.h"
+#include "course/menus/mainform.h"
+#include "course/menus/mediaform.h"
+#include "course/menus/oegzform.h"
+#include "course/menus/scoreform.h"
+#include "course/menus/secondform.h"
+#include "course/menus/startform.h"
+#include "course/menus/testwynikform.h"
+#include "course/menus/timerform.h"
+#include "course/menus/tlumaczenieform.h"
+#include "course/menus/umbinfoform.h"
+#include "course/menus/wybfilmform.h"
+#include "course/menus/wybtestform.h"
+
+#include "common/users/logowanie.h"
+#include "common/platform/controls.h"
+
+#include "common/platform/fonts.h"
+
+#include "tests/support/scripted_messages.h"
+#include "tests/support/window_input.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+// What a screen offers a learner without a mouse, as the accessibility layer and the keyboard
+// see it.
+struct Przeglad {
+    int kontrolki = 0;      // focusable or clickable
+    int nazwane = 0;
+    int osiagalne = 0;      // reached by Tab from the first control
+    QStringList bezNazwy;   // class and place of each control without a name
+    QStringList pozaTab;    // clickable controls Tab never reaches
+};
+
+bool klikalny(QAccessibleInterface *i)
+{
+    const QStringList akcje = i->actionInterface() ? i->actionInterface()->actionNames()
+                                                   : QStringList();
+    return akcje.contains(QAccessibleActionInterface::pressAction()) ||
+           akcje.contains(QAccessibleActionInterface::toggleAction());
+}
+
+void obejdz(QAccessibleInterface *i, QList<QWidget *> &kontrolki, Przeglad &p)
+{
+    if (!i || !i->isValid())
+        return;
+    auto *w = qobject_cast<QWidget *>(i->object());
+    if (w && !w->isVisible())
+        return;
+    const QAccessible::State s = i->state();
+    if (w && !w->isWindow() && !s.invisible && (s.focusable || klikalny(i))) {
+        ++p.kontrolki;
+        kontrolki.append(w);
+        if (i->text(QAccessible::Name).trimmed().isEmpty())
+            p.bezNazwy << QStringLiteral("%1 %2 at %3,%4")
+                              .arg(QString::fromLatin1(w->metaObject()->className()),
+                                   w->objectName())
+                              .arg(w->mapTo(w->window(), QPoint()).x())
+                              .arg(w->mapTo(w->window(), QPoint()).y());
+        else
+            ++p.nazwane;
+    }
+    for (int k = 0; k < i->childCount(); ++k)
+        obejdz(i->child(k), kontrolki, p);
+}
+
+// Walks the window's accessibility tree, then presses Tab on it until the focus comes round.
+Przeglad przejrzyj(QWidget *okno)
+{
+    Przeglad p;
+    QList<QWidget *> kontrolki;
+    obejdz(QAccessible::queryAccessibleInterface(okno), kontrolki, p);
+    QSet<QWidget *> osiagniete;
+    for (int k = 0; k < 2 * kontrolki.size() + 2 && okno->isVisible(); ++k) {
+        okno::klawisz(okno, Qt::Key_Tab);
+        if (QWidget *f = QApplication::focusWidget(); f && f->window() == okno)
+            osiagniete.insert(f);
+    }
+    for (QWidget *w : kontrolki) {
+        if (osiagniete.contains(w))
+            ++p.osiagalne;
+        else
+            p.pozaTab << QString::fromLatin1(w->metaObject()->className());
+    }
+    return p;
+}
+
+}  // namespace
+
+// Every screen of the course player with the demo course: each control a learner can press or
+// focus has a name a screen reader says, and Tab reaches it.
+class DemoAccessibilityTest : public QObject {
+    Q_OBJECT
+private:
+    QString m_previous;
+    std::unique_ptr<ScriptedMessages> m_messages;
+
+    void pokaz(QWidget *okno)
+    {
+        okno->show();
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+    }
+
+    void sprawdz(const QString &ekran, QWidget *okno, bool wymagaj)
+    {
+        const Przeglad p = przejrzyj(okno);
+        qInfo("%-28s controls %3d  named %3d  reached by Tab %3d", qPrintable(ekran), p.kontrolki,
+              p.nazwane, p.osiagalne);
+        if (!wymagaj)
+            return;
+        QVERIFY2(p.bezNazwy.isEmpty(), qPrintable(ekran + ": " + p.bezNazwy.join("; ")));
+        QVERIFY2(p.pozaTab.isEmpty(), qPrintable(ekran + ": " + p.pozaTab.join("; ")));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
+        m_messages = std::make_unique<ScriptedMessages>();
+        platform::registerFontSubstitutions();
+        UtworzEkrany();
+        UstawTabliceTypow(SilnikTypu);
+        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
+        WczytajKonfiguracje();
+        WczytajTresciKursu();
+    }
+    void cleanupTestCase()
+    {
+        ZwolnijEkrany();
+        UstawTabliceTypow(nullptr);
+        UstawEkranyCwiczen(nullptr);
+        QDir::setCurrent(m_previous);
+    }
+
+    // The screens around the exercises, each shown as the program made it.
+    void everyScreenNamesItsControlsAndTabReachesThem()
+    {
+        EkranyKursu &e = Ekrany();
+        // The bubble as an exercise shows it, with the translation of a word.
+        e.TlumaczenieForm->Label1->setText(QStringLiteral("dom"));
+        const QList<QPair<const char *, QWidget *>> ekrany{
+            {"login", e.Form9.get()},
+            {"new learner", e.Form10.get()},
+            {"start", e.StartForm.get()},
+            {"paper menu", e.MainForm.get()},
+            {"browser", e.SecondForm.get()},
+            {"about", e.AboutForm.get()},
+            {"exam information", e.InfoForm.get()},
+            {"UMB information", e.UmbInfoForm.get()},
+            {"mock tests", e.WybTestForm.get()},
+            {"about the exam", e.OEgzForm.get()},
+            {"films", e.WybFilmForm.get()},
+            {"score", e.ScoreForm.get()},
+            {"test result", e.TestWynikForm.get()},
+            {"timer", e.TimerForm.get()},
+            {"listening", e.ListeningForm.get()},
+            {"translation", e.TlumaczenieForm.get()},
+            {"film translation", e.Film_tlumaczenieForm.get()},
+        };
+        for (const auto &[ekran, okno] : ekrany) {
+            pokaz(okno);
+            sprawdz(QString::fromLatin1(ekran), okno, true);
+            okno->hide();
+        }
+        // The media window stands beside an exercise and is not yet reached by Tab.
+        pokaz(e.MultimediaForm);
+        sprawdz(QStringLiteral("media"), e.MultimediaForm, false);
+        e.MultimediaForm->hide();
+    }
+
+    // The paper menu and the browser from the keyboard alone: Tab to a paper, Enter opens its
+    // list, Tab to the list, the arrows point at a row and Enter starts it.
+    void aPaperAndAnExerciseAreOpenedWithKeysOnly()
+    {
+        EkranyKursu &e = Ekrany();
+        e.MainForm->PokazPoziom(false);
+        pokaz(e.MainForm);
+        QWidget *reading = e.MainForm->lbl_reading;
+        for (int k = 0; k < 20 && QApplication::focusWidget() != reading; ++k)
+            okno::klawisz(e.MainForm, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), reading);
+        okno::klawisz(e.MainForm, Qt::Key_Return);
+        QTRY_VERIFY(e.SecondForm->isVisible());
+        TSecondForm &lista = *e.SecondForm;
+        lista.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&lista));
+        for (int k = 0; k < 20 && QApplication::focusWidget() != lista.pb_cwiczenia; ++k)
+            okno::klawisz(&lista, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), lista.pb_cwiczenia);
+        QVERIFY(Uruchamianie().IleCwiczenWLekcji() >= 2);
+        okno::klawisz(&lista, Qt::Key_Down);
+        okno::klawisz(&lista, Qt::Key_Down);
+        QCOMPARE(lista.Wskazany, 2);
+        // The rows are read as the list's items, the pointed one too.
+        QAccessibleInterface *pole = QAccessible::queryAccessibleInterface(lista.pb_cwiczenia);
+        QCOMPARE(pole->text(QAccessible::Name), QStringLiteral("Ćwiczenia"));
+        QVERIFY(pole->childCount() >= 2);
+        QCOMPARE(pole->child(1)->role(), QAccessible::ListItem);
+        QVERIFY(pole->child(1)->text(QAccessible::Name).startsWith(Uruchamianie().TytulyCwiczen[2]));
+        QVERIFY(lista.lbl_stat->isVisible());
+        const int przed = Uruchamianie().AktualneCwiczenie;
+        okno::klawisz(&lista, Qt::Key_Return);
+        QCOMPARE(Uruchamianie().AktualneCwiczenie, Uruchamianie().ListaCwiczen[2]);
+        QVERIFY(Uruchamianie().AktualneCwiczenie != przed);
+        if (QWidget *cwiczenie = QApplication::activeWindow(); cwiczenie && cwiczenie != &lista)
+            cwiczenie->close();
+        lista.close();
+        e.MainForm->hide();
+    }
+};
+
+QTEST_MAIN(DemoAccessibilityTest)
+#include "demo_accessibility_test.moc"
