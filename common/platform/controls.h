@@ -74,8 +74,7 @@ protected:
     {
         Base::focusInEvent(event);
         const Qt::FocusReason powod = event->reason();
-        const bool zKlawiatury = powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason ||
-                                 powod == Qt::ShortcutFocusReason;
+        const bool zKlawiatury = FokusZKlawiatury(powod);
         // Back in its window, the control keeps the focus the keyboard gave it before.
         if (zKlawiatury || (powod == Qt::ActiveWindowFocusReason && m_fokusWidoczny)) {
             m_fokusWidoczny = true;

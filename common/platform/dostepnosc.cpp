@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace platform {
 namespace {
 
 const char *const WlasciwoscAlertu = "orl_alert";
+bool klawiszTab = false;  // a Tab or Shift+Tab is being handled
 
 QString tekstEtykiety(const QLabel &etykieta)
 {
@@ -247,6 +249,10 @@ protected:
                              klawisz->modifiers() == Qt::ShiftModifier);
         if (!wstecz && !(klawisz->key() == Qt::Key_Tab && klawisz->modifiers() == Qt::NoModifier))
             return false;
+        if (!klawiszTab) {
+            klawiszTab = true;
+            QTimer::singleShot(0, [] { klawiszTab = false; });
+        }
         // The window's own way of Tab (a screen that moves over its gaps) still comes first:
         // only the order Qt follows when the control passes Tab on is set here.
         auto *widzet = static_cast<QWidget *>(obiekt);
@@ -291,6 +297,13 @@ void Dostepny::oznaczKlikalny()
     QWidget *w = widzet();
     if (w->focusPolicy() == Qt::NoFocus)
         w->setFocusPolicy(Qt::TabFocus);
+}
+
+bool FokusZKlawiatury(Qt::FocusReason powod)
+{
+    if (powod == Qt::ShortcutFocusReason)
+        return true;
+    return klawiszTab && (powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason);
 }
 
 void RysujZnakFokusu(QPainter &painter, const QRect &obszar)

@@ -60,6 +60,11 @@ private:
 // on any background.
 void RysujZnakFokusu(QPainter &painter, const QRect &obszar);
 
+// Whether a control that takes the focus for `powod` got it from the learner's keyboard: Tab and
+// Shift+Tab only while such a key is being handled (a control that hides passes its focus on
+// "by Tab" too), and shortcuts.
+bool FokusZKlawiatury(Qt::FocusReason powod);
+
 // Installs, once, what the controls need from the application: the accessibility interfaces of
 // the controls and the windows read as alerts, and the reading-order Tab.
 void PrzygotujDostepnosc();

@@ -23,9 +23,9 @@ TStartForm::TStartForm(QWidget *parent) : QWidget(parent)
     img_tlo->setGeometry(0, 0, 800, 600);
     btn_orl = ObszarKlikalny(this, uklad_menu::startOrl, QStringLiteral("ORL"));
     btn_umb = ObszarKlikalny(this, uklad_menu::startUmb, QStringLiteral("UMB"));
-    btn_www = ObszarKlikalny(this, uklad_menu::startWww, QStringLiteral("Strona wydawcy"));
-    btn_www2 = ObszarKlikalny(this, uklad_menu::startWww2, QStringLiteral("Druga strona wydawcy"));
-    btn_postepy = ObszarKlikalny(this, uklad_menu::startPostepy, QStringLiteral("Postępy"));
+    btn_www = ObszarKlikalny(this, uklad_menu::startWww, QStringLiteral("Strona kursu"));
+    btn_www2 = ObszarKlikalny(this, uklad_menu::startWww2, QStringLiteral("Inne kursy wydawnictwa"));
+    btn_postepy = ObszarKlikalny(this, uklad_menu::startPostepy, QStringLiteral("Moje postępy"));
     btn_zamknij = PrzyciskMenu(this, uklad_menu::startZamknij, QStringLiteral("Zamknij"));
 
     connect(btn_orl, &platform::Label::OnClick, this, &TStartForm::btn_orlClick);
