@@ -6,6 +6,7 @@
 // An engine declares its values of the frame (WartosciRamki) and supplies only what differs:
 // building its exercise from the item ids and marking its answers.
 
+#include "course/exercises/frame/wartosci_ramki.h"
 #include "course/launcher/uruchamianie.h"
 
 #include <QPixmap>
@@ -28,29 +29,6 @@ class Picture;
 // Field n of an exercise's Liczby, or the default when it is below 1 or absent (panel bounds and
 // table origins the exercise leaves to the screen).
 int LiczbaLubDomyslna(int n, const QString &liczby, int domyslna);
-
-// What one engine makes of the frame.
-struct WartosciRamki {
-    enum class Sprawdzanie { Brak, btn_ok, btn_sprawdz };
-    enum class Tlumaczenie { Brak, Dymek, Podpowiedz };
-    enum class AltF4 { Przepuszcza, Polyka, KonczyProgram };
-
-    const char *klasa;  // the form's class name
-    Sprawdzanie sprawdzanie = Sprawdzanie::btn_ok;
-    QString rozszerzenieObrazka;      // ".jpg" or ".bmp"; empty: always the default background
-    QString domyslneTlo;              // below the program folder
-    int pojemnosc = 0;                // item ids the engine holds
-    bool pojemnoscSprawdzana = true;  // false: the content must keep within it, no message
-    QString komunikatPojemnosci = QStringLiteral("Za duzo przykładów w cwiczeniu!!!");
-    bool panelBoczny = false;        // pb_tekst with the side text
-    bool przyciskListening = false;  // btn_listening
-    bool drukListening = true;       // the listening window offers printing
-    Tlumaczenie tlumaczenie = Tlumaczenie::Brak;
-    bool komentarz = false;  // lbl_komentarz shown
-    AltF4 altF4 = AltF4::Przepuszcza;
-    bool udzialWTescie = false;  // stores marks in a mock test and ends it on exit
-    bool jeszczeRaz = false;     // btn_jeszcze_raz
-};
 
 class TRamkaCwiczenia : public QWidget, public EkranCwiczenia {
     Q_OBJECT

@@ -1,4 +1,6 @@
 #include "course/exercises/choice/bady/badyform.h"
+#include "course/core/ekrany.h"
+#include "course/exercises/choice/bady/opis.h"
 
 #include "course/core/tresc.h"
 
@@ -45,21 +47,7 @@ QImage kratka(bool zaznaczona)
 
 const WartosciRamki &TBadyForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TBadyForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_sprawdz,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        .pojemnosc = MaksLiniiBadow,
-        .pojemnoscSprawdzana = false,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = true,
-    };
-    return wartosci;
+    return OpisSilnika_bady().ramka();
 }
 
 TBadyForm::TBadyForm(QWidget *parent)
@@ -268,4 +256,9 @@ TRamkaCwiczenia::Ocena TBadyForm::Sprawdz()
 std::optional<int> TBadyForm::PunktyTestu(int dzial, int zakladka, int poprawne)
 {
     return PunktyTestuBadow(dzial, zakladka, poprawne);
+}
+
+EkranCwiczenia *EkranSilnika_bady()
+{
+    return Ekrany().BadyForm;
 }

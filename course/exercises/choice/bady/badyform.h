@@ -48,3 +48,6 @@ protected:
 private:
     void pokolorujPole(int k, bool wyszarzone);
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_bady();

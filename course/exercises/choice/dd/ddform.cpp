@@ -1,4 +1,6 @@
 #include "course/exercises/choice/dd/ddform.h"
+#include "course/core/ekrany.h"
+#include "course/exercises/choice/dd/opis.h"
 
 #include "course/core/tresc.h"
 
@@ -30,20 +32,7 @@ QFont czcionkaNaglowkow()
 
 const WartosciRamki &TC_DDForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TC_DDForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_ok,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\mc_tlo.bmp"),
-        .pojemnosc = MaksPozycjiDD,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Polyka,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_dd().ramka();
 }
 
 TC_DDForm::TC_DDForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -187,4 +176,9 @@ TRamkaCwiczenia::Ocena TC_DDForm::Sprawdz()
     }
     PaintBox2->update();
     return {Znaki.poprawne, int(Zadanie.Slowa.size())};
+}
+
+EkranCwiczenia *EkranSilnika_dd()
+{
+    return Ekrany().C_DDForm;
 }

@@ -42,3 +42,6 @@ private:
     // Puts label e where the cells say: its cell, or home.
     void postaw(int e);
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_dd();

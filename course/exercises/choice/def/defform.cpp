@@ -1,4 +1,6 @@
 #include "course/exercises/choice/def/defform.h"
+#include "course/core/ekrany.h"
+#include "course/exercises/choice/def/opis.h"
 
 #include "course/core/tresc.h"
 
@@ -31,20 +33,7 @@ QFont czcionkaSlow()
 
 const WartosciRamki &TC_DefForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TC_DefForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_sprawdz,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        .pojemnosc = MaksDefinicji,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Polyka,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_def().ramka();
 }
 
 TC_DefForm::TC_DefForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -213,4 +202,9 @@ TRamkaCwiczenia::Ocena TC_DefForm::Sprawdz()
         img_[s]->raise();
     DxRamka->update();
     return {ocena.poprawne, int(Pozycje.size())};
+}
+
+EkranCwiczenia *EkranSilnika_def()
+{
+    return Ekrany().C_DefForm;
 }

@@ -44,3 +44,6 @@ private:
     int numer(const TEtykietaPrzeciagana *etykieta) const;
     void polozWSlocie(int etykieta, int slot);
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_def();

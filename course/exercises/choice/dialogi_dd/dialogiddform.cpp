@@ -1,4 +1,5 @@
 #include "course/exercises/choice/dialogi_dd/dialogiddform.h"
+#include "course/exercises/choice/dialogi_dd/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -43,22 +44,7 @@ void ustawTlo(QWidget *w, const QColor &kolor)
 
 const WartosciRamki &TDialogiDD_Form::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TDialogiDD_Form",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_ok,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        .pojemnosc = MaksKwestiiDD,
-        .komunikatPojemnosci = QStringLiteral("Za dlugi dialog!!!"),
-        .panelBoczny = false,
-        .przyciskListening = true,
-        .drukListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
-        .komentarz = true,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_dialogi_dd().ramka();
 }
 
 TDialogiDD_Form::TDialogiDD_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -292,4 +278,9 @@ void TDialogiDD_Form::PoUruchomieniu()
     // An exercise without a transcript has nothing to show in the window: it does not open.
     if (m_maListening)
         btn_listeningClick();
+}
+
+EkranCwiczenia *EkranSilnika_dialogi_dd()
+{
+    return Ekrany().DialogiDD_Form;
 }

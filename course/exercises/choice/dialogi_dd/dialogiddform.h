@@ -58,3 +58,6 @@ private:
 
     bool m_maListening = false;  // this exercise names a transcript
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_dialogi_dd();

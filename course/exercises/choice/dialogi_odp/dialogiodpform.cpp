@@ -1,4 +1,5 @@
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
+#include "course/exercises/choice/dialogi_odp/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/postepy.h"
@@ -54,22 +55,7 @@ QPixmap znakZlej()
 
 const WartosciRamki &TDialogiOdpowiedziForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TDialogiOdpowiedziForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QStringLiteral(".bmp"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dialodp_tlo.bmp"),
-        .pojemnosc = MaksLiniiOdpowiedzi,
-        .komunikatPojemnosci = QStringLiteral("Za dlugi dialog!!!"),
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-        .jeszczeRaz = true,
-    };
-    return wartosci;
+    return OpisSilnika_dialogi_odp().ramka();
 }
 
 TDialogiOdpowiedziForm::TDialogiOdpowiedziForm(QWidget *parent)
@@ -318,4 +304,9 @@ void TDialogiOdpowiedziForm::PrzedNawigacja()
 {
     ZatrzymajOdtwarzanie();
     TRamkaCwiczenia::PrzedNawigacja();
+}
+
+EkranCwiczenia *EkranSilnika_dialogi_odp()
+{
+    return Ekrany().DialogiOdpowiedziForm;
 }

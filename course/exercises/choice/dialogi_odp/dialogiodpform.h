@@ -58,3 +58,6 @@ private:
 
     int m_przesuniecie = 0;
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_dialogi_odp();

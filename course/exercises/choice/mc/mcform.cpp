@@ -1,4 +1,5 @@
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/mc/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -30,20 +31,7 @@ QFont czcionkaPytan()
 
 const WartosciRamki &TC_MC_Form::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TC_MC_Form",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_ok,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\mc_tlo.bmp"),
-        .pojemnosc = MaksPytanMC,
-        .panelBoczny = true,
-        .przyciskListening = true,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = true,
-    };
-    return wartosci;
+    return OpisSilnika_mc().ramka();
 }
 
 TC_MC_Form::TC_MC_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -209,4 +197,9 @@ TRamkaCwiczenia::Ocena TC_MC_Form::Sprawdz()
 std::optional<int> TC_MC_Form::PunktyTestu(int dzial, int zakladka, int poprawne)
 {
     return PunktyTestuMC(dzial, zakladka, poprawne);
+}
+
+EkranCwiczenia *EkranSilnika_mc()
+{
+    return Ekrany().C_MC_Form;
 }

@@ -53,3 +53,6 @@ private:
     std::optional<std::pair<int, int>> OpcjaW(QPoint p) const;
     const UkladPytanMC::Spot *SpotW(QPoint p) const;
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_mc();

@@ -1,4 +1,5 @@
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
+#include "course/exercises/choice/odkrywanie/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -63,20 +64,7 @@ QFont czcionkaOdpowiedzi()
 
 const WartosciRamki &TOdkrywanieForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TOdkrywanieForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\mc_tlo.bmp"),
-        .pojemnosc = 20,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_odkrywanie().ramka();
 }
 
 TOdkrywanieForm::TOdkrywanieForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -293,4 +281,9 @@ void TOdkrywanieForm::PoZamknieciu()
     ++m_przebieg;
     m_odpowiada = false;
     Image1->clear();
+}
+
+EkranCwiczenia *EkranSilnika_odkrywanie()
+{
+    return Ekrany().OdkrywanieForm;
 }

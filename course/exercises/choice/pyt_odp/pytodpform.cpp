@@ -1,4 +1,5 @@
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
+#include "course/exercises/choice/pyt_odp/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/tresc.h"
@@ -41,21 +42,7 @@ QPushButton *przyciskTekstu(QWidget *rodzic, const QString &napis, const char *n
 
 const WartosciRamki &TPytOdpForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TPytOdpForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QStringLiteral(".bmp"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        .pojemnosc = MaksPytanOdpowiedzi,
-        .pojemnoscSprawdzana = false,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_pyt_odp().ramka();
 }
 
 TPytOdpForm::TPytOdpForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -126,4 +113,9 @@ void TPytOdpForm::lbl_exitClick()
     if (TTimerForm *zegar = Ekrany().TimerForm; zegar && zegar->isVisible())
         zegar->close();
     close();
+}
+
+EkranCwiczenia *EkranSilnika_pyt_odp()
+{
+    return Ekrany().PytOdpForm;
 }

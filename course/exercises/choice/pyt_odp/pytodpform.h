@@ -35,3 +35,6 @@ protected:
 private:
     void PokazPytanie(int n);
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_pyt_odp();

@@ -1,4 +1,5 @@
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
+#include "course/exercises/choice/rozumienie/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -42,20 +43,7 @@ QFrame *ramka(QWidget *rodzic, const QColor &kolor)
 
 const WartosciRamki &TRozumienieForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TRozumienieForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QString(),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\Rozum_tlo.bmp"),
-        .pojemnosc = MaksRozumien,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
-        .komentarz = true,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_rozumienie().ramka();
 }
 
 TRozumienieForm::TRozumienieForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -218,4 +206,9 @@ void TRozumienieForm::btn_playClick()
         return;
     }
     GrajPlik(plik);
+}
+
+EkranCwiczenia *EkranSilnika_rozumienie()
+{
+    return Ekrany().RozumienieForm;
 }

@@ -43,3 +43,6 @@ private:
     void Pokaz(int k);
     void Obramuj(QFrame *ramka, int n);
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_rozumienie();

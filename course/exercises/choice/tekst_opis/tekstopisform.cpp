@@ -1,4 +1,6 @@
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
+#include "course/core/ekrany.h"
+#include "course/exercises/choice/tekst_opis/opis.h"
 
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
@@ -33,22 +35,7 @@ TFCSImage1 *strzalka(QWidget *rodzic, const char *nazwa)
 
 const WartosciRamki &TTekstOpisForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TTekstOpisForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        // The description is one block, named by the exercise's single id.
-        .pojemnosc = 1,
-        .pojemnoscSprawdzana = false,
-        .panelBoczny = true,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_tekst_opis().ramka();
 }
 
 TTekstOpisForm::TTekstOpisForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -148,4 +135,9 @@ void TTekstOpisForm::btn_showtextClick()
 {
     pb_tekst->show();
     btn_showtext->hide();
+}
+
+EkranCwiczenia *EkranSilnika_tekst_opis()
+{
+    return Ekrany().TekstOpisForm;
 }

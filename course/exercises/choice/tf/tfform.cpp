@@ -1,4 +1,6 @@
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/core/ekrany.h"
+#include "course/exercises/choice/tf/opis.h"
 
 #include "course/core/tresc.h"
 
@@ -25,20 +27,7 @@ QFont czcionkaStwierdzen()
 
 const WartosciRamki &TC_TF_Form::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TC_TF_Form",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_ok,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\roz_tf.bmp"),
-        .pojemnosc = MaksStwierdzenTF,
-        .panelBoczny = false,
-        .przyciskListening = true,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Polyka,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_tf().ramka();
 }
 
 TC_TF_Form::TC_TF_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -174,4 +163,9 @@ TRamkaCwiczenia::Ocena TC_TF_Form::Sprawdz()
         pokazWybor(int(i) + 1);
     }
     return {poprawne, int(Stwierdzenia.size())};
+}
+
+EkranCwiczenia *EkranSilnika_tf()
+{
+    return Ekrany().C_TF_Form;
 }

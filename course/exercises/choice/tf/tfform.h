@@ -41,3 +41,6 @@ protected:
 private:
     void pokazWybor(int n);
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_tf();

@@ -1,4 +1,6 @@
 #include "course/exercises/choice/ustawianie/ustawianieform.h"
+#include "course/core/ekrany.h"
+#include "course/exercises/choice/ustawianie/opis.h"
 
 #include "course/core/tresc.h"
 
@@ -43,21 +45,7 @@ QImage narysujKropke(const QColor &kolor)
 
 const WartosciRamki &TUstawianieForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TUstawianieForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_sprawdz,
-        .rozszerzenieObrazka = QStringLiteral(".bmp"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        .pojemnosc = MaksWyrazowUstawiania,
-        .komunikatPojemnosci = QStringLiteral("Za dluzo wyrazow!!!"),
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_ustawianie().ramka();
 }
 
 TUstawianieForm::TUstawianieForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -238,4 +226,9 @@ TRamkaCwiczenia::Ocena TUstawianieForm::Sprawdz()
 void TUstawianieForm::PoZamknieciu()
 {
     img_bg->clear();
+}
+
+EkranCwiczenia *EkranSilnika_ustawianie()
+{
+    return Ekrany().UstawianieForm;
 }

@@ -55,3 +55,6 @@ private:
     int m_blysk = 0;  // the word just connected, its dot lit for a moment
     QTimer m_zgasBlysk;
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_ustawianie();

@@ -1,4 +1,5 @@
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
+#include "course/exercises/choice/zdania_pyt/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -49,21 +50,7 @@ QImage podswietlony(const QImage &znak)
 
 const WartosciRamki &TZdaniaPytForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TZdaniaPytForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QStringLiteral(".bmp"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        .pojemnosc = MaksZdanPyt,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-        .jeszczeRaz = true,
-    };
-    return wartosci;
+    return OpisSilnika_zdania_pyt().ramka();
 }
 
 TZdaniaPytForm::TZdaniaPytForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -320,4 +307,9 @@ void TZdaniaPytForm::PrzedNawigacja()
 void TZdaniaPytForm::PoZamknieciu()
 {
     Animate1->Zatrzymaj();
+}
+
+EkranCwiczenia *EkranSilnika_zdania_pyt()
+{
+    return Ekrany().ZdaniaPytForm;
 }

@@ -63,3 +63,6 @@ private:
     void Koniec();
     void PokazTlumaczenie(const QString &tekst, QWidget *kontrolka, int x, int y);
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_zdania_pyt();

@@ -1,4 +1,5 @@
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
+#include "course/exercises/typing/dial_dymki/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -75,22 +76,7 @@ void kolorTekstu(QLineEdit *pole, const QColor &kolor)
 
 const WartosciRamki &TDialDymkiForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TDialDymkiForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QStringLiteral(".bmp"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dymki_tlo.bmp"),
-        .pojemnosc = MaksLiniiDymkow,
-        .komunikatPojemnosci = QStringLiteral("Za dlugi dialog!!!"),
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-        .jeszczeRaz = true,
-    };
-    return wartosci;
+    return OpisSilnika_dial_dymki().ramka();
 }
 
 bool &TDialDymkiForm::OpcjaDymkow()
@@ -478,4 +464,9 @@ void TDialDymkiForm::PoZamknieciu()
     Usta_L->hide();
     Usta_P->hide();
     ZamknijTlumaczenie();
+}
+
+EkranCwiczenia *EkranSilnika_dial_dymki()
+{
+    return Ekrany().DialDymkiForm;
 }

@@ -77,3 +77,6 @@ private:
     quint64 m_przebieg = 0;  // a wait belongs to the run of its number
     bool m_odpowiada = false;
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_dial_dymki();

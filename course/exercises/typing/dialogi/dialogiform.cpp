@@ -1,4 +1,5 @@
 #include "course/exercises/typing/dialogi/dialogiform.h"
+#include "course/exercises/typing/dialogi/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -67,21 +68,7 @@ QString nagranieLinii(int n)
 
 const WartosciRamki &TDialogi_Form::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TDialogi_Form",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QStringLiteral(".bmp"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        .pojemnosc = MaksLiniiDialogu,
-        .komunikatPojemnosci = QStringLiteral("Za dlugi dialog!!!"),
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_dialogi().ramka();
 }
 
 TDialogi_Form::TDialogi_Form(QWidget *parent)
@@ -807,4 +794,9 @@ void TDialogi_Form::PoZamknieciu()
     Biezaca = 0;
     Image6->hide();
     lbl_tlumacz->hide();
+}
+
+EkranCwiczenia *EkranSilnika_dialogi()
+{
+    return Ekrany().Dialogi_Form;
 }

@@ -1,4 +1,6 @@
 #include "course/exercises/typing/wpis/wpisform.h"
+#include "course/core/ekrany.h"
+#include "course/exercises/typing/wpis/opis.h"
 
 #include "course/core/tresc.h"
 #include "course/exercises/typing/wpis/tekst_wpisu.h"
@@ -18,22 +20,7 @@ constexpr int wierszListy = 18;
 
 const WartosciRamki &TCW_WpisForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TCW_WpisForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_sprawdz,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        // The text is one block, named by the exercise's single id.
-        .pojemnosc = 1,
-        .pojemnoscSprawdzana = false,
-        .panelBoczny = true,
-        .przyciskListening = true,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = true,
-    };
-    return wartosci;
+    return OpisSilnika_wpis().ramka();
 }
 
 TCW_WpisForm::TCW_WpisForm(QWidget *parent)
@@ -187,4 +174,9 @@ void TCW_WpisForm::PrzedNawigacja()
 {
     UkryjListe();
     TRamkaLuk::PrzedNawigacja();
+}
+
+EkranCwiczenia *EkranSilnika_wpis()
+{
+    return Ekrany().CW_WpisForm;
 }

@@ -43,3 +43,6 @@ protected:
 private:
     void PokazListe(int luka);
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_wpis();

@@ -1,4 +1,6 @@
 #include "course/exercises/typing/wpis_tab/wpistabform.h"
+#include "course/core/ekrany.h"
+#include "course/exercises/typing/wpis_tab/opis.h"
 
 #include "course/core/tresc.h"
 #include "course/launcher/uruchamianie.h"
@@ -36,20 +38,7 @@ constexpr int domyslnaLewa = 20, domyslnaGora = 100;
 
 const WartosciRamki &TCW_WpisTabForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TCW_WpisTabForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_ok,
-        .rozszerzenieObrazka = QStringLiteral(".bmp"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        .pojemnosc = MaksKolumnTabeli * MaksWierszyTabeli,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_wpis_tab().ramka();
 }
 
 TCW_WpisTabForm::TCW_WpisTabForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -309,4 +298,9 @@ void TCW_WpisTabForm::PoZamknieciu()
     Edit1->clear();
     Edit1->hide();
     hintLabel->hide();
+}
+
+EkranCwiczenia *EkranSilnika_wpis_tab()
+{
+    return Ekrany().CW_WpisTabForm;
 }

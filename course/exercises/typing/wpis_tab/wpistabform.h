@@ -47,3 +47,6 @@ private:
 
     QImage m_tlo;  // the background before the table was drawn on it
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_wpis_tab();

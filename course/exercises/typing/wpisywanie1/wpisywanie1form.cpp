@@ -1,4 +1,5 @@
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
+#include "course/exercises/typing/wpisywanie1/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -19,22 +20,7 @@ constexpr int ikonaTlumaczenia = 60;
 
 const WartosciRamki &TCW_Wpisywanie1Form::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TCW_Wpisywanie1Form",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_sprawdz,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        // The text is one block, named by the exercise's single id.
-        .pojemnosc = 1,
-        .pojemnoscSprawdzana = false,
-        .panelBoczny = true,
-        .przyciskListening = true,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Polyka,
-        .udzialWTescie = true,
-    };
-    return wartosci;
+    return OpisSilnika_wpisywanie1().ramka();
 }
 
 TCW_Wpisywanie1Form::TCW_Wpisywanie1Form(QWidget *parent)
@@ -138,4 +124,9 @@ void TCW_Wpisywanie1Form::PrzedNawigacja()
 void TCW_Wpisywanie1Form::PoZamknieciu()
 {
     Ekrany().Film_tlumaczenieForm->close();
+}
+
+EkranCwiczenia *EkranSilnika_wpisywanie1()
+{
+    return Ekrany().CW_Wpisywanie1Form;
 }

@@ -32,3 +32,6 @@ protected:
     void PrzedNawigacja() override;
     void PoZamknieciu() override;
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_wpisywanie1();

@@ -1,4 +1,5 @@
 #include "course/exercises/typing/zdania/zdaniaform.h"
+#include "course/exercises/typing/zdania/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -48,20 +49,7 @@ QFont czcionkaKosza()
 
 const WartosciRamki &TZdaniaForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TZdaniaForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QStringLiteral(".bmp"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        .pojemnosc = MaksZdan,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
-        .komentarz = true,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_zdania().ramka();
 }
 
 TZdaniaForm::TZdaniaForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -472,4 +460,9 @@ void TZdaniaForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     TRamkaCwiczenia::keyPressEvent(event);
+}
+
+EkranCwiczenia *EkranSilnika_zdania()
+{
+    return Ekrany().ZdaniaForm;
 }

@@ -74,3 +74,6 @@ private:
     int m_podswietlony = 0;
     bool m_pominRuch = false;
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_zdania();

@@ -1,4 +1,5 @@
 #include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
+#include "course/exercises/typing/zdania_nagrywanie/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -37,20 +38,7 @@ QString nagranieZdania(int n)
 
 const WartosciRamki &TZdaniaNagrywanieForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TZdaniaNagrywanieForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QStringLiteral(".jpg"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
-        .pojemnosc = MaksZdanNagrywania,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
-        .komentarz = false,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_zdania_nagrywanie().ramka();
 }
 
 TZdaniaNagrywanieForm::TZdaniaNagrywanieForm(QWidget *parent)
@@ -174,4 +162,9 @@ void TZdaniaNagrywanieForm::play_Click(int n)
     if (!zdanie.wlasne.isEmpty())
         GrajPlikCzekaj(zdanie.wlasne, true);
     GrajPlikCzekaj(SciezkaCD(QString(u"sample\\" + zdanie.wzor + u".wav")), false);
+}
+
+EkranCwiczenia *EkranSilnika_zdania_nagrywanie()
+{
+    return Ekrany().ZdaniaNagrywanieForm;
 }

@@ -41,3 +41,6 @@ protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     void PoZamknieciu() override;
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_zdania_nagrywanie();

@@ -1,4 +1,6 @@
 #include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
+#include "course/core/ekrany.h"
+#include "course/exercises/vocabulary/gramatyka/opis.h"
 
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
@@ -19,21 +21,7 @@
 
 const WartosciRamki &TGramatyka_Form::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TGramatyka_Form",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QString(),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\Podr_tlo.bmp"),
-        .pojemnosc = 0,
-        .pojemnoscSprawdzana = false,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
-        .komentarz = true,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_gramatyka().ramka();
 }
 
 TGramatyka_Form::TGramatyka_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -147,4 +135,9 @@ void TGramatyka_Form::btn_backClick()
 void TGramatyka_Form::K_drukClick()
 {
     DrukujDokument(*FrameViewer1->document());
+}
+
+EkranCwiczenia *EkranSilnika_gramatyka()
+{
+    return Ekrany().Gramatyka_Form;
 }

@@ -42,3 +42,6 @@ private:
     // back to.
     void RegulaWstecz();
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_gramatyka();

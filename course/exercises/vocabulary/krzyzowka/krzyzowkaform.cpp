@@ -1,4 +1,6 @@
 #include "course/exercises/vocabulary/krzyzowka/krzyzowkaform.h"
+#include "course/core/ekrany.h"
+#include "course/exercises/vocabulary/krzyzowka/opis.h"
 
 #include "course/core/tresc.h"
 #include "course/launcher/navipanel.h"
@@ -40,23 +42,7 @@ bool altF4(const QKeyEvent *event)
 
 const WartosciRamki &TCw3Form::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TCw3Form",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QString(),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\krzyzowka_tlo.bmp"),
-        // The list also holds the empty rows, as many as the author likes: the screen counts
-        // the words itself and keeps to its fifteen rows.
-        .pojemnosc = std::numeric_limits<int>::max(),
-        .pojemnoscSprawdzana = false,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
-        .komentarz = true,
-        .altF4 = WartosciRamki::AltF4::KonczyProgram,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_krzyzowka().ramka();
 }
 
 TCw3Form::TCw3Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -354,4 +340,9 @@ void TCw3Form::keyPressEvent(QKeyEvent *event)
         return;
     }
     TRamkaCwiczenia::keyPressEvent(event);
+}
+
+EkranCwiczenia *EkranSilnika_krzyzowka()
+{
+    return Ekrany().Cw3Form;
 }

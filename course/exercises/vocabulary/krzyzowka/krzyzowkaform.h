@@ -64,3 +64,6 @@ private:
     std::array<QImage, MaksSlowKrzyzowki> m_paski;  // what each row picture shows
     int m_wczytania = 0;
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_krzyzowka();

@@ -1,4 +1,5 @@
 #include "course/exercises/vocabulary/memory/memoryform.h"
+#include "course/exercises/vocabulary/memory/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/postepy.h"
@@ -38,16 +39,7 @@ QImage znakPolecenia()
 
 const WartosciRamki &TMemoryForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TMemoryForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QStringLiteral(".bmp"),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\memo_tlo.bmp"),
-        .pojemnosc = MaksParMemory * PolaPary,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
-        .jeszczeRaz = true,
-    };
-    return wartosci;
+    return OpisSilnika_memory().ramka();
 }
 
 QImage TMemoryForm::Twarz(int rodzaj)
@@ -307,4 +299,9 @@ void TMemoryForm::KoniecGry()
         wynik->exec();
     }
     btn_jeszcze_raz->show();
+}
+
+EkranCwiczenia *EkranSilnika_memory()
+{
+    return Ekrany().MemoryForm;
 }

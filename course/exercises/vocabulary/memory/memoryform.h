@@ -52,3 +52,6 @@ private:
     void RysujNaTle(int c, const QImage &twarz);
     void KoniecGry();
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_memory();

@@ -1,4 +1,5 @@
 #include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
+#include "course/exercises/vocabulary/prezentacje/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -41,20 +42,7 @@ QFont czcionkaSlow()
 
 const WartosciRamki &TPrezentacje_Form::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TPrezentacje_Form",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QString(),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\Prez_tlo.bmp"),
-        .pojemnosc = MaksSlowPrezentacji,
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
-        .komentarz = true,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_prezentacje().ramka();
 }
 
 TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -569,4 +557,9 @@ void TPrezentacje_Form::PoZamknieciu()
 {
     ZatrzymajWszystkie();
     UkryjTlumaczenie();
+}
+
+EkranCwiczenia *EkranSilnika_prezentacje()
+{
+    return Ekrany().Prezentacje_Form;
 }

@@ -84,3 +84,6 @@ private:
     // A point of the picture in the screen.
     QPoint NaObrazie(QPoint p) const;
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_prezentacje();

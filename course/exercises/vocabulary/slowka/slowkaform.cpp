@@ -1,4 +1,5 @@
 #include "course/exercises/vocabulary/slowka/slowkaform.h"
+#include "course/exercises/vocabulary/slowka/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -30,21 +31,7 @@ QFont czcionkaListy()
 
 const WartosciRamki &TSlowkaForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TSlowkaForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QString(),
-        .domyslneTlo = QStringLiteral("gfx\\tla\\Slowka_tlo.bmp"),
-        .pojemnosc = MaksSlowListy,
-        .komunikatPojemnosci = QStringLiteral("Za duzo slowek w cwiczeniu!!!"),
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
-        .komentarz = true,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_slowka().ramka();
 }
 
 TSlowkaForm::TSlowkaForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
@@ -124,4 +111,9 @@ void TSlowkaForm::PboxMouseDown(int x, int y)
 {
     if (const int i = SlowoPod(Slowa, QPoint(x, y)); i >= 0)
         GrajPlik(Nagranie(i));
+}
+
+EkranCwiczenia *EkranSilnika_slowka()
+{
+    return Ekrany().SlowkaForm;
 }

@@ -1,4 +1,5 @@
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
+#include "course/exercises/vocabulary/wisielec/opis.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/tresc.h"
@@ -58,21 +59,7 @@ QPixmap pasekLitery(const TMyImageList &lista, QChar litera)
 
 const WartosciRamki &TWisielecForm::Ramka()
 {
-    static const WartosciRamki wartosci{
-        .klasa = "TWisielecForm",
-        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
-        .rozszerzenieObrazka = QString(),
-        .domyslneTlo = QStringLiteral("Gfx\\tla\\wisielec_tlo.bmp"),
-        .pojemnosc = MaksSlowWisielca,
-        .komunikatPojemnosci = QStringLiteral("Za duzo slowek w cwiczeniu!!!"),
-        .panelBoczny = false,
-        .przyciskListening = false,
-        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
-        .komentarz = true,
-        .altF4 = WartosciRamki::AltF4::Przepuszcza,
-        .udzialWTescie = false,
-    };
-    return wartosci;
+    return OpisSilnika_wisielec().ramka();
 }
 
 TWisielecForm::TWisielecForm(QWidget *parent)
@@ -203,4 +190,9 @@ void TWisielecForm::lit_aClick(QChar litera)
 void TWisielecForm::btn_ExitClick()
 {
     close();
+}
+
+EkranCwiczenia *EkranSilnika_wisielec()
+{
+    return Ekrany().WisielecForm;
 }

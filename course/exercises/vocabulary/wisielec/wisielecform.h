@@ -42,3 +42,6 @@ private:
     void ZacznijSlowo();
     TMyImageList *m_literyPolskie;  // the Polish letters' pictures, drawn like the A button's
 };
+
+// The engine's screen, which the launcher swaps in.
+EkranCwiczenia *EkranSilnika_wisielec();

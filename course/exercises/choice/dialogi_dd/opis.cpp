@@ -1,0 +1,46 @@
+#include "course/exercises/choice/dialogi_dd/opis.h"
+
+#include "course/exercises/choice/dialogi_dd/dialogi_dd.h"
+
+#include "course/core/tresc.h"
+#include "course/markup/narzedzia.h"
+
+using namespace sprawdzanie_silnika;
+
+namespace {
+
+const WartosciRamki &ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TDialogiDD_Form",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_ok,
+        .rozszerzenieObrazka = QStringLiteral(".jpg"),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
+        .pojemnosc = MaksKwestiiDD,
+        .komunikatPojemnosci = QStringLiteral("Za dlugi dialog!!!"),
+        .panelBoczny = false,
+        .przyciskListening = true,
+        .drukListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
+        .komentarz = true,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+    };
+    return wartosci;
+}
+
+}  // namespace
+
+const OpisSilnika &OpisSilnika_dialogi_dd()
+{
+    static const OpisSilnika opis{
+        .nazwa = "dialogi_dd",
+        .kody = {49},
+        .zrodlo = OpisSilnika::Zrodlo::Plik,
+        .plik = u"cw\\kurs.add",
+        .wczytaj = WczytajKursAdd,
+        .ramka = ramka,
+        .sprawdz = nullptr,
+    };
+    return opis;
+}

@@ -1,0 +1,59 @@
+#include "course/exercises/choice/odkrywanie/opis.h"
+
+#include "course/exercises/choice/odkrywanie/odkrywanie.h"
+
+#include "course/core/tresc.h"
+#include "course/markup/narzedzia.h"
+
+using namespace sprawdzanie_silnika;
+
+namespace {
+
+const WartosciRamki &ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TOdkrywanieForm",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
+        .rozszerzenieObrazka = QStringLiteral(".jpg"),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\mc_tlo.bmp"),
+        .pojemnosc = 20,
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
+        .komentarz = false,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+    };
+    return wartosci;
+}
+
+void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringList &ids)
+{
+    if (ids.size() > KafleOdkrywania)
+        s.blad(c, QStringLiteral("%1 words for %2 tiles; %3 are left out")
+                      .arg(ids.size())
+                      .arg(KafleOdkrywania)
+                      .arg(ids.size() - KafleOdkrywania));
+    PlikTresci &p = s.plik(u"slowka.txt");
+    for (const QString &id : ids)
+        if (const _Slowka *w = rekord(Tresc().Slowka, id, &_Slowka::Pole1)) {
+            s.wymagaj(QStringLiteral("Bsslow"), SciezkaNagraniaSlowa(w->Pole7), p.miejsce,
+                      p.wierszKlucza.value(id), "recording");
+        }
+}
+
+}  // namespace
+
+const OpisSilnika &OpisSilnika_odkrywanie()
+{
+    static const OpisSilnika opis{
+        .nazwa = "odkrywanie",
+        .kody = {10},
+        .zrodlo = OpisSilnika::Zrodlo::Plik,
+        .plik = u"slowka.txt",
+        .wczytaj = WczytajSlowka,
+        .ramka = ramka,
+        .sprawdz = sprawdz,
+    };
+    return opis;
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+// What an exercise engine says about itself, in one row of the engine registry: the type codes
+// it runs, the content file its items come from and the program's loader for it, the values of
+// its screen's frame, and the checks that tell an author what a learner would meet as broken.
+// Every engine folder declares its row in its logic unit (OpisSilnika_<folder>()); the list of
+// engine folders in course/exercises/CMakeLists.txt makes the registry from them, in that order.
+// Nothing here needs a widget: the course checker and the fuzzing harness read the same rows as
+// the launcher.
+
+#include "course/exercises/frame/wartosci_ramki.h"
+
+#include "common/platform/table.h"
+#include "course/markup/luki.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+// A content file as the checker read it.
+struct PlikTresci {
+    QString miejsce;  // its name in the findings
+    bool jest = false;
+    QStringList wiersze;
+    QHash<QString, int> wierszKlucza;  // item id or first field → its line
+    QHash<int, int> wierszBloku;       // block number → its header's line
+};
+
+// An exercise record of cw\kurs.kor with the line of its id.
+struct CwiczenieKatalogu {
+    int wiersz = 0;
+    QString id, liczby, teksty, elementy;
+    int wierszElementow() const { return wiersz + 3; }
+};
+
+// Where the checker reports what an engine's checks find.
+class KontekstSprawdzania {
+public:
+    virtual ~KontekstSprawdzania() = default;
+    // A content file by the program's name for it ("cw\\kurs.rmc").
+    virtual PlikTresci &plik(const char16_t *nazwa) = 0;
+    virtual void blad(const QString &plik, int wiersz, const QString &tekst) = 0;
+    virtual void ostrzezenie(const QString &plik, int wiersz, const QString &tekst) = 0;
+    // A file the installation names, in a folder the program chooses under a name the content
+    // gives; reported missing (an error, or a warning) at the place that names it.
+    virtual bool wymagaj(const QString &folder, const QString &nazwa, const QString &gdzie,
+                         int wiersz, const char *co, bool tylkoOstrzezenie = false) = 0;
+    // An error about an exercise, at its item line.
+    void blad(const CwiczenieKatalogu &c, const QString &tekst);
+};
+
+struct OpisSilnika {
+    // Where an exercise's items come from.
+    enum class Zrodlo {
+        Brak,   // nowhere: the exercise names no items
+        Plik,   // the records of a content file, by their ids
+        Blok,   // a block of a block file, which the item line names by number
+        Lista,  // the item line holds the texts themselves
+    };
+
+    const char *nazwa;  // the engine's folder
+    QList<int> kody;    // the type codes it runs
+    Zrodlo zrodlo = Zrodlo::Brak;
+    const char16_t *plik = nullptr;  // the content or block file, as the program names it
+    void (*wczytaj)() = nullptr;     // the program's loader of that file (none for block files)
+    const char16_t *pomijaneId = nullptr;  // ids starting so stand for no record
+    const WartosciRamki &(*ramka)();
+    // What the checker finds in an exercise beyond what every exercise shares.
+    void (*sprawdz)(KontekstSprawdzania &s, const CwiczenieKatalogu &c,
+                    const QStringList &ids) = nullptr;
+};
+
+// The registry: every engine's row, in the order of the list of engine folders. New engines
+// are appended, so a row's index (the fuzzing harness's selector) never changes.
+std::span<const OpisSilnika *const> Silniki();
+// The row of the engine that runs a type code; nothing for a code without an engine.
+const OpisSilnika *SilnikKodu(int kod);
+
+// Helpers of the engines' checks.
+namespace sprawdzanie_silnika {
+
+// "1 line", "2 lines".
+QString policz(qsizetype n, const char *jedno, const char *wiele);
+
+// The record of an item in its table, by the key the engine looks it up by: the last one.
+template <typename Rekord, int N, typename Klucz>
+const Rekord *rekord(const platform::FixedTable<Rekord, N> &tabela, const QString &id,
+                     Klucz Rekord::*klucz)
+{
+    const Rekord *znaleziony = nullptr;
+    for (const Rekord &r : tabela)
+        if (r.*klucz == id)
+            znaleziony = &r;
+    return znaleziony;
+}
+
+// The recordings of a dialogue's lines of cw\kurs.dia, reported missing at their lines.
+void NagraniaDialogu(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringList &ids);
+
+// A gap text of a block file, as its screen reads it, and what does not fit the screen.
+struct TekstBloku {
+    TokenyLuk tekst;
+    QStringList braki;
+    PlikTresci *plik = nullptr;
+    int naglowek = 0;  // the line of the block's header
+};
+TekstBloku CzytajTekstZLukami(KontekstSprawdzania &s, const CwiczenieKatalogu &c,
+                              const char16_t *nazwa, const ZapisLuk &zapis, int maksWierszy);
+// Reports what was left out of a block's gap text, at the block's header.
+void ZglosBrakiBloku(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const TekstBloku &t);
+
+}  // namespace sprawdzanie_silnika

@@ -1,0 +1,46 @@
+#include "course/exercises/typing/dial_dymki/opis.h"
+
+#include "course/exercises/typing/dial_dymki/dymki.h"
+
+#include "course/core/tresc.h"
+#include "course/markup/narzedzia.h"
+
+using namespace sprawdzanie_silnika;
+
+namespace {
+
+const WartosciRamki &ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TDialDymkiForm",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
+        .rozszerzenieObrazka = QStringLiteral(".bmp"),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\dymki_tlo.bmp"),
+        .pojemnosc = MaksLiniiDymkow,
+        .komunikatPojemnosci = QStringLiteral("Za dlugi dialog!!!"),
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Dymek,
+        .komentarz = false,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+        .jeszczeRaz = true,
+    };
+    return wartosci;
+}
+
+}  // namespace
+
+const OpisSilnika &OpisSilnika_dial_dymki()
+{
+    static const OpisSilnika opis{
+        .nazwa = "dial_dymki",
+        .kody = {40, 41},
+        .zrodlo = OpisSilnika::Zrodlo::Plik,
+        .plik = u"cw\\kurs.dia",
+        .wczytaj = WczytajKursDia,
+        .ramka = ramka,
+        .sprawdz = NagraniaDialogu,
+    };
+    return opis;
+}

@@ -1,0 +1,68 @@
+#include "course/exercises/typing/wpis_tab/opis.h"
+
+#include "course/exercises/typing/wpis_tab/tabela.h"
+
+#include "course/core/tresc.h"
+#include "course/markup/narzedzia.h"
+
+using namespace sprawdzanie_silnika;
+
+namespace {
+
+const WartosciRamki &ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TCW_WpisTabForm",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::btn_ok,
+        .rozszerzenieObrazka = QStringLiteral(".bmp"),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\dial_tlo.bmp"),
+        .pojemnosc = MaksKolumnTabeli * MaksWierszyTabeli,
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Brak,
+        .komentarz = false,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+    };
+    return wartosci;
+}
+
+void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringList &ids)
+{
+    BrakiTabeli braki;
+    auto tekst = [](const QString &id) {
+        const _TWpisTab *w = rekord(Tresc().WpisTab, id, &_TWpisTab::Id);
+        return w ? w->Tresc : QString();
+    };
+    ZbudujTabele(ids, PoleLiczba(2, c.liczby), PoleLiczba(3, c.liczby), tekst, &braki);
+    QStringList co;
+    if (braki.kolumny)
+        co << QStringLiteral("%1 columns over %2").arg(braki.kolumny).arg(MaksKolumnTabeli);
+    if (braki.wiersze)
+        co << QStringLiteral("%1 rows over %2").arg(braki.wiersze).arg(MaksWierszyTabeli);
+    if (braki.rekordy)
+        co << QStringLiteral("%1 items over the header and the rows").arg(braki.rekordy);
+    if (braki.odpowiedzi)
+        co << QStringLiteral("%1 answers over %2 in a cell")
+                  .arg(braki.odpowiedzi)
+                  .arg(MaksOdpowiedziKomorki);
+    if (!co.isEmpty())
+        s.blad(c, QStringLiteral("the table does not fit the screen; left out: ") +
+                      co.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+const OpisSilnika &OpisSilnika_wpis_tab()
+{
+    static const OpisSilnika opis{
+        .nazwa = "wpis_tab",
+        .kody = {47},
+        .zrodlo = OpisSilnika::Zrodlo::Plik,
+        .plik = u"cw\\kurs.wpt",
+        .wczytaj = WczytajKursWpt,
+        .ramka = ramka,
+        .sprawdz = sprawdz,
+    };
+    return opis;
+}

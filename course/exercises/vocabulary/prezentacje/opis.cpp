@@ -1,0 +1,56 @@
+#include "course/exercises/vocabulary/prezentacje/opis.h"
+
+#include "course/exercises/vocabulary/prezentacje/prezentacja.h"
+
+#include "course/core/tresc.h"
+#include "course/markup/narzedzia.h"
+
+using namespace sprawdzanie_silnika;
+
+namespace {
+
+const WartosciRamki &ramka()
+{
+    static const WartosciRamki wartosci{
+        .klasa = "TPrezentacje_Form",
+        .sprawdzanie = WartosciRamki::Sprawdzanie::Brak,
+        .rozszerzenieObrazka = QString(),
+        .domyslneTlo = QStringLiteral("Gfx\\tla\\Prez_tlo.bmp"),
+        .pojemnosc = MaksSlowPrezentacji,
+        .panelBoczny = false,
+        .przyciskListening = false,
+        .tlumaczenie = WartosciRamki::Tlumaczenie::Podpowiedz,
+        .komentarz = true,
+        .altF4 = WartosciRamki::AltF4::Przepuszcza,
+        .udzialWTescie = false,
+    };
+    return wartosci;
+}
+
+void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringList &ids)
+{
+    s.wymagaj(QStringLiteral("gfx\\prezentacje"), PoleTekst(1, c.teksty),
+              s.plik(u"cw\\kurs.kor").miejsce, c.wiersz + 2, "picture");
+    PlikTresci &p = s.plik(u"cw\\kurs.pre");
+    for (const QString &id : ids)
+        if (const _Prezentacje *w = rekord(Tresc().Prezentacje, id, &_Prezentacje::Pole1)) {
+            s.wymagaj(QStringLiteral("Bsslow"), SciezkaNagraniaSlowa(w->Pole3), p.miejsce,
+                      p.wierszKlucza.value(id), "recording");
+        }
+}
+
+}  // namespace
+
+const OpisSilnika &OpisSilnika_prezentacje()
+{
+    static const OpisSilnika opis{
+        .nazwa = "prezentacje",
+        .kody = {1, 2, 3, 4},
+        .zrodlo = OpisSilnika::Zrodlo::Plik,
+        .plik = u"cw\\kurs.pre",
+        .wczytaj = WczytajKursPre,
+        .ramka = ramka,
+        .sprawdz = sprawdz,
+    };
+    return opis;
+}
