@@ -59,13 +59,6 @@ void ZaladujObraz(platform::Picture &obraz, QStringView nazwa)
     obraz.setPicture(platform::loadBitmap(SciezkaProgramu(nazwa)));
 }
 
-QString SlowoCzesci(int dzial)
-{
-    static const char16_t *const slowa[] = {u"reading", u"writing", u"speaking", u"use",
-                                            u"listening"};
-    return QString::fromUtf16(slowa[(dzial - 1) % 5]);
-}
-
 QString SlowoPoziomu()
 {
     return Uruchamianie().PoziomUmb ? QStringLiteral("umb") : QStringLiteral("orl");

@@ -4,6 +4,7 @@
 // picture buttons of the hub.
 
 #include "common/platform/controls.h"
+#include "course/menus/uklad_menu.h"
 
 #include <QRect>
 
@@ -26,9 +27,6 @@ platform::Label *EtykietaKoniec(QWidget *ekran, int gora);
 // missing picture leaves the control empty.
 void ZaladujObraz(platform::Picture &obraz, QStringView nazwa);
 
-// The word of a paper (sections 1 to 5, and 11 to 15 at UMB) in the names of its pictures and
-// pages: "reading", "writing", "speaking", "use", "listening".
-QString SlowoCzesci(int dzial);
 
 // The word of the chosen level in the names of pictures and pages: "orl" or "umb".
 QString SlowoPoziomu();

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace uklad_menu {
 
@@ -68,3 +69,12 @@ inline constexpr const char16_t *cwiczenieZrobione = u"Gfx\\menu\\cwicz_done.bmp
 inline constexpr const char16_t *listaGora = u"Gfx\\ikonki\\strzalka_gora.bmp";
 inline constexpr const char16_t *listaDol = u"Gfx\\ikonki\\strzalka_dol.bmp";
 }  // namespace pliki_menu
+
+// The word of a paper (sections 1 to 5, and 11 to 15 at UMB) in the names of its pictures and
+// pages: "reading", "writing", "speaking", "use", "listening".
+inline QString SlowoCzesci(int dzial)
+{
+    static const char16_t *const slowa[] = {u"reading", u"writing", u"speaking", u"use",
+                                            u"listening"};
+    return QString::fromUtf16(slowa[(dzial - 1) % 5]);
+}

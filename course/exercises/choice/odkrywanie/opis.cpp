@@ -34,6 +34,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       .arg(ids.size())
                       .arg(KafleOdkrywania)
                       .arg(ids.size() - KafleOdkrywania));
+    // The recording is what the learner is asked to type: without it the word cannot be found.
     PlikTresci &p = s.plik(u"slowka.txt");
     for (const QString &id : ids)
         if (const _Slowka *w = rekord(Tresc().Slowka, id, &_Slowka::Pole1)) {
