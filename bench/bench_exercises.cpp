@@ -14,6 +14,7 @@
 #include "course/app/typy_cwiczen.h"
 #include "course/core/ekrany.h"
 #include "course/core/tresc.h"
+#include "course/exercises/opis_silnika.h"
 #include "course/launcher/uruchamianie.h"
 
 #include "common/platform/messages.h"
@@ -147,13 +148,14 @@ int main(int argc, char *argv[])
     std::printf("Launching an exercise to its first painted frame (demo course, offscreen), "
                 "median of %d rounds after a warm-up\n",
                 rounds);
-    std::printf("%6s %10s %12s %10s\n", "type", "exercises", "median ms", "max ms");
+    std::printf("%6s %-18s %10s %12s %10s\n", "type", "engine", "exercises", "median ms",
+                "max ms");
     double slowest = 0;
     int slowestType = 0;
     for (const auto &[kod, times] : byType) {
         const double m = bench::median(times);
-        std::printf("%6d %10d %12.2f %10.2f\n", kod, exercisesOfType[kod], m,
-                    *std::max_element(times.begin(), times.end()));
+        std::printf("%6d %-18s %10d %12.2f %10.2f\n", kod, SilnikKodu(kod)->nazwa,
+                    exercisesOfType[kod], m, *std::max_element(times.begin(), times.end()));
         if (m > slowest) {
             slowest = m;
             slowestType = kod;
@@ -161,6 +163,11 @@ int main(int argc, char *argv[])
     }
     std::printf("slowest type %d: %.2f ms (%d messages answered)\n", slowestType, slowest,
                 messages);
+    // The registry's engines and type codes the demo course does not launch.
+    for (const OpisSilnika *s : Silniki())
+        for (int kod : s->kody)
+            if (!exercisesOfType.contains(kod))
+                std::printf("type %d (%s): no exercise in the demo course\n", kod, s->nazwa);
     ZwolnijEkrany();
     return 0;
 }

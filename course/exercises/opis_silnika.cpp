@@ -63,3 +63,42 @@ void ZglosBrakiBloku(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const T
 }
 
 }  // namespace sprawdzanie_silnika
+
+namespace proba_silnika {
+
+const QFont &czcionka()
+{
+    static const QFont &f = *new QFont(QStringLiteral("Verdana"), 8);
+    return f;
+}
+
+const QFontMetrics &metryka()
+{
+    static const QFontMetrics &m = *new QFontMetrics(czcionka());
+    return m;
+}
+
+int szerokosc(const QString &t)
+{
+    return int(t.size()) * 7;
+}
+
+QStringList BlokProby(const ProbaCwiczenia &c, const char16_t *nazwa, int maksWierszy)
+{
+    QStringList wiersze = CzytajBlok(QString::fromUtf16(nazwa), c.elementy);
+    if (wiersze.size() > maksWierszy)
+        wiersze.resize(maksWierszy);
+    for (QString &w : wiersze)
+        w = w.trimmed();
+    return wiersze;
+}
+
+void SprawdzLukiProby(TokenyLuk &tekst, const PorownanieLuki &porownanie)
+{
+    for (TokenLuki &t : tekst.tokeny)
+        if (t.luka)
+            t.tekst = t.odpowiedzi.value(1);
+    SprawdzLuki(tekst.tokeny, porownanie);
+}
+
+}  // namespace proba_silnika

@@ -13,6 +13,8 @@
 #include "common/platform/table.h"
 #include "course/markup/luki.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -52,6 +54,14 @@ public:
     void blad(const CwiczenieKatalogu &c, const QString &tekst);
 };
 
+// An exercise as the fuzzing harness makes it up: its record's fields, with the content or block
+// file of the engine's row already written to the program folder and loaded.
+struct ProbaCwiczenia {
+    int kod = 0;  // the type code, characters 5-6 of the Id
+    QString liczby, teksty, elementy;
+    QStringList ids;  // Elementy cut at "=", as the exercise frame cuts it
+};
+
 struct OpisSilnika {
     // Where an exercise's items come from.
     enum class Zrodlo {
@@ -71,6 +81,9 @@ struct OpisSilnika {
     // What the checker finds in an exercise beyond what every exercise shares.
     void (*sprawdz)(KontekstSprawdzania &s, const CwiczenieKatalogu &c,
                     const QStringList &ids) = nullptr;
+    // Builds the items as the screen does, lays them out and checks an answer, for any record
+    // and file whatever: the fuzzing harness's entry.
+    void (*proba)(const ProbaCwiczenia &c) = nullptr;
 };
 
 // The registry: every engine's row, in the order of the list of engine folders. New engines
@@ -113,3 +126,18 @@ TekstBloku CzytajTekstZLukami(KontekstSprawdzania &s, const CwiczenieKatalogu &c
 void ZglosBrakiBloku(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const TekstBloku &t);
 
 }  // namespace sprawdzanie_silnika
+
+// Helpers of the engines' fuzzing entries.
+namespace proba_silnika {
+
+// The exercise text's font and its metrics.
+const QFont &czcionka();
+const QFontMetrics &metryka();
+// A rough width of a text, in place of a painter's.
+int szerokosc(const QString &t);
+// The block an exercise names in a block file, trimmed line by line as the gap screens do.
+QStringList BlokProby(const ProbaCwiczenia &c, const char16_t *nazwa, int maksWierszy);
+// Fills every gap with its first answer and checks the text.
+void SprawdzLukiProby(TokenyLuk &tekst, const PorownanieLuki &porownanie);
+
+}  // namespace proba_silnika

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -38,6 +39,20 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       .arg(pominiete));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    int pominiete = 0;
+    const QList<LiniaBadu> linie = LinieBadow(c.ids, Tresc().Bady.lista(), &pominiete);
+    SlowaNaglowka(c.teksty);
+    for (int k = 0; k <= linie.size() + 1; ++k)
+        NastepnaLiniaBadu(linie, k);
+    QList<OdpowiedzBadu> odpowiedzi;
+    for (int i = 0; i < linie.size(); ++i)
+        odpowiedzi.append({i % 2 == 0, linie[i].zlyWyraz});
+    OcenBady(linie, odpowiedzi);
+    OcenBady(linie, {});
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_bady()
@@ -50,6 +65,7 @@ const OpisSilnika &OpisSilnika_bady()
         .wczytaj = WczytajKursBad,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -68,6 +69,27 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
     }
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    const int kolumny = std::clamp(PoleLiczba(2, c.liczby), 0, MaksKolumnDD);
+    const int wiersze = std::clamp(PoleLiczba(3, c.liczby), 0, MaksWierszyDD);
+    ZadanieDD zadanie = ZadanieZPozycji(c.ids, kolumny, Tresc().DDRozum);
+    PotasujDD(zadanie);
+    QList<QSize> rozmiary;
+    for (const QString &s : zadanie.Slowa)
+        rozmiary.append({szerokosc(s) + 6, 17});
+    UlozPuleDD(rozmiary);
+    KomorkiDD komorki(kolumny, wiersze);
+    if (kolumny > 0) {
+        for (int e = 1; e <= int(zadanie.Slowa.size()); ++e) {
+            const int k = (e % kolumny) + 1;
+            if (const int w = komorki.PierwszaWolna(k); w > 0)
+                komorki.komorki[size_t(k - 1)][size_t(w - 1)] = e;
+        }
+    }
+    SprawdzDD(zadanie, komorki);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_dd()
@@ -80,6 +102,7 @@ const OpisSilnika &OpisSilnika_dd()
         .wczytaj = WczytajKursRdd,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -27,6 +28,33 @@ const WartosciRamki &ramka()
     return wartosci;
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    std::vector<PozycjaDef> pozycje = PozycjeDef(c.ids, Tresc().DefRozum);
+    if (pozycje.size() > size_t(MaksDefinicji))
+        pozycje.resize(MaksDefinicji);
+    const std::vector<int> prawy = PotasujDef(int(pozycje.size()));
+    QList<QSize> rozmiary;
+    QStringList slowa;
+    for (const PozycjaDef &p : pozycje) {
+        rozmiary.append({szerokosc(p.Slowo) + 6, 17});
+        slowa.append(p.Slowo);
+    }
+    UlozPuleDef(rozmiary);
+    const UkladDef uklad =
+        UlozDefinicje(pozycje, czcionka(), SzerokoscKolumnyDef(pozycje, czcionka()));
+    QList<QRect> sloty;
+    for (int g : uklad.gory)
+        sloty.append(QRect(0, g, 100, 17));
+    std::vector<int> wSlocie(pozycje.size(), 0);
+    for (size_t e = 0; e < prawy.size() && e < wSlocie.size(); ++e)
+        if (const int s = SlotUpuszczenia(QPoint(5, uklad.gory.value(int(e)) + 3), sloty, wSlocie,
+                                          int(e) + 1);
+            s > 0 && size_t(s) <= wSlocie.size())
+            wSlocie[size_t(s - 1)] = int(e) + 1;
+    OcenDef(wSlocie, prawy, slowa);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_def()
@@ -39,6 +67,7 @@ const OpisSilnika &OpisSilnika_def()
         .wczytaj = WczytajKursRdf,
         .ramka = ramka,
         .sprawdz = nullptr,
+        .proba = proba,
     };
     return opis;
 }

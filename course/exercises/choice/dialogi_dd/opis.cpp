@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -29,6 +30,25 @@ const WartosciRamki &ramka()
     return wartosci;
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    QList<KwestiaDD> kwestie = KwestieDialogu(c.ids, Tresc().Akapity);
+    if (kwestie.size() > MaksKwestiiDD)
+        kwestie.resize(MaksKwestiiDD);
+    std::vector<int> wysokosci;
+    for (KwestiaDD &k : kwestie) {
+        k.tekst = LamaniaKwestii(k.tekst);
+        wysokosci.push_back(WysokoscKwestii(szerokosc(k.tekst), 17, 15));
+    }
+    PotasujKwestie(int(kwestie.size()));
+    UlozKolumne(wysokosci, uklad_dialogu_dd::odstepKwestii);
+    PodstawkiDD podstawki(int(kwestie.size()), 20);
+    for (int k = 1; k <= int(kwestie.size()); ++k)
+        podstawki.Upusc(k, wysokosci[size_t(k - 1)], podstawki.Prostokat(k).center());
+    OcenKwestie(podstawki, kwestie);
+    OcenKwestie(PodstawkiRozwiazania(wysokosci), kwestie);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_dialogi_dd()
@@ -41,6 +61,7 @@ const OpisSilnika &OpisSilnika_dialogi_dd()
         .wczytaj = WczytajKursAdd,
         .ramka = ramka,
         .sprawdz = nullptr,
+        .proba = proba,
     };
     return opis;
 }

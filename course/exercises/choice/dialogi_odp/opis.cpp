@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -40,6 +41,22 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       .arg(pominiete));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    int pominiete = 0;
+    QList<LiniaOdpowiedzi> linie = LinieOdpowiedzi(c.ids, Tresc().Dialogi.lista(), &pominiete);
+    if (linie.size() > MaksLiniiOdpowiedzi)
+        linie.resize(MaksLiniiOdpowiedzi);
+    for (int i = 0; i <= linie.size(); ++i)
+        UlozOdpowiedzi(linie, i, uklad_odpowiedzi::dialog.width(), 20, 20, szerokosc);
+    for (LiniaOdpowiedzi &l : linie)
+        if (CzekaNaWybor(l)) {
+            const QList<OpcjaWyboru> opcje = PotasujOpcje(l.opcje);
+            l.tekst = opcje.isEmpty() ? ZnacznikZlej : opcje.first().tekst;
+        }
+    UlozOdpowiedzi(linie, int(linie.size()), uklad_odpowiedzi::dialog.width(), 20, 20, szerokosc);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_dialogi_odp()
@@ -52,6 +69,7 @@ const OpisSilnika &OpisSilnika_dialogi_odp()
         .wczytaj = WczytajKursDia,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -10,6 +10,7 @@
 #include <QSet>
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -84,6 +85,17 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       .arg(MaksPytanMC));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    const std::vector<PytanieMC> pytania = PytaniaMC(TekstPytanMC(c.ids, Tresc().MCRozum));
+    const UkladPytanMC uklad = UlozPytaniaMC(pytania, czcionka(), 341, 0, QSize(16, 16));
+    UlozPytaniaMC(pytania, czcionka(), 341, MaksPrzewinieciaMC(uklad.koncoweY, 437), QSize(16, 16));
+    std::vector<int> wybory;
+    for (const PytanieMC &p : pytania)
+        wybory.push_back(int(p.Opcje.size()) - 1);
+    OcenMC(pytania, wybory);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_mc()
@@ -96,6 +108,7 @@ const OpisSilnika &OpisSilnika_mc()
         .wczytaj = WczytajKursRmc,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

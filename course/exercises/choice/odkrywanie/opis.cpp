@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -43,6 +44,22 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
         }
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    QStringList ids = c.ids;
+    if (ids.size() > KafleOdkrywania)
+        ids.resize(KafleOdkrywania);
+    PotasujIdentyfikatory(ids);
+    QList<SlowoOdkrywania> slowa = SlowaOdkrywania(ids, Tresc().Slowka.lista());
+    RozlozNaKafle(slowa);
+    for (int i = 0; i < slowa.size(); ++i) {
+        ZlaOdpowiedz(slowa[i]);
+        slowa[i].odgadniete = true;
+        NastepneNieodgadniete(slowa, i + 1);
+    }
+    ProcentOdkrywania(slowa);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_odkrywanie()
@@ -55,6 +72,7 @@ const OpisSilnika &OpisSilnika_odkrywanie()
         .wczytaj = WczytajSlowka,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -28,6 +29,11 @@ const WartosciRamki &ramka()
     return wartosci;
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    PytaniaOdpowiedzi(c.ids, Tresc().PytOdp.lista());
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_pyt_odp()
@@ -40,6 +46,7 @@ const OpisSilnika &OpisSilnika_pyt_odp()
         .wczytaj = WczytajKursPod,
         .ramka = ramka,
         .sprawdz = nullptr,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -42,6 +43,13 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &, const QStringLis
     }
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    QList<ZadanieRozumienia> zadania = ZadaniaRozumienia(c.ids, Tresc().Rozumienia.lista());
+    for (ZadanieRozumienia &z : zadania)
+        PotasujObrazki(z);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_rozumienie()
@@ -54,6 +62,7 @@ const OpisSilnika &OpisSilnika_rozumienie()
         .wczytaj = WczytajKursRoz,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

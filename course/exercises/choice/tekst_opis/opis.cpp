@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -38,6 +39,15 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       .arg(slowa.pominiete));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    const SlowaOpisu slowa = SlowaZBloku(BlokProby(c, u"cw\\kurs.fre", 100000));
+    const QRect &opis = uklad_tekstu_opisu::opis;
+    const UkladOpisu uklad = UlozOpis(slowa.slowa, opis.width(), 0);
+    const int maks = MaksPrzewinieciaOpisu(uklad, 0, opis.height());
+    UlozOpis(slowa.slowa, opis.width(), std::min(maks, 1000));
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_tekst_opis()
@@ -49,6 +59,7 @@ const OpisSilnika &OpisSilnika_tekst_opis()
         .plik = u"cw\\kurs.fre",
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

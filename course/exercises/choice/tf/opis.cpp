@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -37,6 +38,18 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       .arg(pominiete));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    int pominiete = 0;
+    const std::vector<StwierdzenieTF> stwierdzenia =
+        StwierdzeniaTF(c.ids, Tresc().TFRozum, &pominiete);
+    UlozTF(stwierdzenia, czcionka(), 500, 16);
+    std::vector<WyborTF> wybory;
+    for (size_t i = 0; i < stwierdzenia.size(); ++i)
+        wybory.push_back(WyborTF(i % 3));
+    OcenTF(stwierdzenia, wybory);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_tf()
@@ -49,6 +62,7 @@ const OpisSilnika &OpisSilnika_tf()
         .wczytaj = WczytajKursRtf,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -51,6 +52,26 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                            .arg(policz(prawe.size(), "word", "words")));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    QList<WyrazUstawiania> lewe = LeweWyrazy(c.ids, Tresc().Ustawiania.lista());
+    QList<WyrazUstawiania> prawe = PraweWyrazy(PoleTekst(1, c.teksty));
+    if (lewe.size() > MaksWyrazowUstawiania)
+        lewe.resize(MaksWyrazowUstawiania);
+    if (prawe.size() > MaksWyrazowUstawiania)
+        prawe.resize(MaksWyrazowUstawiania);
+    PotasujWyrazy(lewe);
+    const UkladUstawiania uklad = UlozUstawianie(lewe, prawe);
+    LaczenieWyrazow laczenie(uklad, int(lewe.size()));
+    for (int i = 1; i <= int(lewe.size()); ++i) {
+        laczenie.Nacisnij(uklad.Lewy(i).center());
+        laczenie.Przesun(uklad.KropkaPrawa(i) + QPoint(5, 5));
+        laczenie.Nacisnij(uklad.Prawy(int(prawe.size()) + 1 - i).center());
+    }
+    laczenie.Opusc();
+    laczenie.Sprawdz(lewe, int(prawe.size()));
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_ustawianie()
@@ -63,6 +84,7 @@ const OpisSilnika &OpisSilnika_ustawianie()
         .wczytaj = WczytajKursUst,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

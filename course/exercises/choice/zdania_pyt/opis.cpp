@@ -7,6 +7,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -54,6 +55,24 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
     }
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    QList<ZdaniePyt> zdania = ZdaniaPytania(c.ids, Tresc().ZdaniaNowe.lista());
+    if (zdania.size() > MaksZdanPyt)
+        zdania.resize(MaksZdanPyt);
+    for (const TrybZdanPyt tryb : {TrybZdanPyt::Odpowiedzi, TrybZdanPyt::Repliki}) {
+        const int opcje = LiczbaOpcji(tryb, int(zdania.size()));
+        for (int i = 1; i <= zdania.size(); ++i) {
+            const OpcjePytania o = LosujOpcje(i, int(zdania.size()), opcje);
+            for (int w : o.wiersze) {
+                TekstOpcji(zdania.value(w - 1), tryb);
+                TlumaczenieOpcji(zdania.value(w - 1), tryb);
+            }
+        }
+    }
+    TrybTypu(c.kod);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_zdania_pyt()
@@ -66,6 +85,7 @@ const OpisSilnika &OpisSilnika_zdania_pyt()
         .wczytaj = WczytajKursZd2,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -29,6 +30,24 @@ const WartosciRamki &ramka()
     return wartosci;
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    const QList<LiniaDymka> linie = LinieDymkow(c.ids, Tresc().Dialogi.lista());
+    int wyboru = 0;
+    for (const LiniaDymka &l : linie) {
+        for (const bool zLukami : {false, true}) {
+            const QString pokazany = TekstDymka(l.tekst, zLukami);
+            const MiejsceDymka m = MiejsceDymkaLinii(l.rola, pokazany);
+            const UkladDymka u = UlozDymek(pokazany, m.szerokoscTekstu, szerokosc, zLukami);
+            OdpowiedzLuki(u.slowoLuki);
+        }
+        wyboru += MaLuke(l.tekst);
+    }
+    ProcentDymkow(wyboru, 1, wyboru);
+    UstaDoDzialu(PoleLiczba(1, c.liczby));
+    UstaWDziale(c.kod);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_dial_dymki()
@@ -41,6 +60,7 @@ const OpisSilnika &OpisSilnika_dial_dymki()
         .wczytaj = WczytajKursDia,
         .ramka = ramka,
         .sprawdz = NagraniaDialogu,
+        .proba = proba,
     };
     return opis;
 }

@@ -8,6 +8,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -50,6 +51,47 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       .arg(MaksLiniiDialogu));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    const TrybDialogu tryb = TrybZKodu(c.kod).value_or(TrybDialogu::Sluchanie);
+    const TresciKursu &tresc = Tresc();
+    QList<LiniaDialogu> linie;
+    for (const QString &id : c.ids) {
+        const _Dialogi *wiersz = nullptr;
+        for (int r = 1; r <= tresc.Dialogi.count(); ++r)
+            if (tresc.Dialogi[r].Pole1 == id)
+                wiersz = &tresc.Dialogi[r];
+        linie.append(LiniaZWiersza(id, wiersz, tryb == TrybDialogu::Luki));
+        if (linie.size() == MaksLiniiDialogu)
+            break;
+    }
+    int pominiete = 0;
+    if (tryb == TrybDialogu::Luki)
+        for (LiniaDialogu &l : linie)
+            ZaznaczLuki(l.tekst, MaksLiniiDialogu, &pominiete);
+    WybierzLiniePodpowiedzi(int(linie.size()));
+    WybierzDoRozpoznania(linie);
+    ParametryDialogu p;
+    p.tryb = tryb;
+    const UkladDialogu pierwszy = UlozDialog(linie, p);
+    p.pierwszyUklad = false;
+    p.uzyteLuki = QList<bool>(pierwszy.luki.size(), false);
+    p.przewiniecie = pierwszy.maksPrzewiniecie;
+    UlozDialog(linie, p, pierwszy.luki);
+    for (const QString &podpis : pierwszy.podpisy)
+        for (LiniaDialogu &l : linie)
+            if (UsunLuke(l.tekst, podpis))
+                break;
+    for (int rola = 0; rola <= 3; ++rola) {
+        KrokSekwencji krok = PierwszyKrok(linie, rola);
+        for (int i = 0; i < 2 * MaksLiniiDialogu && krok.rodzaj != KrokSekwencji::Rodzaj::Koniec;
+             ++i)
+            krok = NastepnyKrok(linie, rola, krok.linia);
+    }
+    for (const LiniaDialogu &l : linie)
+        PauzaLinii(l);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_dialogi()
@@ -62,6 +104,7 @@ const OpisSilnika &OpisSilnika_dialogi()
         .wczytaj = WczytajKursDia,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -35,6 +36,22 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                     CzytajTekstZLukami(s, c, u"cw\\kurs.wyb", ZapisWpisu(), MaksWierszyWpisu));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    TokenyLuk tekst = TokenyZWierszy(BlokProby(c, u"cw\\kurs.wyb", MaksWierszyWpisu), ZapisWpisu());
+    const bool wybor = c.kod == 50;
+    if (wybor)
+        UporzadkujAlternatywy(tekst.tokeny, PoleLiczba(5, c.liczby) == 1);
+    UlozWpis(tekst.tokeny, {wybor, false, uklad_wpisu::tekstWaski.width(), 0, 17});
+    SprawdzLukiProby(tekst, [wybor](const TokenLuki &l, const QString &o) {
+        return PoprawnaWpisu(l, o, wybor);
+    });
+    UlozWpis(tekst.tokeny, {wybor, true, uklad_wpisu::tekstPelny.width(), 3, 17});
+    for (const TokenLuki &t : tekst.tokeny)
+        if (t.luka)
+            DrukLukiWpisu(t);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_wpis()
@@ -46,6 +63,7 @@ const OpisSilnika &OpisSilnika_wpis()
         .plik = u"cw\\kurs.wyb",
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -51,6 +52,31 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       co.join(QStringLiteral(", ")));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    const TresciKursu &tresc = Tresc();
+    auto tekstRekordu = [&tresc](const QString &id) {
+        QString tekst;
+        for (int r = 1; r <= tresc.WpisTab.count(); ++r)
+            if (tresc.WpisTab[r].Id == id)
+                tekst = tresc.WpisTab[r].Tresc;
+        return tekst;
+    };
+    BrakiTabeli braki;
+    TabelaWpisu t =
+        ZbudujTabele(c.ids, PoleLiczba(2, c.liczby), PoleLiczba(3, c.liczby), tekstRekordu, &braki);
+    QFont gruba = czcionka();
+    gruba.setBold(true);
+    SzerokoscKolumny(t, metryka(), QFontMetrics(gruba));
+    std::optional<QPoint> komorka = PierwszaKomorka(t);
+    for (int i = 0; komorka && i < MaksKolumnTabeli * MaksWierszyTabeli; ++i) {
+        _Komorka &k = t.komorka(komorka->x(), komorka->y());
+        k.wpisane = k.odpowiedzi.value(i % 2);
+        komorka = NastepnaKomorka(t, komorka->x(), komorka->y());
+    }
+    SprawdzTabele(t);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_wpis_tab()
@@ -63,6 +89,7 @@ const OpisSilnika &OpisSilnika_wpis_tab()
         .wczytaj = WczytajKursWpt,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

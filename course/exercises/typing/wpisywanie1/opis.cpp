@@ -9,6 +9,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -46,6 +47,24 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
     ZglosBrakiBloku(s, c, t);
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    TokenyLuk tekst =
+        TokenyZWierszy(BlokProby(c, u"cw\\kurs.rwp", MaksTokenowDyktanda), ZapisDyktanda());
+    PrzytnijGlosniki(tekst.tokeny);
+    QList<_HS_Glosniki> glosniki;
+    for (const TokenLuki &t : tekst.tokeny)
+        if (!t.luka)
+            if (const std::optional<_HS_Glosniki> g = GlosnikZTokenu(t.tekst))
+                glosniki.append(*g);
+    CzytajTlumaczenieBloku(QStringLiteral("cw\\kurs.rwp"), c.elementy);
+    UlozDyktando(tekst.tokeny, {false, uklad_dyktanda::tekstWaski.width(), 0, QSize(16, 16)});
+    SprawdzLukiProby(tekst, PoprawnaDyktanda);
+    UlozDyktando(tekst.tokeny, {true, uklad_dyktanda::tekstPelny.width(), 2, QSize(16, 16)});
+    for (const _HS_Glosniki &g : glosniki)
+        GlosnikGra(g, nullptr, true);
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_wpisywanie1()
@@ -57,6 +76,7 @@ const OpisSilnika &OpisSilnika_wpisywanie1()
         .plik = u"cw\\kurs.rwp",
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

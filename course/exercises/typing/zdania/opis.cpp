@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -36,6 +37,25 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &, const QStringLis
     }
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    QList<_ZdaniaWp> zdania = ZdaniaCwiczenia(c.ids, Tresc().Zdania.lista());
+    if (zdania.size() > MaksZdan)
+        zdania.resize(MaksZdan);
+    PotasujZdania(zdania);
+    for (const _ZdaniaWp &z : zdania) {
+        QStringList wiersz = PotasowaneWyrazy(z.zdanie);
+        QStringList kosz;
+        UlozKafelki(wiersz, metryka(), uklad_zdan_budowanych::wiersz.width());
+        if (wiersz.size() > 2) {
+            PrzeniesWyraz(wiersz, 1, int(wiersz.size()));
+            DoKosza(wiersz, kosz, 1);
+            ZKosza(wiersz, kosz, 1, 1);
+        }
+        PoprawneZdanie(OdpowiedzZWiersza(wiersz), z.zdanie);
+    }
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_zdania()
@@ -48,6 +68,7 @@ const OpisSilnika &OpisSilnika_zdania()
         .wczytaj = WczytajKursZd1,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -38,6 +39,14 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &, const QStringLis
         }
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    QList<ZdanieDoNagrania> zdania = ZdaniaDoNagrania(c.ids, Tresc().ZdaniaNagrywanie.lista());
+    if (zdania.size() > MaksZdanNagrywania)
+        zdania.resize(MaksZdanNagrywania);
+    UlozZdania(zdania, metryka());
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_zdania_nagrywanie()
@@ -50,6 +59,7 @@ const OpisSilnika &OpisSilnika_zdania_nagrywanie()
         .wczytaj = WczytajKursZdn,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

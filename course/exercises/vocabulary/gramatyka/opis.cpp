@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -37,6 +38,17 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
               c.wiersz + 2, "handbook page");
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    HistoriaStron historia;
+    for (const QString &id : c.ids) {
+        historia.Otworz(StronaPodrecznika(id));
+        LinkSieLiczy(id);
+    }
+    while (historia.Wstecz()) {
+    }
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_gramatyka()
@@ -47,6 +59,7 @@ const OpisSilnika &OpisSilnika_gramatyka()
         .zrodlo = OpisSilnika::Zrodlo::Brak,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -8,6 +8,7 @@
 #include <limits>
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -46,6 +47,21 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       .arg(k.pominiete.join(QStringLiteral(", "))));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    const ElementyKrzyzowki elementy = CzytajElementy(c.elementy);
+    const Krzyzowka k = UlozKrzyzowke(elementy.wpisy, Tresc().Krzyzowki.lista());
+    QList<bool> rozwiazane;
+    for (const SlowoKrzyzowki &s : k.slowa) {
+        QString wpis;
+        for (QChar z : s.odpowiedz)
+            if (Dozwolony(z))
+                wpis += z;
+        rozwiazane.append(PoprawneSlowo(WielkieAZ(wpis), s.odpowiedz));
+        NastepnyWiersz(rozwiazane, int(rozwiazane.size()));
+    }
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_krzyzowka()
@@ -59,6 +75,7 @@ const OpisSilnika &OpisSilnika_krzyzowka()
         .pomijaneId = u"999999",  // the crossword's empty row
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -31,6 +32,14 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
             QStringLiteral("a pair is %1 fields; the list has %2").arg(PolaPary).arg(ids.size()));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    const ParyMemory pary = ParyZPol(c.ids);
+    for (int karta = 1; karta <= KartyMemory; ++karta)
+        MiejsceTekstu(karta, pary.teksty[size_t(karta - 1)]);
+    Rozdaj(std::clamp(pary.pary, 0, MaksParMemory));
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_memory()
@@ -41,6 +50,7 @@ const OpisSilnika &OpisSilnika_memory()
         .zrodlo = OpisSilnika::Zrodlo::Lista,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -39,6 +40,22 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
         }
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    QList<SlowoPrezentacji> slowa = SlowaPrezentacji(c.ids, Tresc().Prezentacje.lista());
+    if (slowa.size() > MaksSlowPrezentacji)
+        slowa.resize(MaksSlowPrezentacji);
+    PotasujSlowa(slowa);
+    for (int k = 1; k <= slowa.size(); ++k) {
+        MiejsceWPanelu(k, k % 2 == 0);
+        SlowoWSpocie(slowa, slowa[k - 1].spot.center());
+        PoprawneSlowo(slowa[k - 1], slowa[k - 1].slowo);
+        slowa[k - 1].rozwiazane = true;
+        NastepneNierozwiazane(slowa, k);
+    }
+    KolejnoscSluchania(int(slowa.size()));
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_prezentacje()
@@ -51,6 +68,7 @@ const OpisSilnika &OpisSilnika_prezentacje()
         .wczytaj = WczytajKursPre,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -39,6 +40,16 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &, const QStringLis
                       p.wierszKlucza.value(id), "recording", true);
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    QList<SlowoListy> slowa = SlowaListy(c.ids, Tresc().Slowka.lista());
+    if (slowa.size() > MaksSlowListy)
+        slowa.resize(MaksSlowListy);
+    UlozListe(slowa, metryka());
+    for (const SlowoListy &s : slowa)
+        SlowoPod(slowa, s.pole.center());
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_slowka()
@@ -51,6 +62,7 @@ const OpisSilnika &OpisSilnika_slowka()
         .wczytaj = WczytajSlowka,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }

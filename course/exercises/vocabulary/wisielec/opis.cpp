@@ -6,6 +6,7 @@
 #include "course/markup/narzedzia.h"
 
 using namespace sprawdzanie_silnika;
+using namespace proba_silnika;
 
 namespace {
 
@@ -38,6 +39,21 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       .arg(slowa.pominiete.join(QStringLiteral(", "))));
 }
 
+void proba(const ProbaCwiczenia &c)
+{
+    const SlowaWisielca slowa = SlowaDoGry(c.ids, Tresc().Slowka.lista());
+    for (const QString &slowo : slowa.slowa) {
+        GraWisielec gra(slowo);
+        const QString wielkie = WielkieLitery(slowo);
+        for (QChar z : wielkie)
+            if (MaPrzycisk(z))
+                gra.Nacisnij(z);
+        for (int i = 0; i < gra.Dlugosc(); ++i)
+            gra.Pokazana(i);
+        gra.Zgadniete();
+    }
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_wisielec()
@@ -50,6 +66,7 @@ const OpisSilnika &OpisSilnika_wisielec()
         .wczytaj = WczytajSlowka,
         .ramka = ramka,
         .sprawdz = sprawdz,
+        .proba = proba,
     };
     return opis;
 }
