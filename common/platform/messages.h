@@ -21,21 +21,24 @@ struct Message {
     QList<std::pair<Answer, QString>> napisy = {};
 };
 
-// Every modal message of both programs goes through this one call. By default it shows a modal
-// message box (or, in a program without widgets, prints the text and gives the first button).
+// Every modal message of both programs goes through this one call. It shows the programs' modal
+// message box once they have installed it (common/platform/messagebox.h); until then, and in a
+// program without widgets, it prints the text and gives the first button.
 Answer Komunikat(const Message &message);
 inline Answer Komunikat(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None)
 {
     return Komunikat(Message{text, buttons, icon, {}});
 }
 
-// The look of the message box: with a style sheet the box is a frameless window named
-// "Komunikat" (its selector in the sheet) holding the text and a row of buttons, so that a
-// program's messages wear the face of its own windows. An empty sheet restores the system's box.
-void setMessageBoxStyleSheet(const QString &styleSheet);
+// The way a message no handler answers is shown (the message box of the programs with widgets).
+using MessagePresenter = Answer (*)(const Message &);
+void setMessagePresenter(MessagePresenter presenter);
+// The answer of a message's first button (what a message nobody is asked gets).
+Answer firstButtonOf(Buttons buttons);
 
 // Replaces the way messages are answered (tests capture the texts and script the answers).
-// An empty handler restores the message box. Returns the handler that was in place.
+// An empty handler restores the message box (or the presenter in place). Returns the handler that
+// was in place.
 using MessageHandler = std::function<Answer(const Message &)>;
 MessageHandler setMessageHandler(MessageHandler handler);
 

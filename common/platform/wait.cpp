@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 namespace platform {
 

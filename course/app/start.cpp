@@ -16,6 +16,7 @@
 #include "common/users/uzytkownicy.h"
 
 #include "common/platform/fonts.h"
+#include "common/platform/messagebox.h"
 #include "common/platform/messages.h"
 #include "common/platform/scale.h"
 
@@ -65,6 +66,7 @@ bool PrzygotujProgram(const platform::DisplayMetrics &ekran)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL Course"));
     // Docks and task bars match the windows to the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.lernika.Lernika"));
+    platform::installMessageBox();
     UstawWygladKomunikatow();
     platform::registerFontSubstitutions();
     UtworzEkrany();

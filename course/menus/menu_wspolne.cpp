@@ -5,6 +5,7 @@
 #include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
 
+#include "common/platform/messagebox.h"
 #include "common/platform/bitmaps.h"
 #include "common/platform/display.h"
 #include "common/platform/fonts.h"

@@ -11,6 +11,7 @@
 
 #include "common/help/pomoc.h"
 #include "common/platform/fonts.h"
+#include "common/platform/messagebox.h"
 #include "common/platform/messages.h"
 #include "common/platform/scale.h"
 #include "common/users/logowanie.h"
@@ -66,6 +67,7 @@ bool PrzygotujTrenera(const QString &katalogProgramu, const platform::DisplayMet
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ORL & UMB Vocabulary Trainer"));
     // Docks and task bars match the windows to the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.lernika.Wordelle"));
+    platform::installMessageBox();
     platform::registerFontSubstitutions();
     WlaczPomoc({ZnajdzPomoc(QStringLiteral("wordelle"), QStringLiteral("WORDELLE_HELP"),
                             katalogProgramu),

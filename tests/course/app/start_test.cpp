@@ -12,6 +12,7 @@
 #include "common/users/logowanie.h"
 #include "common/users/uzytkownicy.h"
 
+#include "common/platform/messagebox.h"
 #include "common/platform/display.h"
 #include "common/platform/mediasystem.h"
 #include "common/platform/scale.h"

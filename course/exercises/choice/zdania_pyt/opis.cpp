@@ -1,6 +1,5 @@
 #include "course/exercises/choice/zdania_pyt/opis.h"
 
-#include "course/exercises/choice/zdania_pyt/animacja.h"
 #include "course/exercises/choice/zdania_pyt/zdania_pyt.h"
 
 #include "course/core/tresc.h"

@@ -1,0 +1,61 @@
+# orl_forbid_in_link_closure(TARGET LIBRARY...): configuring fails when one of the libraries
+# (targets, imported ones included, such as Qt6::Widgets) enters what TARGET links, directly or
+# through the libraries it links. The check runs when the whole tree has been read, so that every
+# target it meets is known.
+
+function(_orl_link_closure target out)
+  set(seen ${target})
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    set(links)
+    get_target_property(type ${current} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    foreach(link IN LISTS links)
+      # A static library's private links reach its users as $<LINK_ONLY:...>.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(link MATCHES "^\\$<" OR NOT TARGET ${link})
+        continue()
+      endif()
+      get_target_property(aliased ${link} ALIASED_TARGET)
+      if(aliased)
+        set(link ${aliased})
+      endif()
+      if(NOT link IN_LIST seen)
+        list(APPEND seen ${link})
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(_orl_check_link_closure target)
+  _orl_link_closure(${target} closure)
+  foreach(forbidden IN LISTS ARGN)
+    set(name ${forbidden})
+    get_target_property(aliased ${forbidden} ALIASED_TARGET)
+    if(aliased)
+      set(name ${aliased})
+    endif()
+    if(name IN_LIST closure OR forbidden IN_LIST closure)
+      message(FATAL_ERROR "${target} must not link ${forbidden}, but it reaches it through: "
+                          "${closure}")
+    endif()
+  endforeach()
+endfunction()
+
+function(orl_forbid_in_link_closure target)
+  cmake_language(EVAL CODE "
+    cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
+                   CALL _orl_check_link_closure [[${target}]] ${ARGN})")
+endfunction()
