@@ -1,4 +1,5 @@
 #include "course/app/ekrany.h"
+#include "course/app/otoczenie_kursu.h"
 #include "common/postepy/postepyform.h"
 
 #include "common/widgets/podklad.h"
@@ -78,6 +79,8 @@ template <typename Ekran> void zwolnij(platform::OnDemand<Ekran> &ekran)
 void UtworzEkrany()
 {
     EkranyKursu &e = Ekrany();
+    // The exercise screens reach the menus, the hub and the launcher through their environment.
+    UstawOtoczenieRamki(&OtoczenieKursu());
     e.StartForm.prepare([] { return new TStartForm; }, true);
     e.MainForm.prepare([] { return new TMainForm; });
     e.PodkladForm.prepare([] { return new TPodkladForm(QStringLiteral("ORL & UMB Course")); },
@@ -195,4 +198,5 @@ void ZwolnijEkrany()
     zwolnij(e.PodkladForm);
     zwolnij(e.MainForm);
     zwolnij(e.StartForm);
+    UstawOtoczenieRamki(nullptr);
 }

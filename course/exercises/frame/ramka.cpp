@@ -9,13 +9,7 @@
 #include "course/hub/hub.h"
 #include "course/launcher/navipanel.h"
 #include "course/markup/tekstboczny.h"
-#include "course/menus/listeningform.h"
-#include "course/menus/mediaform.h"
 #include "course/menus/menu_wspolne.h"
-#include "course/menus/scoreform.h"
-#include "course/menus/testwynikform.h"
-#include "course/menus/timerform.h"
-#include "course/menus/tlumaczenieform.h"
 #include "course/menus/uklad_menu.h"
 
 #include "common/platform/bitmaps.h"
@@ -79,11 +73,27 @@ QImage znakTlumaczenia()
 
 void zamknijOknoMediow()
 {
-    if (TMultimediaForm *media = Ekrany().MultimediaForm)
-        media->close();
+    Otoczenie().ZamknijOknoMediow();
+}
+
+OtoczenieRamki *&otoczenie()
+{
+    static OtoczenieRamki *o = nullptr;
+    return o;
 }
 
 }  // namespace
+
+void UstawOtoczenieRamki(OtoczenieRamki *o)
+{
+    otoczenie() = o;
+}
+
+OtoczenieRamki &Otoczenie()
+{
+    Q_ASSERT(otoczenie());
+    return *otoczenie();
+}
 
 int LiczbaLubDomyslna(int n, const QString &liczby, int domyslna)
 {
@@ -319,50 +329,39 @@ void TRamkaCwiczenia::btn_okClick()
             stan.WynikTestu(zakladka) = *punkty;
         return;
     }
-    TScoreForm *wynik = Ekrany().ScoreForm;
-    wynik->lbl_wynik->setText(QString::number(procent));
-    wynik->lbl_score->setText(QStringLiteral("You scored %1 out of %2 marks in this exercise.")
-                                  .arg(Poprawne)
-                                  .arg(Wszystkie));
-    wynik->exec();
+    Otoczenie().PokazWynik(procent,
+                           QStringLiteral("You scored %1 out of %2 marks in this exercise.")
+                               .arg(Poprawne)
+                               .arg(Wszystkie));
 }
 
 void TRamkaCwiczenia::btn_exitClick()
 {
     ZatrzymajOdtwarzanie();
     zamknijOknoMediow();
-    TTimerForm *zegar = Ekrany().TimerForm;
-    if (Uruchamianie().TrybTestu && m_wartosci.udzialWTescie) {
-        // The learner ends the paper himself: the countdown stops and the result shows.
-        if (zegar)
-            zegar->Timer1->stop();
-        TTestWynikForm *wynikTestu = Ekrany().TestWynikForm;
-        wynikTestu->Tag = 0;
-        wynikTestu->exec();
-    }
-    if (zegar && zegar->isVisible())
-        zegar->close();
+    // The learner ends the paper himself: the countdown stops and the result shows.
+    if (Uruchamianie().TrybTestu && m_wartosci.udzialWTescie)
+        Otoczenie().ZakonczTest();
+    Otoczenie().ZamknijZegar();
     close();
 }
 
 void TRamkaCwiczenia::btn_playClick()
 {
     const QString probka = QStringLiteral("sample\\") + NazwaProbki;
-    PokazMultimedia(TrybProbki, SciezkaCD(probka));
+    Otoczenie().PokazMultimedia(TrybProbki, SciezkaCD(probka));
 }
 
 void TRamkaCwiczenia::GrajSpot(const QString &nazwa)
 {
     const QString nagranie = QStringLiteral("Sample\\") + nazwa + QStringLiteral(".wav");
-    PokazMultimedia(2, SciezkaCD(nagranie));
+    Otoczenie().PokazMultimedia(2, SciezkaCD(nagranie));
 }
 
 void TRamkaCwiczenia::btn_listeningClick()
 {
-    TListeningForm *okno = Ekrany().ListeningForm;
-    okno->Image1->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_ramki::oknoListening)));
-    okno->btn_print->setVisible(m_wartosci.drukListening);
-    okno->exec();
+    Otoczenie().PokazListening(QString::fromUtf16(pliki_ramki::oknoListening),
+                               m_wartosci.drukListening);
 }
 
 void TRamkaCwiczenia::btn_jeszcze_razClick()
@@ -374,10 +373,8 @@ void TRamkaCwiczenia::lbl_polecenieMouseDown(Qt::MouseButton przycisk, int x, in
 {
     if (przycisk != Qt::RightButton || m_wartosci.tlumaczenie != WartosciRamki::Tlumaczenie::Dymek)
         return;
-    TTlumaczenieForm *dymek = Ekrany().TlumaczenieForm;
-    dymek->Label1->setText(TlumaczeniePolecenia);
-    UmiescTlumaczenie(x, y, lbl_polecenie->y(), lbl_polecenie->x());
-    dymek->show();
+    Otoczenie().PokazTlumaczenie(TlumaczeniePolecenia, x, y, lbl_polecenie->y(),
+                                 lbl_polecenie->x());
 }
 
 void TRamkaCwiczenia::PrzedNawigacja()
@@ -400,12 +397,12 @@ void TRamkaCwiczenia::naviPanel1Wybrano_Zakladke()
         return;
     }
     PrzedNawigacja();
-    UruchomCwiczenie(index);
+    Otoczenie().UruchomCwiczenie(index);
 }
 
 void TRamkaCwiczenia::pb_tekstPaint(QPainter &painter)
 {
-    RysujTekstBoczny(painter, *pb_tekst, *btn_up2, *btn_dn2, Ekrany().Form5->img_glosnik);
+    RysujTekstBoczny(painter, *pb_tekst, *btn_up2, *btn_dn2, Otoczenie().Glosnik());
 }
 
 void TRamkaCwiczenia::pb_tekstMouseMove(Qt::MouseButtons, int x, int y)
@@ -435,8 +432,7 @@ void TRamkaCwiczenia::showEvent(QShowEvent *event)
     activateWindow();
     // A window shown later lies above the others when no window manager keeps the countdown on
     // top: the timer of a mock test is raised again once this screen is up.
-    if (TTimerForm *zegar = Ekrany().TimerForm; zegar && zegar->isVisible())
-        QMetaObject::invokeMethod(zegar, &QWidget::raise, Qt::QueuedConnection);
+    Otoczenie().PodniesZegar();
 }
 
 void TRamkaCwiczenia::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 // An engine declares its values of the frame (WartosciRamki) and supplies only what differs:
 // building its exercise from the item ids and marking its answers.
 
+#include "course/exercises/frame/otoczenie_ramki.h"
 #include "course/exercises/frame/wartosci_ramki.h"
 #include "course/launcher/uruchamianie.h"
 

@@ -176,7 +176,7 @@ int TRamkaLuk::IndeksLuki(int n) const
 
 ObrazkiLuk TRamkaLuk::Obrazki() const
 {
-    return {tmp_wykrzykniczek, m_strzalka, Ekrany().Form5->img_glosnik,
+    return {tmp_wykrzykniczek, m_strzalka, Otoczenie().Glosnik(),
             m_kreskaLewa,      m_kreskaSrodek, m_kreskaPrawa};
 }
 

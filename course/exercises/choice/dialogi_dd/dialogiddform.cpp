@@ -5,7 +5,6 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/markup/tekstboczny.h"
-#include "course/menus/listeningform.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -267,10 +266,7 @@ TRamkaCwiczenia::Ocena TDialogiDD_Form::Sprawdz()
 
 void TDialogiDD_Form::btn_listeningClick()
 {
-    TListeningForm *okno = Ekrany().ListeningForm;
-    okno->Image1->setPicture(platform::loadBitmap(SciezkaProgramu(oknoInformacji)));
-    okno->btn_print->setVisible(Wartosci().drukListening);
-    okno->exec();
+    Otoczenie().PokazListening(QString::fromUtf16(oknoInformacji), Wartosci().drukListening);
 }
 
 void TDialogiDD_Form::PoUruchomieniu()

@@ -7,8 +7,6 @@
 #include "course/exercises/typing/dialogi/obrazki_nagrywania.h"
 #include "course/hub/hub.h"
 #include "course/menus/menu_wspolne.h"
-#include "course/menus/scoreform.h"
-#include "course/menus/tlumaczenieform.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -71,8 +69,7 @@ TDialogiOdpowiedziForm::TDialogiOdpowiedziForm(QWidget *parent)
     connect(Pb1, &platform::PaintBox::OnPaint, this, &TDialogiOdpowiedziForm::Pb1Paint);
     connect(Pb1, &platform::PaintBox::OnMouseDown, this, &TDialogiOdpowiedziForm::Pb1MouseDown);
     connect(img_tlo, &platform::Picture::OnMouseDown, this, [] {
-        if (TTlumaczenieForm *dymek = Ekrany().TlumaczenieForm)
-            dymek->hide();
+        Otoczenie().UkryjTlumaczenie();
     });
 
     panel_odp = new QWidget(this);
@@ -244,12 +241,10 @@ void TDialogiOdpowiedziForm::Koniec()
     btn_start->hide();
     btn_jeszcze_raz->show();
     TrybOdtwarzania().clear();
-    TScoreForm *wynik = Ekrany().ScoreForm;
-    wynik->lbl_wynik->setText(QString::number(procent));
-    wynik->lbl_score->setText(QStringLiteral("You scored %1 out of %2 marks in this exercise.")
-                                  .arg(Dobre)
-                                  .arg(Dobre + Zle));
-    wynik->exec();
+    Otoczenie().PokazWynik(procent,
+                           QStringLiteral("You scored %1 out of %2 marks in this exercise.")
+                               .arg(Dobre)
+                               .arg(Dobre + Zle));
 }
 
 void TDialogiOdpowiedziForm::Pb1Paint(QPainter &painter)
@@ -284,18 +279,15 @@ void TDialogiOdpowiedziForm::Pb1Paint(QPainter &painter)
 
 void TDialogiOdpowiedziForm::Pb1MouseDown(Qt::MouseButton przycisk, int x, int y)
 {
-    TTlumaczenieForm *dymek = Ekrany().TlumaczenieForm;
     if (przycisk != Qt::RightButton) {
-        dymek->hide();
+        Otoczenie().UkryjTlumaczenie();
         return;
     }
     const QList<QRect> prostokaty = Uklad().prostokaty;
     for (int i = 0; i < prostokaty.size(); ++i) {
         if (!prostokaty[i].contains(x, y + m_przesuniecie))
             continue;
-        dymek->Label1->setText(Linie[i].tlumaczenie);
-        UmiescTlumaczenie(x, y, Pb1->y(), Pb1->x());
-        dymek->show();
+        Otoczenie().PokazTlumaczenie(Linie[i].tlumaczenie, x, y, Pb1->y(), Pb1->x());
         return;
     }
 }

@@ -83,7 +83,7 @@ void TC_MC_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
 
 void TC_MC_Form::pb_trescPaint(QPainter &painter)
 {
-    const QPixmap &glosnik = Ekrany().Form5->img_glosnik;
+    const QPixmap &glosnik = Otoczenie().Glosnik();
     const QFont czcionka = czcionkaPytan();
     const UkladPytanMC uklad =
         UlozPytaniaMC(Pytania, czcionka, pb_tresc->width(), Przewin, glosnik.size());

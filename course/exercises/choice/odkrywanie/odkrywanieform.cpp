@@ -8,7 +8,6 @@
 #include "course/hub/hub.h"
 #include "course/markup/narzedzia.h"
 #include "course/menus/menu_wspolne.h"
-#include "course/menus/scoreform.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -250,12 +249,10 @@ void TOdkrywanieForm::Koniec()
     lbl_opis->show();
     btn_powtorz->hide();
     btn_nastepne->hide();
-    TScoreForm *wynik = Ekrany().ScoreForm;
-    wynik->lbl_wynik->setText(QString::number(Procent()));
-    wynik->lbl_score->setText(QStringLiteral("You scored %1 out of %2 marks in this exercise.")
-                                  .arg(Odgadniete)
-                                  .arg(Slowa.size()));
-    wynik->exec();
+    Otoczenie().PokazWynik(Procent(),
+                           QStringLiteral("You scored %1 out of %2 marks in this exercise.")
+                               .arg(Odgadniete)
+                               .arg(Slowa.size()));
 }
 
 bool TOdkrywanieForm::eventFilter(QObject *obiekt, QEvent *event)

@@ -5,7 +5,6 @@
 #include "course/core/tresc.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/menus/menu_wspolne.h"
-#include "course/menus/timerform.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -110,8 +109,7 @@ void TPytOdpForm::btn_nastepneClick()
 
 void TPytOdpForm::lbl_exitClick()
 {
-    if (TTimerForm *zegar = Ekrany().TimerForm; zegar && zegar->isVisible())
-        zegar->close();
+    Otoczenie().ZamknijZegar();
     close();
 }
 

@@ -94,7 +94,7 @@ TRozumienieForm::TRozumienieForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
     lbl_koniec = EtykietaKoniec(this, uklad_ramki::wyjscie.y() + 2);
     lbl_koniec->setObjectName(QStringLiteral("lbl_koniec"));
     connect(lbl_koniec, &platform::Label::OnClick, this, [this] {
-        Ekrany().Form5->MediaPlayer1.close();
+        Otoczenie().Odtwarzacz().close();
         close();
     });
 }

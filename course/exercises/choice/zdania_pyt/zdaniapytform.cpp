@@ -9,8 +9,6 @@
 #include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/menus/menu_wspolne.h"
-#include "course/menus/scoreform.h"
-#include "course/menus/tlumaczenieform.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -244,12 +242,10 @@ void TZdaniaPytForm::Koniec()
 {
     const int procent = ProcentZdanPyt(Dobre, Zle);
     ZapiszWynik(Cwiczenie(), procent);
-    TScoreForm *wynik = Ekrany().ScoreForm;
-    wynik->lbl_wynik->setText(QString::number(procent));
-    wynik->lbl_score->setText(QStringLiteral("You scored %1 out of %2 marks in this exercise.")
-                                  .arg(Dobre)
-                                  .arg(Dobre + Zle));
-    wynik->exec();
+    Otoczenie().PokazWynik(procent,
+                           QStringLiteral("You scored %1 out of %2 marks in this exercise.")
+                               .arg(Dobre)
+                               .arg(Dobre + Zle));
     btn_jeszcze_raz->show();
 }
 
@@ -276,10 +272,7 @@ void TZdaniaPytForm::btn_nextClick()
 
 void TZdaniaPytForm::PokazTlumaczenie(const QString &tekst, QWidget *kontrolka, int x, int y)
 {
-    TTlumaczenieForm *dymek = Ekrany().TlumaczenieForm;
-    dymek->Label1->setText(tekst);
-    UmiescTlumaczenie(x, y, kontrolka->y(), kontrolka->x());
-    dymek->show();
+    Otoczenie().PokazTlumaczenie(tekst, x, y, kontrolka->y(), kontrolka->x());
 }
 
 void TZdaniaPytForm::lbl_pytMouseDown(Qt::MouseButton przycisk, int x, int y)

@@ -9,8 +9,6 @@
 #include "course/hub/hub.h"
 #include "course/markup/narzedzia.h"
 #include "course/menus/menu_wspolne.h"
-#include "course/menus/scoreform.h"
-#include "course/menus/tlumaczenieform.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -356,12 +354,10 @@ void TDialDymkiForm::Koniec()
         return;
     const int procent = ProcentDymkow(Dobre, Zle, LiniiWyboru);
     ZapiszWynik(Cwiczenie(), procent);
-    TScoreForm *wynik = Ekrany().ScoreForm;
-    wynik->lbl_wynik->setText(QString::number(procent));
-    wynik->lbl_score->setText(QStringLiteral("You scored %1 out of %2 marks in this exercise.")
-                                  .arg(Dobre)
-                                  .arg(Dobre + Zle));
-    wynik->exec();
+    Otoczenie().PokazWynik(procent,
+                           QStringLiteral("You scored %1 out of %2 marks in this exercise.")
+                               .arg(Dobre)
+                               .arg(Dobre + Zle));
 }
 
 void TDialDymkiForm::Edit1Enter()
@@ -431,16 +427,12 @@ void TDialDymkiForm::PbMouseDown(Qt::MouseButton przycisk, int x, int y)
 {
     if (przycisk != Qt::RightButton || !Czeka || Biezaca < 1 || Biezaca > Linie.size())
         return;
-    TTlumaczenieForm *dymek = Ekrany().TlumaczenieForm;
-    dymek->Label1->setText(Linie[Biezaca - 1].tlumaczenie);
-    UmiescTlumaczenie(x, y, Pb->y(), Pb->x());
-    dymek->show();
+    Otoczenie().PokazTlumaczenie(Linie[Biezaca - 1].tlumaczenie, x, y, Pb->y(), Pb->x());
 }
 
 void TDialDymkiForm::ZamknijTlumaczenie()
 {
-    if (TTlumaczenieForm *dymek = Ekrany().TlumaczenieForm)
-        dymek->hide();
+    Otoczenie().UkryjTlumaczenie();
 }
 
 void TDialDymkiForm::opcje_dymkiClick()

@@ -10,8 +10,6 @@
 #include "course/exercises/typing/dialogi/obrazki_nagrywania.h"
 #include "course/hub/hub.h"
 #include "course/menus/menu_wspolne.h"
-#include "course/menus/scoreform.h"
-#include "course/menus/tlumaczenieform.h"
 #include "course/menus/uklad_menu.h"
 
 #include "common/platform/bitmaps.h"
@@ -73,7 +71,7 @@ const WartosciRamki &TDialogi_Form::Ramka()
 
 TDialogi_Form::TDialogi_Form(QWidget *parent)
     : TRamkaCwiczenia(Ramka(), parent),
-      Rejestrator({}, [] { Ekrany().Form5->MediaPlayer1.close(); })
+      Rejestrator({}, [] { Otoczenie().Odtwarzacz().close(); })
 {
     using namespace uklad_dialogu;
     img_0 = PrzyciskNagrywania(false);
@@ -254,7 +252,7 @@ void TDialogi_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
     if (btn_up->picture().isNull()) {
         btn_up->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaGora)));
         btn_dn->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaDol)));
-        img_glosnik->setPicture(Ekrany().Form5->img_glosnik.toImage());
+        img_glosnik->setPicture(Otoczenie().Glosnik().toImage());
     }
     const QRect &obszar = uklad_dialogu::dialog;
     btn_up->move(uklad_dialogu::strzalki);
@@ -497,12 +495,10 @@ void TDialogi_Form::PaintBox1MouseDown(Qt::MouseButton przycisk, int x, int y)
     if (przycisk == Qt::RightButton) {
         if (n == 0)
             return;
-        TTlumaczenieForm *dymek = Ekrany().TlumaczenieForm;
-        dymek->Label1->setText(Tryb == TrybDialogu::Luki
-                                   ? QStringLiteral("Tłumaczenie nie jest dostępne.")
-                                   : Linie[n - 1].tlumaczenie);
-        UmiescTlumaczenie(x, y, PaintBox1->y(), PaintBox1->x());
-        dymek->show();
+        Otoczenie().PokazTlumaczenie(Tryb == TrybDialogu::Luki
+                                         ? QStringLiteral("Tłumaczenie nie jest dostępne.")
+                                         : Linie[n - 1].tlumaczenie,
+                                     x, y, PaintBox1->y(), PaintBox1->x());
         return;
     }
     if (przycisk != Qt::LeftButton)
@@ -772,11 +768,8 @@ void TDialogi_Form::KoniecLuk()
     ZapiszWynik(Cwiczenie(), procent);
     for (TEtykietaPrzeciagana *l : lbl_)
         l->hide();
-    TScoreForm *wynik = Ekrany().ScoreForm;
-    wynik->lbl_wynik->setText(QString::number(procent));
-    wynik->lbl_score->setText(
-        QStringLiteral("You placed %1 words with %2 wrong tries.").arg(Dobre).arg(Zle));
-    wynik->exec();
+    Otoczenie().PokazWynik(
+        procent, QStringLiteral("You placed %1 words with %2 wrong tries.").arg(Dobre).arg(Zle));
 }
 
 void TDialogi_Form::PrzedNawigacja()

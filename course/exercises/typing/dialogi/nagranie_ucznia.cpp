@@ -1,6 +1,6 @@
 #include "course/exercises/typing/dialogi/nagranie_ucznia.h"
 
-#include "course/core/ekrany.h"
+#include "course/exercises/frame/otoczenie_ramki.h"
 #include "course/hub/hub.h"
 
 #include "common/platform/messages.h"
@@ -20,7 +20,7 @@ bool ZachowajNagranie(RejestratorGlosu &rejestrator, const QString &sciezka, int
                             rejestrator.OstatniBlad());
         return false;
     }
-    platform::MediaPlayer &odtwarzacz = Ekrany().Form5->MediaPlayer1;
+    platform::MediaPlayer &odtwarzacz = Otoczenie().Odtwarzacz();
     const QString plikNowy = nowe + QStringLiteral(".Wav");
     const qint64 dlugosc = zapis == RejestratorGlosu::Zapis::Zapisano && odtwarzacz.open(plikNowy)
                                ? odtwarzacz.length()

@@ -6,7 +6,6 @@
 #include "course/core/tresc.h"
 #include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
-#include "course/menus/filmtlumaczenieform.h"
 #include "course/menus/menu_wspolne.h"
 
 #include "common/platform/controls.h"
@@ -68,7 +67,7 @@ void TCW_Wpisywanie1Form::PrzytnijTokeny(QStringList &braki)
 
 UkladLuk TCW_Wpisywanie1Form::Uloz()
 {
-    const QPixmap &glosnik = Ekrany().Form5->img_glosnik;
+    const QPixmap &glosnik = Otoczenie().Glosnik();
     return UlozDyktando(Tokeny, {Sprawdzone, DXRamka->width(), Przewiniecie,
                                  glosnik.isNull() ? QSize(16, 16) : glosnik.size()});
 }
@@ -109,21 +108,18 @@ std::optional<int> TCW_Wpisywanie1Form::PunktyTestu(int dzial, int zakladka, int
 
 void TCW_Wpisywanie1Form::btn_translationClick()
 {
-    TFilm_tlumaczenieForm *okno = Ekrany().Film_tlumaczenieForm;
-    okno->Tekst = Tlumaczenie;
-    okno->show();
-    okno->raise();
+    Otoczenie().PokazTlumaczenieFilmu(Tlumaczenie);
 }
 
 void TCW_Wpisywanie1Form::PrzedNawigacja()
 {
-    Ekrany().Film_tlumaczenieForm->close();
+    Otoczenie().ZamknijTlumaczenieFilmu();
     TRamkaLuk::PrzedNawigacja();
 }
 
 void TCW_Wpisywanie1Form::PoZamknieciu()
 {
-    Ekrany().Film_tlumaczenieForm->close();
+    Otoczenie().ZamknijTlumaczenieFilmu();
 }
 
 EkranCwiczenia *EkranSilnika_wpisywanie1()

@@ -43,7 +43,7 @@ const WartosciRamki &TZdaniaNagrywanieForm::Ramka()
 
 TZdaniaNagrywanieForm::TZdaniaNagrywanieForm(QWidget *parent)
     : TRamkaCwiczenia(Ramka(), parent),
-      Rejestrator({}, [] { Ekrany().Form5->MediaPlayer1.close(); })
+      Rejestrator({}, [] { Otoczenie().Odtwarzacz().close(); })
 {
     using namespace uklad_zdan;
     img_mikrofon = Mikrofon(false).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -97,7 +97,7 @@ void TZdaniaNagrywanieForm::WyczyscStan()
 void TZdaniaNagrywanieForm::ZbudujCwiczenie(const _Cwiczenia &)
 {
     if (img_glosnik.isNull()) {
-        img_glosnik = Ekrany().Form5->img_glosnik;
+        img_glosnik = Otoczenie().Glosnik();
         for (TMImage *graj : play_)
             graj->setPicture(img_glosnik.toImage());
     }

@@ -5,7 +5,6 @@
 #include "course/core/postepy.h"
 #include "course/launcher/navipanel.h"
 #include "course/markup/narzedzia.h"
-#include "course/menus/scoreform.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -291,12 +290,9 @@ void TMemoryForm::KoniecGry()
     const int procent = WynikMemory(Tury, Pary.pary);
     ZapiszWynik(Cwiczenie(), procent);
     if (!Uruchamianie().TrybTestu) {
-        TScoreForm *wynik = Ekrany().ScoreForm;
-        wynik->lbl_wynik->setText(QString::number(procent));
-        wynik->lbl_score->setText(QStringLiteral("You found all %1 pairs in %2 trials.")
-                                      .arg(Pary.pary)
-                                      .arg(Tury));
-        wynik->exec();
+        Otoczenie().PokazWynik(procent, QStringLiteral("You found all %1 pairs in %2 trials.")
+                                            .arg(Pary.pary)
+                                            .arg(Tury));
     }
     btn_jeszcze_raz->show();
 }

@@ -70,7 +70,7 @@ void TSlowkaForm::WyczyscStan()
 void TSlowkaForm::ZbudujCwiczenie(const _Cwiczenia &)
 {
     if (img_glosnik.isNull())
-        img_glosnik = Ekrany().Form5->img_glosnik;
+        img_glosnik = Otoczenie().Glosnik();
     // Only the rows of the exercise's words are looked at further.
     const QSet<QString> ids(IdElementow.begin(), IdElementow.end());
     const auto &tabela = Tresc().Slowka;

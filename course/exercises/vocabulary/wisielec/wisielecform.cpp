@@ -113,8 +113,8 @@ TWisielecForm::~TWisielecForm() = default;
 void TWisielecForm::showEvent(QShowEvent *event)
 {
     // The letters' pictures come from the hub's icon list, there once the hub is made.
-    if (m_literyPolskie->Ile() == 0 && Ekrany().Form5) {
-        TMyImageList &ikony = Ekrany().Form5->MyImageList1;
+    if (TMyImageList *ikonyHuba = Otoczenie().Ikony(); m_literyPolskie->Ile() == 0 && ikonyHuba) {
+        TMyImageList &ikony = *ikonyHuba;
         for (int k = 0; k < 26; ++k)
             UstawIkone(*lit_[size_t(k)], ikonaLiteryA + k);
         for (int k = 0; k < int(LiteryPolskie.size()); ++k) {
