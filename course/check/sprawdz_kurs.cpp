@@ -4,7 +4,6 @@
 #include "course/core/tresc.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/exercises/opis_silnika.h"
-#include "course/exercises/typing/dial_dymki/dymki.h"
 #include "course/markup/narzedzia.h"
 #include "course/menus/uklad_informacji.h"
 #include "course/menus/uklad_mediow.h"
@@ -38,9 +37,9 @@ enum class Rodzaj {
 struct OpisPliku {
     const char16_t *nazwa;  // as the program names it
     Rodzaj rodzaj;
-    bool wymagany;  // the program reports it missing at start-up
-    int pojemnosc;  // records the program's table holds
-    int pola;       // closed fields a line needs (of an item's text in item files)
+    bool wymagany;        // the program reports it missing at start-up
+    int pojemnosc;        // records the program's table holds
+    int pola;             // closed fields a line needs (of an item's text in item files)
     QList<int> liczbowe;  // fields that hold whole numbers
 };
 
@@ -103,9 +102,18 @@ public:
     {
         r.ostrzezenie(plik, wiersz, tekst);
     }
+    // A file the program itself names: its letter case is not the author's to mend.
+    void wymagajPliku(const QString &nazwa, const char *kto) override
+    {
+        const qsizetype ukosnik = nazwa.lastIndexOf(u'\\');
+        if (!znajdz(nazwa.left(std::max<qsizetype>(ukosnik, 0)), nazwa.mid(ukosnik + 1),
+                    zUkosnikami(nazwa), 0))
+            r.blad(zUkosnikami(nazwa), 0,
+                   QStringLiteral("the file is missing; %1").arg(QLatin1String(kto)));
+    }
     // A file the installation names: its name for the findings when it exists.
-    std::optional<QString> znajdz(const QString &folder, const QString &nazwa,
-                                  const QString &gdzie, int wiersz)
+    std::optional<QString> znajdz(const QString &folder, const QString &nazwa, const QString &gdzie,
+                                  int wiersz)
     {
         return sprawdzanie::ZnajdzPlik(r, folder, nazwa, gdzie, wiersz);
     }
@@ -440,10 +448,12 @@ void Sprawdzanie::sprawdzCwiczenie(const Cwiczenie &c, QSet<QString> &skatalogow
     if (!ramka.rozszerzenieObrazka.isEmpty()) {
         const QString obraz = c.id.left(4) + ramka.rozszerzenieObrazka;
         if (!znajdz(QStringLiteral("on_cd\\gfx\\cwiczenia"), obraz, kor, c.wiersz))
-            r.ostrzezenie(kor, c.wiersz,
-                          QStringLiteral("exercise %1: no picture \"on_cd/gfx/cwiczenia/%2\"; the screen shows "
-                                         "its plain background")
-                              .arg(c.id, zUkosnikami(obraz)));
+            r.ostrzezenie(
+                kor, c.wiersz,
+                QStringLiteral(
+                    "exercise %1: no picture \"on_cd/gfx/cwiczenia/%2\"; the screen shows "
+                    "its plain background")
+                    .arg(c.id, zUkosnikami(obraz)));
     }
     if (const int tryb = PoleLiczba(6, c.liczby); tryb >= 1 && tryb <= 3) {
         wymagaj(QStringLiteral("on_cd\\sample"), PoleTekst(1, c.teksty), kor, c.wiersz + 2,
@@ -470,8 +480,8 @@ void Sprawdzanie::sprawdzCwiczenie(const Cwiczenie &c, QSet<QString> &skatalogow
 
     if (silnik->zrodlo == Zrodlo::Blok) {
         Plik &p = plik(silnik->plik);
-        const std::optional<int> blok = platform::toInt(QStringView(c.elementy).chopped(
-            c.elementy.isEmpty() ? 0 : 1));
+        const std::optional<int> blok =
+            platform::toInt(QStringView(c.elementy).chopped(c.elementy.isEmpty() ? 0 : 1));
         if (!blok)
             blad(c, QStringLiteral("the item line names its block by number, as in \"12=\""));
         else if (!p.jest)
@@ -533,22 +543,16 @@ void Sprawdzanie::sprawdzCwiczenia()
 void Sprawdzanie::sprawdzPlikiEkranow()
 {
     // The names are the program's own, so their letter case is not the author's to mend.
-    auto wymagany = [this](const QString &nazwa, const char *kto) {
-        const qsizetype ukosnik = nazwa.lastIndexOf(u'\\');
-        if (!znajdz(nazwa.left(std::max<qsizetype>(ukosnik, 0)), nazwa.mid(ukosnik + 1),
-                    zUkosnikami(nazwa), 0))
-            r.blad(zUkosnikami(nazwa), 0,
-                   QStringLiteral("the file is missing; %1").arg(QLatin1String(kto)));
-    };
+    auto wymagany = [this](const QString &nazwa, const char *kto) { wymagajPliku(nazwa, kto); };
     for (const char16_t *obraz :
          {pliki_menu::tloStartu, pliki_menu::tloOrl, pliki_menu::tloUmb, pliki_menu::umbInfo,
           pliki_menu::dzwiekWlaczony, pliki_menu::dzwiekWylaczony, pliki_menu::dzwiekPodswietlony,
           pliki_menu::cwiczenie, pliki_menu::cwiczenieZrobione, pliki_menu::listaGora,
           pliki_menu::listaDol, pliki_informacji::info, pliki_informacji::timer})
         wymagany(QString::fromUtf16(obraz), "the menus show it");
-    for (const char16_t *obraz : {pliki_mediow::ramkaFilmu, pliki_mediow::ramkaNagrania,
-                                  pliki_mediow::dymki[0], pliki_mediow::dymki[1],
-                                  pliki_mediow::dymki[2], pliki_mediow::tloTlumaczenia})
+    for (const char16_t *obraz :
+         {pliki_mediow::ramkaFilmu, pliki_mediow::ramkaNagrania, pliki_mediow::dymki[0],
+          pliki_mediow::dymki[1], pliki_mediow::dymki[2], pliki_mediow::tloTlumaczenia})
         wymagany(QString::fromUtf16(obraz), "the film and recording windows show it");
     for (int n = 1; n <= pliki_mediow::ileFilmow; ++n)
         wymagany(QStringLiteral("video\\%1.mpg").arg(n), "the film menu plays it");
@@ -575,22 +579,10 @@ void Sprawdzanie::sprawdzPlikiEkranow()
         tla.insert(silnik->ramka().domyslneTlo);
     for (const QString &tlo : tla)
         wymagany(tlo, "an exercise screen without its own picture shows it");
-    const OpisSilnika *dymki = SilnikKodu(40);
-    if (!uzyte.contains(dymki))
-        return;
-    for (const char *dymek : {"1", "2", "1_big", "2_big"})
-        wymagany(QStringLiteral("Gfx\\tla\\chmurka_%1.bmp").arg(QLatin1String(dymek)),
-                 "the bubble dialogues show it");
-    // The speakers of a section that holds a bubble dialogue.
-    const TresciKursu &t = Tresc();
-    for (int dzial = 1; dzial <= t.Units.count(); ++dzial)
-        for (int e = 1; e <= t.Units[dzial].Liczba; ++e)
-            if (SilnikKodu(t.Units[dzial].Pozycje[e].mid(4, 2).toInt()) == dymki) {
-                const UstaDzialu usta = UstaDoDzialu(dzial);
-                wymagany(usta.lewe, "the bubble dialogues of a section show it");
-                wymagany(usta.prawe, "the bubble dialogues of a section show it");
-                break;
-            }
+    // What an engine the course uses needs beyond its exercises.
+    for (const OpisSilnika *silnik : Silniki())
+        if (silnik->sprawdzUzyty && uzyte.contains(silnik))
+            silnik->sprawdzUzyty(*this);
 }
 
 void Sprawdzanie::uruchom()

@@ -50,6 +50,9 @@ public:
     // gives; reported missing (an error, or a warning) at the place that names it.
     virtual bool wymagaj(const QString &folder, const QString &nazwa, const QString &gdzie,
                          int wiersz, const char *co, bool tylkoOstrzezenie = false) = 0;
+    // A file the program itself names (below the program folder), reported missing as a whole
+    // file, with who shows it.
+    virtual void wymagajPliku(const QString &nazwa, const char *kto) = 0;
     // An error about an exercise, at its item line.
     void blad(const CwiczenieKatalogu &c, const QString &tekst);
 };
@@ -81,6 +84,8 @@ struct OpisSilnika {
     // What the checker finds in an exercise beyond what every exercise shares.
     void (*sprawdz)(KontekstSprawdzania &s, const CwiczenieKatalogu &c,
                     const QStringList &ids) = nullptr;
+    // What the checker finds once when the course uses the engine at all.
+    void (*sprawdzUzyty)(KontekstSprawdzania &s) = nullptr;
     // Builds the items as the screen does, lays them out and checks an answer, for any record
     // and file whatever: the fuzzing harness's entry.
     void (*proba)(const ProbaCwiczenia &c) = nullptr;

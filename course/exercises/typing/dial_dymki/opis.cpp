@@ -48,6 +48,24 @@ void proba(const ProbaCwiczenia &c)
     UstaWDziale(c.kod);
 }
 
+// The bubbles, and the speakers of every section that holds a bubble dialogue.
+void sprawdzUzyty(KontekstSprawdzania &s)
+{
+    for (const char *dymek : {"1", "2", "1_big", "2_big"})
+        s.wymagajPliku(QStringLiteral("Gfx\\tla\\chmurka_%1.bmp").arg(QLatin1String(dymek)),
+                       "the bubble dialogues show it");
+    const TresciKursu &t = Tresc();
+    for (int dzial = 1; dzial <= t.Units.count(); ++dzial)
+        for (int e = 1; e <= t.Units[dzial].Liczba; ++e)
+            if (OpisSilnika_dial_dymki().kody.contains(
+                    t.Units[dzial].Pozycje[e].mid(4, 2).toInt())) {
+                const UstaDzialu usta = UstaDoDzialu(dzial);
+                s.wymagajPliku(usta.lewe, "the bubble dialogues of a section show it");
+                s.wymagajPliku(usta.prawe, "the bubble dialogues of a section show it");
+                break;
+            }
+}
+
 }  // namespace
 
 const OpisSilnika &OpisSilnika_dial_dymki()
@@ -60,6 +78,7 @@ const OpisSilnika &OpisSilnika_dial_dymki()
         .wczytaj = WczytajKursDia,
         .ramka = ramka,
         .sprawdz = NagraniaDialogu,
+        .sprawdzUzyty = sprawdzUzyty,
         .proba = proba,
     };
     return opis;
