@@ -2,6 +2,7 @@
 
 #include "common/platform/codepage.h"
 #include "common/platform/filelock.h"
+#include "common/platform/paths.h"
 #include "common/platform/safefile.h"
 #include "common/platform/text.h"
 #include "common/platform/textfile.h"
@@ -31,6 +32,33 @@ QString h(const QString &tekst)
 QString liczba(double x)
 {
     return QString::number(x, 'f', 1);
+}
+
+// The opening of a chart: its svg element and the lines of 0, 50 and 100 % with their labels
+// left of the plot (odstepPodpisu pixels from it, each number followed by przyrostek).
+QString poczatekWykresu(int szerokosc, int wysokosc, int rozmiarPisma, int lewo, int prawo, int gora,
+                        double wys, int odstepPodpisu, QStringView przyrostek)
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                                 "viewBox=\"0 0 %1 %2\" font-family=\"Verdana, sans-serif\" "
+                                 "font-size=\"%3\">")
+                      .arg(szerokosc)
+                      .arg(wysokosc)
+                      .arg(rozmiarPisma);
+    for (int p = 0; p <= 100; p += 50) {
+        const double y = gora + wys * (100 - p) / 100.0;
+        svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"%4\"/>"
+                              "<text x=\"%5\" y=\"%6\" text-anchor=\"end\" fill=\"%7\">%8</text>")
+                   .arg(lewo)
+                   .arg(liczba(y))
+                   .arg(szerokosc - prawo)
+                   .arg(linie)
+                   .arg(lewo - odstepPodpisu)
+                   .arg(liczba(y + 3))
+                   .arg(tusz)
+                   .arg(QString::number(p) + przyrostek);
+    }
+    return svg;
 }
 
 QString poleCsv(const QString &tekst)
@@ -63,6 +91,22 @@ Odczyt CzytajWspolny(const QString &sciezka, int czekajMs)
     odczyt.Dane = plik.readAll();
     odczyt.Czytelny = plik.error() == QFileDevice::NoError;
     return odczyt;
+}
+
+QList<historia::Wpis> CzytajHistorieUcznia(const QString &folderUcznia, int czekajMs,
+                                           QStringList &uwagi)
+{
+    const QString plik = platform::resolvePath(folderUcznia, QStringView(historia::NazwaPliku));
+    const Odczyt odczyt = CzytajWspolny(plik, czekajMs);
+    if (!odczyt.Uwaga.isEmpty())
+        uwagi << odczyt.Uwaga;
+    if (!odczyt.Czytelny)
+        uwagi << plik + QStringLiteral(": nie można odczytać historii");
+    historia::Historia h = historia::CzytajHistorieZDanych(odczyt.Dane);
+    if (!h.UszkodzoneWiersze.isEmpty())
+        uwagi << plik + QStringLiteral(": pominięto uszkodzone wiersze ") +
+                     historia::ListaWierszy(h.UszkodzoneWiersze);
+    return std::move(h.Wpisy);
 }
 
 std::optional<QList<UczenListy>> CzytajListeUczniow(const QString &katalog, int czekajMs,
@@ -149,24 +193,7 @@ QString SvgWynikiWCzasie(const QList<historia::Wpis> &wpisy, int szerokosc, int 
 {
     const int lewo = 34, prawo = 8, gora = 8, dol = 20;
     const double w = szerokosc - lewo - prawo, wys = wysokosc - gora - dol;
-    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                                 "viewBox=\"0 0 %1 %2\" font-family=\"Verdana, sans-serif\" "
-                                 "font-size=\"10\">")
-                      .arg(szerokosc)
-                      .arg(wysokosc);
-    for (int p = 0; p <= 100; p += 50) {
-        const double y = gora + wys * (100 - p) / 100.0;
-        svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"%4\"/>"
-                              "<text x=\"%5\" y=\"%6\" text-anchor=\"end\" fill=\"%7\">%8%</text>")
-                   .arg(lewo)
-                   .arg(liczba(y))
-                   .arg(szerokosc - prawo)
-                   .arg(linie)
-                   .arg(lewo - 4)
-                   .arg(liczba(y + 3))
-                   .arg(tusz)
-                   .arg(p);
-    }
+    QString svg = poczatekWykresu(szerokosc, wysokosc, 10, lewo, prawo, gora, wys, 4, u"%");
     if (wpisy.isEmpty())
         return svg + QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\" fill=\"%3\">"
                                     "brak wyników</text></svg>")
@@ -209,24 +236,7 @@ QString SvgSlupki(const QList<std::optional<int>> &wartosci, const QStringList &
 {
     const int lewo = 28, prawo = 4, gora = 14, dol = 18;
     const double w = szerokosc - lewo - prawo, wys = wysokosc - gora - dol;
-    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                                 "viewBox=\"0 0 %1 %2\" font-family=\"Verdana, sans-serif\" "
-                                 "font-size=\"9\">")
-                      .arg(szerokosc)
-                      .arg(wysokosc);
-    for (int p = 0; p <= 100; p += 50) {
-        const double y = gora + wys * (100 - p) / 100.0;
-        svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"%4\"/>"
-                              "<text x=\"%5\" y=\"%6\" text-anchor=\"end\" fill=\"%7\">%8</text>")
-                   .arg(lewo)
-                   .arg(liczba(y))
-                   .arg(szerokosc - prawo)
-                   .arg(linie)
-                   .arg(lewo - 3)
-                   .arg(liczba(y + 3))
-                   .arg(tusz)
-                   .arg(p);
-    }
+    QString svg = poczatekWykresu(szerokosc, wysokosc, 9, lewo, prawo, gora, wys, 3, u"");
     const qsizetype n = std::max<qsizetype>(wartosci.size(), 1);
     const double krok = w / n;
     for (qsizetype i = 0; i < wartosci.size(); ++i) {

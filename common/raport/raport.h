@@ -44,6 +44,11 @@ struct UczenListy {
 std::optional<QList<UczenListy>> CzytajListeUczniow(const QString &katalog, int czekajMs,
                                                     QStringList &uwagi);
 
+// The history of a learner's folder (ending in a separator), read as CzytajWspolny reads; what
+// the reading met goes to uwagi.
+QList<historia::Wpis> CzytajHistorieUcznia(const QString &folderUcznia, int czekajMs,
+                                           QStringList &uwagi);
+
 struct UczenRaportu {
     int Numer = 0;
     QString Nazwa;

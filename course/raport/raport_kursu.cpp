@@ -47,17 +47,7 @@ std::optional<raport::Raport> CzytajRaportKursu(const QString &katalog, QString 
             r.Uwagi << jego + QStringLiteral("stat.t: ostatni rekord jest niepełny i został pominięty");
         uczen.Grupy = historia::Zestawienie(grupy, OstatnieWyniki(OdkodujPostepy(stat.Dane)));
 
-        const QString plikHistorii = platform::resolvePath(jego, QStringView(historia::NazwaPliku));
-        const raport::Odczyt hist = raport::CzytajWspolny(plikHistorii, czekajMs);
-        if (!hist.Uwaga.isEmpty())
-            r.Uwagi << hist.Uwaga;
-        if (!hist.Czytelny)
-            r.Uwagi << plikHistorii + QStringLiteral(": nie można odczytać historii");
-        historia::Historia h = historia::CzytajHistorieZDanych(hist.Dane);
-        if (!h.UszkodzoneWiersze.isEmpty())
-            r.Uwagi << plikHistorii + QStringLiteral(": pominięto uszkodzone wiersze ") +
-                           historia::ListaWierszy(h.UszkodzoneWiersze);
-        uczen.Historia = std::move(h.Wpisy);
+        uczen.Historia = raport::CzytajHistorieUcznia(jego, czekajMs, r.Uwagi);
         // Exercises recorded at launch have no score: no result to draw or to fail.
         uczen.Historia.removeIf([](const historia::Wpis &w) { return BezWyniku(w.Co); });
         r.Uczniowie.append(std::move(uczen));

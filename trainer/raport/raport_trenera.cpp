@@ -84,17 +84,7 @@ std::optional<raport::Raport> CzytajRaportTrenera(const QString &katalog, QStrin
             dodaj(w);
         uczen.Grupy = historia::Zestawienie(grupy, ostatnie);
 
-        const QString plikHistorii = platform::resolvePath(jego, QStringView(historia::NazwaPliku));
-        const raport::Odczyt hist = raport::CzytajWspolny(plikHistorii, czekajMs);
-        if (!hist.Uwaga.isEmpty())
-            r.Uwagi << hist.Uwaga;
-        if (!hist.Czytelny)
-            r.Uwagi << plikHistorii + QStringLiteral(": nie można odczytać historii");
-        historia::Historia h = historia::CzytajHistorieZDanych(hist.Dane);
-        if (!h.UszkodzoneWiersze.isEmpty())
-            r.Uwagi << plikHistorii + QStringLiteral(": pominięto uszkodzone wiersze ") +
-                           historia::ListaWierszy(h.UszkodzoneWiersze);
-        uczen.Historia = std::move(h.Wpisy);
+        uczen.Historia = raport::CzytajHistorieUcznia(jego, czekajMs, r.Uwagi);
         r.Uczniowie.append(std::move(uczen));
     }
     return r;
