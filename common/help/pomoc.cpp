@@ -210,20 +210,8 @@ void TPomocForm::btn_drukClick()
                                                       : QDir::homePath();
     const platform::PrintOutcome wynik = platform::printDocument(*Strona->document(), 1, 999,
                                                                  folder);
-    switch (wynik.kind) {
-    case platform::PrintOutcome::Kind::Printed:
-        platform::Komunikat(QStringLiteral("Strona pomocy została wysłana do drukarki."));
-        break;
-    case platform::PrintOutcome::Kind::SavedAsPdf:
-        platform::Komunikat(QStringLiteral("Nie znaleziono drukarki. Strona została zapisana w "
-                                           "pliku ") +
-                            wynik.path);
-        break;
-    case platform::PrintOutcome::Kind::Failed:
-        platform::Komunikat(QStringLiteral("Nie udało się wydrukować strony: ") + wynik.error,
-                            platform::Buttons::Ok, platform::Icon::Error);
-        break;
-    }
+    platform::reportPrintOutcome(wynik,
+                                 QStringLiteral("Strona pomocy została wysłana do drukarki."));
 }
 
 void TPomocForm::UstawObok(const QWidget *aktywne)

@@ -1,5 +1,6 @@
 #include "common/platform/printing.h"
 
+#include "common/platform/messages.h"
 #include "common/platform/paths.h"
 
 #include <QDateTime>
@@ -69,6 +70,23 @@ PrintOutcome printDocument(QTextDocument &document, int fromPage, int toPage,
 void setPrintToPdfFile(const QString &path)
 {
     pdfOverride() = path;
+}
+
+void reportPrintOutcome(const PrintOutcome &outcome, const QString &sentText)
+{
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::Printed:
+        Komunikat(sentText);
+        break;
+    case PrintOutcome::Kind::SavedAsPdf:
+        Komunikat(QStringLiteral("Nie znaleziono drukarki. Strona została zapisana w pliku ") +
+                  outcome.path);
+        break;
+    case PrintOutcome::Kind::Failed:
+        Komunikat(QStringLiteral("Nie udało się wydrukować strony: ") + outcome.error, Buttons::Ok,
+                  Icon::Error);
+        break;
+    }
 }
 
 }  // namespace platform

@@ -23,6 +23,10 @@ struct PrintOutcome {
 PrintOutcome printDocument(QTextDocument &document, int fromPage, int toPage,
                            const QString &pdfFolder);
 
+// Tells the learner how a print went: sentText when it reached the printer, the PDF file when
+// there was no printer, what failed otherwise.
+void reportPrintOutcome(const PrintOutcome &outcome, const QString &sentText);
+
 // Sends every print to this PDF file as if it were the printer (tests); empty restores printers.
 void setPrintToPdfFile(const QString &path);
 

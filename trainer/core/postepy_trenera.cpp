@@ -65,17 +65,5 @@ void DrukujStroneTrenera(QTextDocument &dokument)
     const QString &katalog = Uzytkownicy().KatalogUzytkownika;
     const platform::PrintOutcome wynik = platform::printDocument(
         dokument, 1, 999, katalog.isEmpty() ? Trener().KatalogProgramu : katalog);
-    switch (wynik.kind) {
-    case platform::PrintOutcome::Kind::Printed:
-        platform::Komunikat(QStringLiteral("Strona została wysłana do drukarki."));
-        break;
-    case platform::PrintOutcome::Kind::SavedAsPdf:
-        platform::Komunikat(QStringLiteral("Nie znaleziono drukarki. Strona została zapisana w pliku ") +
-                            wynik.path);
-        break;
-    case platform::PrintOutcome::Kind::Failed:
-        platform::Komunikat(QStringLiteral("Nie udało się wydrukować strony: ") + wynik.error,
-                            platform::Buttons::Ok, platform::Icon::Error);
-        break;
-    }
+    platform::reportPrintOutcome(wynik, QStringLiteral("Strona została wysłana do drukarki."));
 }
