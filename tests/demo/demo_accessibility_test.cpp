@@ -26,6 +26,7 @@
 
 #include "common/platform/fonts.h"
 
+#include "tests/support/przeglad_dostepnosci.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/window_input.h"
 
@@ -36,72 +37,9 @@
 #include <QSet>
 #include <QtTest>
 
-namespace {
+using dostepnosc::Przeglad;
+using dostepnosc::przejrzyj;
 
-// What a screen offers a learner without a mouse, as the accessibility layer and the keyboard
-// see it.
-struct Przeglad {
-    int kontrolki = 0;      // focusable or clickable
-    int nazwane = 0;
-    int osiagalne = 0;      // reached by Tab from the first control
-    QStringList bezNazwy;   // class and place of each control without a name
-    QStringList pozaTab;    // clickable controls Tab never reaches
-};
-
-bool klikalny(QAccessibleInterface *i)
-{
-    const QStringList akcje = i->actionInterface() ? i->actionInterface()->actionNames()
-                                                   : QStringList();
-    return akcje.contains(QAccessibleActionInterface::pressAction()) ||
-           akcje.contains(QAccessibleActionInterface::toggleAction());
-}
-
-void obejdz(QAccessibleInterface *i, QList<QWidget *> &kontrolki, Przeglad &p)
-{
-    if (!i || !i->isValid())
-        return;
-    auto *w = qobject_cast<QWidget *>(i->object());
-    if (w && !w->isVisible())
-        return;
-    const QAccessible::State s = i->state();
-    if (w && !w->isWindow() && !s.invisible && (s.focusable || klikalny(i))) {
-        ++p.kontrolki;
-        kontrolki.append(w);
-        if (i->text(QAccessible::Name).trimmed().isEmpty())
-            p.bezNazwy << QStringLiteral("%1 %2 at %3,%4")
-                              .arg(QString::fromLatin1(w->metaObject()->className()),
-                                   w->objectName())
-                              .arg(w->mapTo(w->window(), QPoint()).x())
-                              .arg(w->mapTo(w->window(), QPoint()).y());
-        else
-            ++p.nazwane;
-    }
-    for (int k = 0; k < i->childCount(); ++k)
-        obejdz(i->child(k), kontrolki, p);
-}
-
-// Walks the window's accessibility tree, then presses Tab on it until the focus comes round.
-Przeglad przejrzyj(QWidget *okno)
-{
-    Przeglad p;
-    QList<QWidget *> kontrolki;
-    obejdz(QAccessible::queryAccessibleInterface(okno), kontrolki, p);
-    QSet<QWidget *> osiagniete;
-    for (int k = 0; k < 2 * kontrolki.size() + 2 && okno->isVisible(); ++k) {
-        okno::klawisz(okno, Qt::Key_Tab);
-        if (QWidget *f = QApplication::focusWidget(); f && f->window() == okno)
-            osiagniete.insert(f);
-    }
-    for (QWidget *w : kontrolki) {
-        if (osiagniete.contains(w))
-            ++p.osiagalne;
-        else
-            p.pozaTab << QString::fromLatin1(w->metaObject()->className());
-    }
-    return p;
-}
-
-}  // namespace
 
 // Every screen of the course player with the demo course: each control a learner can press or
 // focus has a name a screen reader says, and Tab reaches it.
