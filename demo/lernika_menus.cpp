@@ -4,7 +4,7 @@
 #include "demo/style.h"
 
 #include "course/core/konfiguracja.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

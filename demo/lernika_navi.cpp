@@ -3,7 +3,7 @@
 #include "demo/demofolder.h"
 #include "demo/style.h"
 
-#include "course/launcher/navipanel_pliki.h"
+#include "course/widgets/navipanel_pliki.h"
 
 #include <QLinearGradient>
 #include <QPainter>

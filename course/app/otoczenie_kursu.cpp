@@ -18,6 +18,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 class OtoczenieEkranow final : public OtoczenieRamki {
@@ -102,6 +104,28 @@ public:
         return hub ? &hub->MyImageList1 : nullptr;
     }
 
+    bool GrajPlik(const QString &sciezka) override { return ::GrajPlik(sciezka); }
+    bool GrajPlikCzekaj(const QString &sciezka, bool czekaj) override
+    {
+        return ::GrajPlikCzekaj(sciezka, czekaj);
+    }
+    void GrajDialog(const QString &nazwa) override { ::GrajDialog(nazwa); }
+    void ZatrzymajOdtwarzanie() override { ::ZatrzymajOdtwarzanie(); }
+    QString &TrybOdtwarzania() override { return ::TrybOdtwarzania(); }
+    void ZarejestrujKontynuacje(const QString &tryb, std::function<void()> kontynuacja) override
+    {
+        ::ZarejestrujKontynuacje(tryb, std::move(kontynuacja));
+    }
+
+    void DrukujStrone(const QString &naglowek, const QString &tresc, bool zTekstemBocznym) override
+    {
+        ::DrukujStrone(naglowek, tresc, zTekstemBocznym);
+    }
+    void DrukujDokument(QTextDocument &dokument) override { ::DrukujDokument(dokument); }
+    void PokazInformacje(const QString &tekst) override { ::PokazInformacje(tekst); }
+
+    bool MaEkran(int index) override { return ::MaEkran(index); }
+    void ZglosBrakEkranu() override { ::ZglosBrakEkranu(); }
     void UruchomCwiczenie(int index) override { ::UruchomCwiczenie(index); }
 };
 

@@ -7,7 +7,7 @@
 #include "course/markup/narzedzia.h"
 #include "course/menus/uklad_informacji.h"
 #include "course/menus/uklad_mediow.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/codepage.h"
 #include "common/platform/messages.h"

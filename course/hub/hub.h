@@ -68,14 +68,6 @@ QString &TrybOdtwarzania();
 // a name nobody registered ends the chain.
 void ZarejestrujKontynuacje(const QString &tryb, std::function<void()> kontynuacja);
 
-// The header of a printed exercise page: the course caption, the paper of the section the
-// learner is in (the papers of both levels; a mock test names none) and the exercise title.
-QString NaglowekWydruku();
-// One word of a printed exercise text followed by its blank; "[FUNT]" prints the pound sign.
-QString SlowoWydruku(const QString &slowo);
-
-// The footer that closes every printed page.
-QString StopkaWydruku();
 // Prints a page (header and body) with the course's style sheet; an exercise with a side text
 // gets a second page with it (unless zTekstemBocznym is off). Then tells the learner where the
 // page went.

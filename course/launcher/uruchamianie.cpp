@@ -2,17 +2,10 @@
 
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
-#include "course/launcher/navipanel.h"
 #include "course/markup/tekstboczny.h"
+#include "course/widgets/navipanel.h"
 
 #include "common/platform/messages.h"
-#include "common/platform/text.h"
-
-StanUruchamiania &Uruchamianie()
-{
-    static StanUruchamiania stan;
-    return stan;
-}
 
 namespace {
 
@@ -43,11 +36,6 @@ QList<EkranCwiczenia *> EkranyCwiczen()
 void UstawTabliceTypow(TablicaTypow tablica)
 {
     tablicaTypow() = tablica;
-}
-
-int KodTypu(const QString &id)
-{
-    return platform::toInt(QStringView(id).mid(4, 2)).value_or(0);
 }
 
 namespace {

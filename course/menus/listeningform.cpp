@@ -2,12 +2,13 @@
 
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/core/wydruk.h"
 #include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/uklad_informacji.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"

@@ -7,7 +7,7 @@
 #include "course/menus/ekrany_informacyjne.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/secondform.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/shell.h"

@@ -6,7 +6,7 @@
 #include "course/menus/aboutform.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/uklad_informacji.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/shell.h"

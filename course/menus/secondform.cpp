@@ -4,11 +4,11 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
-#include "course/launcher/navipanel.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/menus/ekrany_informacyjne.h"
 #include "course/menus/menu_wspolne.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/navipanel.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/fonts.h"

@@ -7,8 +7,8 @@
 #include "course/menus/mainform.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/postepy_ucznia.h"
-#include "course/menus/uklad_menu.h"
 #include "course/menus/umbinfoform.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/shell.h"
 #include "common/widgets/transparentbutton.h"

@@ -4,7 +4,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/menus/mainform.h"
 #include "course/menus/menu_wspolne.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/display.h"

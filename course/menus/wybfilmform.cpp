@@ -6,7 +6,7 @@
 #include "course/menus/mediaform.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/uklad_mediow.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/shell.h"

@@ -8,7 +8,7 @@
 #include "course/menus/secondform.h"
 #include "course/menus/timerform.h"
 #include "course/menus/uklad_informacji.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/messages.h"

@@ -3,7 +3,7 @@
 // Pictures and sounds of a course installation, for tests of screens that need the hub.
 
 #include "course/hub/hub.h"
-#include "course/launcher/navipanel_pliki.h"
+#include "course/widgets/navipanel_pliki.h"
 
 #include "tests/support/media_fixtures.h"
 #include "tests/support/temp_install.h"

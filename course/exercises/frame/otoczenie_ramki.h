@@ -2,12 +2,16 @@
 
 // What the exercise screens reach around them: the windows of the menus (score, mock-test
 // countdown and result, listening, translation bubbles, media), the hub's loudspeaker icon,
-// player and icon strip, and the launcher. The composition root hands the frame an
-// implementation as it makes the screens, so no engine calls up into the layers above it.
+// player with its playback chains, icon strip, printing and short messages, and the launcher.
+// The composition root hands the frame an implementation as it makes the screens, so no engine
+// calls up into the layers above it.
 
 #include <QString>
 
+#include <functional>
+
 class QPixmap;
+class QTextDocument;
 class TMyImageList;
 namespace platform {
 class MediaPlayer;
@@ -47,6 +51,32 @@ public:
     virtual platform::MediaPlayer &Odtwarzacz() = 0;
     virtual TMyImageList *Ikony() = 0;
 
+    // The hub's playback. A file (a real path) plays when it exists, closing whatever played
+    // before; otherwise "Nie znaleziono pliku: " + the path. False when no play began.
+    // GrajPlikCzekaj first sets whether plays wait for their end (it stays for later plays).
+    virtual bool GrajPlik(const QString &sciezka) = 0;
+    virtual bool GrajPlikCzekaj(const QString &sciezka, bool czekaj) = 0;
+    // A dialogue line ("save_..." a learner's recording in the program folder, any other name
+    // one of Dialogi_wav\ of the media root); a missing one plays nothing and its sequence goes on.
+    virtual void GrajDialog(const QString &nazwa) = 0;
+    // Stops and rewinds a play (or closes a file that is not playing); forgets the playback mode.
+    virtual void ZatrzymajOdtwarzanie() = 0;
+    // The sequence the current playback belongs to; empty for none.
+    virtual QString &TrybOdtwarzania() = 0;
+    // What runs when a play of the playback mode `tryb` ends successfully.
+    virtual void ZarejestrujKontynuacje(const QString &tryb, std::function<void()> kontynuacja) = 0;
+
+    // The hub's printing: a page (header and body; with the side text on a second page unless
+    // zTekstemBocznym is off), or pages 1 to 999 of a document; the learner is told where it went.
+    virtual void DrukujStrone(const QString &naglowek, const QString &tresc,
+                              bool zTekstemBocznym = true) = 0;
+    virtual void DrukujDokument(QTextDocument &dokument) = 0;
+    // A short message of the course through its information window.
+    virtual void PokazInformacje(const QString &tekst) = 0;
+
+    // Whether the exercise of a catalogue index has a screen; the learner told that it has none.
+    virtual bool MaEkran(int index) = 0;
+    virtual void ZglosBrakEkranu() = 0;
     // Launches the exercise of a catalogue index in place of the one on the screen.
     virtual void UruchomCwiczenie(int index) = 0;
 };

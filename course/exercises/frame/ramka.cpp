@@ -6,11 +6,10 @@
 #include "course/core/tresc.h"
 #include "course/core/wynik.h"
 #include "course/exercises/frame/uklad_ramki.h"
-#include "course/hub/hub.h"
-#include "course/launcher/navipanel.h"
 #include "course/markup/tekstboczny.h"
-#include "course/menus/menu_wspolne.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/navipanel.h"
+#include "course/widgets/uklad_menu.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -204,7 +203,7 @@ void TRamkaCwiczenia::ZaladujWspolneObrazki()
     };
     for (auto [przycisk, ikona] : ikony)
         if (przycisk)
-            UstawIkone(*przycisk, ikona);
+            UstawIkone(*przycisk, Otoczenie().Ikony(), ikona);
     ZaladujRysunkiNawigacji(*m_naviPanel1, Ustawienia().KatalogProgramu);
     if (btn_up2) {
         btn_up2->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaGora)));
@@ -307,7 +306,7 @@ void TRamkaCwiczenia::btn_okClick()
 {
     if (Sprawdzone)
         return;
-    ZatrzymajOdtwarzanie();
+    Otoczenie().ZatrzymajOdtwarzanie();
     Sprawdzone = true;
     if (btn_ok)
         btn_ok->hide();
@@ -337,7 +336,7 @@ void TRamkaCwiczenia::btn_okClick()
 
 void TRamkaCwiczenia::btn_exitClick()
 {
-    ZatrzymajOdtwarzanie();
+    Otoczenie().ZatrzymajOdtwarzanie();
     zamknijOknoMediow();
     // The learner ends the paper himself: the countdown stops and the result shows.
     if (Uruchamianie().TrybTestu && m_wartosci.udzialWTescie)
@@ -389,11 +388,11 @@ void TRamkaCwiczenia::naviPanel1Wybrano_Zakladke()
     // The tabs are built from the list, so a tab without an exercise cannot arise.
     const int index =
         zakladka >= 1 && zakladka <= stan.IleCwiczenWLekcji() ? stan.ListaCwiczen[zakladka] : 0;
-    if (!MaEkran(index)) {
+    if (!Otoczenie().MaEkran(index)) {
         // This exercise, its windows and the strip stay as they were.
         m_naviPanel1->CofnijWybor();
         if (index > 0)
-            ZglosBrakEkranu();
+            Otoczenie().ZglosBrakEkranu();
         return;
     }
     PrzedNawigacja();
@@ -442,7 +441,7 @@ void TRamkaCwiczenia::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    ZatrzymajOdtwarzanie();
+    Otoczenie().ZatrzymajOdtwarzanie();
     img_tlo->clear();
     PoZamknieciu();
     QWidget::closeEvent(event);

@@ -6,9 +6,9 @@
 // An engine declares its values of the frame (WartosciRamki) and supplies only what differs:
 // building its exercise from the item ids and marking its answers.
 
+#include "course/core/stan_uruchamiania.h"
 #include "course/exercises/frame/otoczenie_ramki.h"
 #include "course/exercises/frame/wartosci_ramki.h"
-#include "course/launcher/uruchamianie.h"
 
 #include <QPixmap>
 #include <QString>

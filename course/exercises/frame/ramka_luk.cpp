@@ -3,10 +3,10 @@
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/core/wydruk.h"
 #include "course/exercises/frame/uklad_ramki.h"
-#include "course/hub/hub.h"
-#include "course/menus/menu_wspolne.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -122,7 +122,7 @@ void TRamkaLuk::WczytajTekst(const _Cwiczenia &rekord, const QString &plik, cons
     if (btn_up->picture().isNull()) {
         btn_up->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaGora)));
         btn_dn->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaDol)));
-        UstawIkone(*btn_print, 67);
+        UstawIkone(*btn_print, Otoczenie().Ikony(), 67);
     }
     const bool pelna = PoleLiczba(9, rekord.Liczby) == 1;
     const QRect obszar = pelna ? pelny : waski;
@@ -411,5 +411,6 @@ void TRamkaLuk::btn_printClick()
     const Answer wybor = Komunikat(pytanie);
     if (wybor == Answer::Cancel)
         return;
-    DrukujStrone(NaglowekWydruku(), TrescWydruku(wybor == Answer::No) + StopkaWydruku());
+    Otoczenie().DrukujStrone(NaglowekWydruku(),
+                             TrescWydruku(wybor == Answer::No) + StopkaWydruku());
 }

@@ -1,3 +1,4 @@
+#include "course/core/wydruk.h"
 #include "course/hub/hub.h"
 
 #include "common/users/uzytkownicy.h"

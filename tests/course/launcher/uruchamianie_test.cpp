@@ -4,8 +4,8 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
-#include "course/launcher/navipanel.h"
 #include "course/markup/tekstboczny.h"
+#include "course/widgets/navipanel.h"
 
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"

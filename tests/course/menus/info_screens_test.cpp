@@ -3,7 +3,6 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/hub/hub.h"
-#include "course/launcher/navipanel.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/markup/tekstboczny.h"
 #include "course/menus/aboutform.h"
@@ -17,6 +16,7 @@
 #include "course/menus/timerform.h"
 #include "course/menus/uklad_informacji.h"
 #include "course/menus/wybtestform.h"
+#include "course/widgets/navipanel.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/htmlview.h"

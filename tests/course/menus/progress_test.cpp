@@ -4,7 +4,7 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/menus/startform.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/printing.h"
 #include "common/postepy/postepyform.h"

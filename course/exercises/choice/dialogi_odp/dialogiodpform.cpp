@@ -5,8 +5,7 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/exercises/typing/dialogi/obrazki_nagrywania.h"
-#include "course/hub/hub.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -98,15 +97,15 @@ TDialogiOdpowiedziForm::TDialogiOdpowiedziForm(QWidget *parent)
 
     btn_start = PrzyciskMenu(this, uklad_odpowiedzi::start, QStringLiteral("Odtwórz dialog"));
     btn_start->setObjectName(QStringLiteral("btn_start"));
-    UstawIkone(*btn_start, ikonaStart);
+    UstawIkone(*btn_start, Otoczenie().Ikony(), ikonaStart);
     connect(btn_start, &TTransparentButton::OnClick, this, &TDialogiOdpowiedziForm::btn_startClick);
 
-    ZarejestrujKontynuacje(trybOdpowiedzi, [this] { Kontynuacja(); });
+    Otoczenie().ZarejestrujKontynuacje(trybOdpowiedzi, [this] { Kontynuacja(); });
 }
 
 TDialogiOdpowiedziForm::~TDialogiOdpowiedziForm()
 {
-    ZarejestrujKontynuacje(trybOdpowiedzi, {});
+    Otoczenie().ZarejestrujKontynuacje(trybOdpowiedzi, {});
 }
 
 void TDialogiOdpowiedziForm::WyczyscStan()
@@ -186,7 +185,7 @@ void TDialogiOdpowiedziForm::PokazLinie(int n)
 void TDialogiOdpowiedziForm::GrajBiezaca()
 {
     if (Biezaca >= 1 && Biezaca <= Linie.size())
-        GrajDialog(Linie[Biezaca - 1].nagranie);
+        Otoczenie().GrajDialog(Linie[Biezaca - 1].nagranie);
 }
 
 void TDialogiOdpowiedziForm::btn_startClick()
@@ -194,7 +193,7 @@ void TDialogiOdpowiedziForm::btn_startClick()
     if (Linie.isEmpty())
         return;
     btn_start->hide();
-    TrybOdtwarzania() = trybOdpowiedzi;
+    Otoczenie().TrybOdtwarzania() = trybOdpowiedzi;
     PokazLinie(1);
     // A choice line is heard once it is chosen: its recording would give the answer away.
     if (!Czeka)
@@ -217,7 +216,7 @@ void TDialogiOdpowiedziForm::odp_1Click(int k)
     Czeka = false;
     m_przesuniecie = std::max(0, Uklad().dol - Pb1->height());
     Pb1->update();
-    TrybOdtwarzania() = trybOdpowiedzi;
+    Otoczenie().TrybOdtwarzania() = trybOdpowiedzi;
     GrajBiezaca();
 }
 
@@ -240,7 +239,7 @@ void TDialogiOdpowiedziForm::Koniec()
     ZapiszWynik(Cwiczenie(), procent);
     btn_start->hide();
     btn_jeszcze_raz->show();
-    TrybOdtwarzania().clear();
+    Otoczenie().TrybOdtwarzania().clear();
     Otoczenie().PokazWynik(procent,
                            QStringLiteral("You scored %1 out of %2 marks in this exercise.")
                                .arg(Dobre)
@@ -294,7 +293,7 @@ void TDialogiOdpowiedziForm::Pb1MouseDown(Qt::MouseButton przycisk, int x, int y
 
 void TDialogiOdpowiedziForm::PrzedNawigacja()
 {
-    ZatrzymajOdtwarzanie();
+    Otoczenie().ZatrzymajOdtwarzanie();
     TRamkaCwiczenia::PrzedNawigacja();
 }
 

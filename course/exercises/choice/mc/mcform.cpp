@@ -4,9 +4,8 @@
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
-#include "course/hub/hub.h"
 #include "course/markup/tekstboczny.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"

@@ -5,9 +5,8 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
-#include "course/hub/hub.h"
 #include "course/markup/narzedzia.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -105,11 +104,11 @@ TOdkrywanieForm::TOdkrywanieForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
 
     btn_powtorz = PrzyciskMenu(this, powtorz, QStringLiteral("Posłuchaj jeszcze raz (Ctrl+W)"));
     btn_powtorz->setObjectName(QStringLiteral("btn_powtorz"));
-    UstawIkone(*btn_powtorz, ikonaPowtorz);
+    UstawIkone(*btn_powtorz, Otoczenie().Ikony(), ikonaPowtorz);
     connect(btn_powtorz, &TTransparentButton::OnClick, this, &TOdkrywanieForm::btn_powtorzClick);
     btn_nastepne = PrzyciskMenu(this, nastepne, QStringLiteral("Następne słowo"));
     btn_nastepne->setObjectName(QStringLiteral("btn_nastepne"));
-    UstawIkone(*btn_nastepne, ikonaNastepne);
+    UstawIkone(*btn_nastepne, Otoczenie().Ikony(), ikonaNastepne);
     connect(btn_nastepne, &TTransparentButton::OnClick, this,
             &TOdkrywanieForm::btn_nastepneClick);
 }
@@ -171,8 +170,8 @@ void TOdkrywanieForm::PowiedzSlowo()
 {
     if (Biezace < 1 || Biezace > Slowa.size())
         return;
-    GrajPlik(SciezkaProgramu(
-        QString(u"Bsslow\\" + SciezkaNagraniaSlowa(Slowa[Biezace - 1].nagranie))));
+    Otoczenie().GrajPlik(
+        SciezkaProgramu(QString(u"Bsslow\\" + SciezkaNagraniaSlowa(Slowa[Biezace - 1].nagranie))));
 }
 
 void TOdkrywanieForm::btn_powtorzClick()

@@ -4,7 +4,7 @@
 #include "course/core/ekrany.h"
 #include "course/core/tresc.h"
 #include "course/exercises/frame/uklad_ramki.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"

@@ -5,13 +5,13 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/exercises/frame/uklad_ramki.h"
-#include "course/hub/hub.h"
 #include "course/markup/narzedzia.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
+#include "common/platform/mediaplayer.h"
 #include "common/widgets/transparentbutton.h"
 
 #include <QApplication>
@@ -205,7 +205,7 @@ void TRozumienieForm::btn_playClick()
         QApplication::beep();
         return;
     }
-    GrajPlik(plik);
+    Otoczenie().GrajPlik(plik);
 }
 
 EkranCwiczenia *EkranSilnika_rozumienie()

@@ -6,8 +6,8 @@
 #include "course/core/tresc.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/markup/tekstboczny.h"
-#include "course/menus/menu_wspolne.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -74,7 +74,7 @@ void TTekstOpisForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
         btn_up->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaGora)));
         btn_dn->setPicture(platform::loadBitmap(SciezkaProgramu(pliki_menu::listaDol)));
         // The text icon, as on the listening button of other screens.
-        UstawIkone(*btn_showtext, uklad_ramki::ikonaListening);
+        UstawIkone(*btn_showtext, Otoczenie().Ikony(), uklad_ramki::ikonaListening);
     }
     // In the middle of the side panel, where the text it shows will stand.
     btn_showtext->move(uklad_ramki::tekstBoczny.center() - btn_showtext->rect().center());

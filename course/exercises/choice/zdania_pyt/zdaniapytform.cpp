@@ -4,11 +4,10 @@
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
+#include "course/core/stan_uruchamiania.h"
 #include "course/core/tresc.h"
 #include "course/exercises/choice/zdania_pyt/animacja.h"
-#include "course/hub/hub.h"
-#include "course/launcher/uruchamianie.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -63,13 +62,13 @@ TZdaniaPytForm::TZdaniaPytForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), paren
 
     btn_odtworz = PrzyciskMenu(this, QPoint(), QStringLiteral("Odtwórz pytanie"));
     btn_odtworz->setObjectName(QStringLiteral("btn_odtworz"));
-    UstawIkone(*btn_odtworz, ikonaOdtworz);
+    UstawIkone(*btn_odtworz, Otoczenie().Ikony(), ikonaOdtworz);
     btn_odtworz->hide();
     connect(btn_odtworz, &TTransparentButton::OnClick, this, &TZdaniaPytForm::btn_odtworzClick);
 
     btn_next = PrzyciskMenu(this, QPoint(), QStringLiteral("Następne pytanie"));
     btn_next->setObjectName(QStringLiteral("btn_next"));
-    UstawIkone(*btn_next, ikonaNastepne);
+    UstawIkone(*btn_next, Otoczenie().Ikony(), ikonaNastepne);
     btn_next->hide();
     connect(btn_next, &TTransparentButton::OnClick, this, &TZdaniaPytForm::btn_nextClick);
 
@@ -189,12 +188,13 @@ void TZdaniaPytForm::btn_odtworzClick()
 {
     if (Biezace < 1)
         return;
-    GrajPlik(SciezkaCD(QString(u"ZdaniaNew_wav\\" + Zdania[Biezace - 1].nagranie + u".wav")));
+    Otoczenie().GrajPlik(
+        SciezkaCD(QString(u"ZdaniaNew_wav\\" + Zdania[Biezace - 1].nagranie + u".wav")));
 }
 
 void TZdaniaPytForm::GrajReplike()
 {
-    GrajPlik(
+    Otoczenie().GrajPlik(
         SciezkaCD(QString(u"ZdaniaNew_wav\\" + Zdania[Biezace - 1].nagranieRepliki + u".wav")));
 }
 
@@ -293,7 +293,7 @@ void TZdaniaPytForm::lbl_1MouseDown(int n, Qt::MouseButton przycisk, int x, int 
 
 void TZdaniaPytForm::PrzedNawigacja()
 {
-    ZatrzymajOdtwarzanie();
+    Otoczenie().ZatrzymajOdtwarzanie();
     TRamkaCwiczenia::PrzedNawigacja();
 }
 

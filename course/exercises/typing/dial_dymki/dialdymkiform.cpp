@@ -6,9 +6,8 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/core/wynik.h"
-#include "course/hub/hub.h"
 #include "course/markup/narzedzia.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -123,11 +122,11 @@ TDialDymkiForm::TDialDymkiForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), paren
 
     btn_start = PrzyciskMenu(this, start, QStringLiteral("Odtwórz dialog"));
     btn_start->setObjectName(QStringLiteral("btn_start"));
-    UstawIkone(*btn_start, ikonaStart);
+    UstawIkone(*btn_start, Otoczenie().Ikony(), ikonaStart);
     connect(btn_start, &TTransparentButton::OnClick, this, &TDialDymkiForm::btn_startClick);
     btn_pause = PrzyciskMenu(this, start, QStringLiteral("Pauza"));
     btn_pause->setObjectName(QStringLiteral("btn_pause"));
-    UstawIkone(*btn_pause, ikonaPauza);
+    UstawIkone(*btn_pause, Otoczenie().Ikony(), ikonaPauza);
     btn_pause->hide();
     connect(btn_pause, &TTransparentButton::OnClick, this, &TDialDymkiForm::btn_pauseClick);
 
@@ -143,12 +142,12 @@ TDialDymkiForm::TDialDymkiForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), paren
     Timer1->setInterval(140);
     connect(Timer1, &QTimer::timeout, this, &TDialDymkiForm::Timer1Timer);
 
-    ZarejestrujKontynuacje(trybDymkow, [this] { Kontynuacja(); });
+    Otoczenie().ZarejestrujKontynuacje(trybDymkow, [this] { Kontynuacja(); });
 }
 
 TDialDymkiForm::~TDialDymkiForm()
 {
-    ZarejestrujKontynuacje(trybDymkow, {});
+    Otoczenie().ZarejestrujKontynuacje(trybDymkow, {});
 }
 
 void TDialDymkiForm::WyczyscStan()
@@ -159,7 +158,7 @@ void TDialDymkiForm::WyczyscStan()
     Usta_L->hide();
     Usta_P->hide();
     btn_jeszcze_raz->hide();
-    ZatrzymajOdtwarzanie();
+    Otoczenie().ZatrzymajOdtwarzanie();
     Dobre = Zle = Proby = 0;
     Luka = Czeka = KoniecLinii = false;
     opcje_dymki->setAktywny(OpcjaDymkow());
@@ -202,7 +201,7 @@ void TDialDymkiForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
     opcje_dymki->setVisible(Wariant == 1);
     // The dialogue has no sample of its own.
     TrybProbki = 4;
-    TrybOdtwarzania() = trybDymkow;
+    Otoczenie().TrybOdtwarzania() = trybDymkow;
     Biezaca = 1;
 }
 
@@ -266,14 +265,14 @@ void TDialDymkiForm::PbPaint(QPainter &painter)
 void TDialDymkiForm::GrajBiezaca()
 {
     if (Biezaca >= 1 && Biezaca <= Linie.size())
-        GrajDialog(Linie[Biezaca - 1].nagranie);
+        Otoczenie().GrajDialog(Linie[Biezaca - 1].nagranie);
 }
 
 void TDialDymkiForm::btn_startClick()
 {
     if (Linie.isEmpty())
         return;
-    TrybOdtwarzania() = trybDymkow;
+    Otoczenie().TrybOdtwarzania() = trybDymkow;
     ZamknijTlumaczenie();
     btn_start->hide();
     btn_pause->show();
@@ -296,7 +295,7 @@ void TDialDymkiForm::btn_pauseClick()
 
 void TDialDymkiForm::Zatrzymaj()
 {
-    ZatrzymajOdtwarzanie();
+    Otoczenie().ZatrzymajOdtwarzanie();
 }
 
 void TDialDymkiForm::Kontynuacja()
@@ -324,7 +323,7 @@ void TDialDymkiForm::NastepnaLinia()
     if (Biezaca < Linie.size()) {
         KoniecLinii = false;
         Czeka = false;
-        TrybOdtwarzania() = trybDymkow;
+        Otoczenie().TrybOdtwarzania() = trybDymkow;
         ++Biezaca;
         // An answer given while the dialogue was paused sets it going again.
         btn_start->hide();
@@ -349,7 +348,7 @@ void TDialDymkiForm::Koniec()
     Czeka = false;
     PokazLinie(-1);
     btn_jeszcze_raz->show();
-    TrybOdtwarzania().clear();
+    Otoczenie().TrybOdtwarzania().clear();
     if (Wariant != 2)
         return;
     const int procent = ProcentDymkow(Dobre, Zle, LiniiWyboru);

@@ -8,13 +8,13 @@
 #include "course/core/wynik.h"
 #include "course/exercises/typing/dialogi/nagranie_ucznia.h"
 #include "course/exercises/typing/dialogi/obrazki_nagrywania.h"
-#include "course/hub/hub.h"
-#include "course/menus/menu_wspolne.h"
-#include "course/menus/uklad_menu.h"
+#include "course/widgets/uklad_menu.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
+#include "common/platform/mediaplayer.h"
 #include "common/platform/messages.h"
 #include "common/widgets/etykieta_przeciagana.h"
 #include "common/widgets/fcsimage1.h"
@@ -94,7 +94,7 @@ TDialogi_Form::TDialogi_Form(QWidget *parent)
         lbl_tlumacz->hide();
     });
     connect(img_tlo, &platform::Picture::OnMouseDown, this, [this](Qt::MouseButton b) {
-        if (b == Qt::LeftButton && TrybOdtwarzania().startsWith(u"dialogi_"))
+        if (b == Qt::LeftButton && Otoczenie().TrybOdtwarzania().startsWith(u"dialogi_"))
             ZakonczPodswietlenie();
     });
 
@@ -124,7 +124,7 @@ TDialogi_Form::TDialogi_Form(QWidget *parent)
             miejsce = nastepne;
         TTransparentButton *b = PrzyciskMenu(this, miejsce, QString::fromLatin1(p.podpowiedz));
         b->setObjectName(QString::fromLatin1(p.nazwa));
-        UstawIkone(*b, p.ikona);
+        UstawIkone(*b, Otoczenie().Ikony(), p.ikona);
         b->hide();
         connect(b, &TTransparentButton::OnClick, this, p.klik);
         *p.przycisk = b;
@@ -212,15 +212,15 @@ TDialogi_Form::TDialogi_Form(QWidget *parent)
 
     // A played line hands over to the next step of its sequence; a single line turns black.
     for (int rola = 0; rola <= 3; ++rola)
-        ZarejestrujKontynuacje(trybRoli(rola), [this] { KoniecLinii(); });
-    ZarejestrujKontynuacje(trybLinii, [this] { ZakonczPodswietlenie(); });
+        Otoczenie().ZarejestrujKontynuacje(trybRoli(rola), [this] { KoniecLinii(); });
+    Otoczenie().ZarejestrujKontynuacje(trybLinii, [this] { ZakonczPodswietlenie(); });
 }
 
 TDialogi_Form::~TDialogi_Form()
 {
     for (int rola = 0; rola <= 3; ++rola)
-        ZarejestrujKontynuacje(trybRoli(rola), {});
-    ZarejestrujKontynuacje(trybLinii, {});
+        Otoczenie().ZarejestrujKontynuacje(trybRoli(rola), {});
+    Otoczenie().ZarejestrujKontynuacje(trybLinii, {});
 }
 
 void TDialogi_Form::WyczyscStan()
@@ -509,7 +509,7 @@ void TDialogi_Form::PaintBox1MouseDown(Qt::MouseButton przycisk, int x, int y)
         if (n > 0) {
             ZakonczPodswietlenie();
             GrajLinie(n, trybLinii);
-        } else if (TrybOdtwarzania().startsWith(u"dialogi_")) {
+        } else if (Otoczenie().TrybOdtwarzania().startsWith(u"dialogi_")) {
             ZakonczPodswietlenie();
         }
         break;
@@ -559,15 +559,15 @@ void TDialogi_Form::GrajLinie(int n, const QString &tryb)
     Biezaca = n;
     Linie[n - 1].niebieska = true;
     PaintBox1->update();
-    TrybOdtwarzania() = tryb;
-    GrajDialog(Linie[n - 1].odtwarzanie);
+    Otoczenie().TrybOdtwarzania() = tryb;
+    Otoczenie().GrajDialog(Linie[n - 1].odtwarzanie);
 }
 
 void TDialogi_Form::GrajKolejke()
 {
     ++m_sekwencja;
-    TrybOdtwarzania() = trybBezDalszych;
-    GrajDialog(Linie[Kolejka[PozycjaKolejki - 1] - 1].odtwarzanie);
+    Otoczenie().TrybOdtwarzania() = trybBezDalszych;
+    Otoczenie().GrajDialog(Linie[Kolejka[PozycjaKolejki - 1] - 1].odtwarzanie);
 }
 
 void TDialogi_Form::btn_odtworzClick()
@@ -589,7 +589,7 @@ void TDialogi_Form::GrajSekwencje(int rola)
     ZakonczPodswietlenie();
     Zatrzymaj();
     RolaSekwencji = rola;
-    TrybOdtwarzania() = trybRoli(rola);
+    Otoczenie().TrybOdtwarzania() = trybRoli(rola);
     Wykonaj(PierwszyKrok(Linie, rola));
 }
 
@@ -598,7 +598,7 @@ void TDialogi_Form::Wykonaj(KrokSekwencji krok)
     switch (krok.rodzaj) {
     case KrokSekwencji::Rodzaj::Koniec:
         Biezaca = 0;
-        TrybOdtwarzania().clear();
+        Otoczenie().TrybOdtwarzania().clear();
         return;
     case KrokSekwencji::Rodzaj::Graj:
         GrajLinie(krok.linia, trybRoli(RolaSekwencji));
@@ -610,7 +610,8 @@ void TDialogi_Form::Wykonaj(KrokSekwencji krok)
         Linie[krok.linia - 1].niebieska = true;
         PaintBox1->update();
         QTimer::singleShot(krok.pauzaMs, this, [this, sekwencja] {
-            if (sekwencja != m_sekwencja || TrybOdtwarzania() != trybRoli(RolaSekwencji))
+            if (sekwencja != m_sekwencja ||
+                Otoczenie().TrybOdtwarzania() != trybRoli(RolaSekwencji))
                 return;
             KoniecLinii();
         });
@@ -631,7 +632,7 @@ void TDialogi_Form::KoniecLinii()
 void TDialogi_Form::Zatrzymaj()
 {
     ++m_sekwencja;
-    ZatrzymajOdtwarzanie();
+    Otoczenie().ZatrzymajOdtwarzanie();
 }
 
 void TDialogi_Form::btn_playAllClick()

@@ -1,8 +1,8 @@
 #include "course/exercises/typing/dialogi/nagranie_ucznia.h"
 
 #include "course/exercises/frame/otoczenie_ramki.h"
-#include "course/hub/hub.h"
 
+#include "common/platform/mediaplayer.h"
 #include "common/platform/messages.h"
 #include "common/recorder/rejestrator.h"
 
@@ -28,7 +28,8 @@ bool ZachowajNagranie(RejestratorGlosu &rejestrator, const QString &sciezka, int
     odtwarzacz.close();
     if (dlugosc < najkrotsze) {
         QFile::remove(plikNowy);
-        PokazInformacje(QStringLiteral("Keep pressing the left mouse button while recording!"));
+        Otoczenie().PokazInformacje(
+            QStringLiteral("Keep pressing the left mouse button while recording!"));
         return false;
     }
     const QString plik = sciezka + QStringLiteral(".Wav");

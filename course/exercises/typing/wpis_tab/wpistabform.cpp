@@ -2,8 +2,8 @@
 #include "course/core/ekrany.h"
 #include "course/exercises/typing/wpis_tab/opis.h"
 
+#include "course/core/stan_uruchamiania.h"
 #include "course/core/tresc.h"
-#include "course/launcher/uruchamianie.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"

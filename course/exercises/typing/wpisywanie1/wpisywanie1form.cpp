@@ -3,10 +3,9 @@
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
+#include "course/core/stan_uruchamiania.h"
 #include "course/core/tresc.h"
-#include "course/hub/hub.h"
-#include "course/launcher/uruchamianie.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/widgets/transparentbutton.h"
@@ -52,7 +51,7 @@ void TCW_Wpisywanie1Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
             if (const std::optional<_HS_Glosniki> glosnik = GlosnikZTokenu(t.tekst))
                 Glosniki.append(*glosnik);
     Tlumaczenie = CzytajTlumaczenieBloku(plik, rekord.Elementy);
-    UstawIkone(*btn_translation, ikonaTlumaczenia);
+    UstawIkone(*btn_translation, Otoczenie().Ikony(), ikonaTlumaczenia);
     btn_translation->setVisible(!Tlumaczenie.isEmpty() && !Uruchamianie().TrybTestu);
     DXRamka->update();
     if (pb_tekst)
@@ -84,7 +83,7 @@ void TCW_Wpisywanie1Form::KliknietoTekst(QPoint punkt)
             ZamknijPole();
         const int luka = IndeksLuki(k + 1);
         if (GlosnikGra(Glosniki[k], luka >= 0 ? &Tokeny[luka] : nullptr, Sprawdzone))
-            GrajPlik(SciezkaCD(QString(u"Sample\\" + spot.Plik + u".wav")));
+            Otoczenie().GrajPlik(SciezkaCD(QString(u"Sample\\" + spot.Plik + u".wav")));
         return;
     }
     if (!Sprawdzone)

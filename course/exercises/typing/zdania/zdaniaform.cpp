@@ -3,11 +3,10 @@
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
+#include "course/core/stan_uruchamiania.h"
 #include "course/core/tresc.h"
 #include "course/exercises/frame/uklad_ramki.h"
-#include "course/hub/hub.h"
-#include "course/launcher/uruchamianie.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -153,7 +152,7 @@ TZdaniaForm::TZdaniaForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
 
     btn_sprawdz = PrzyciskMenu(this, uklad_ramki::sprawdz, QString());
     btn_sprawdz->setObjectName(QStringLiteral("btn_sprawdz"));
-    UstawIkone(*btn_sprawdz, ikonaSprawdz);
+    UstawIkone(*btn_sprawdz, Otoczenie().Ikony(), ikonaSprawdz);
     connect(btn_sprawdz, &TTransparentButton::OnClick, this, &TZdaniaForm::btn_sprawdzClick);
 
     // The frame's sample button plays the sentence here.
@@ -261,7 +260,7 @@ void TZdaniaForm::Ustaw()
 void TZdaniaForm::Odtworz()
 {
     if (Biezace > 0)
-        GrajPlik(Nagranie());
+        Otoczenie().GrajPlik(Nagranie());
 }
 
 void TZdaniaForm::btn_playClick()

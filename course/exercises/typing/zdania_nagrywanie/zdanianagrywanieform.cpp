@@ -6,11 +6,11 @@
 #include "course/core/tresc.h"
 #include "course/exercises/typing/dialogi/nagranie_ucznia.h"
 #include "course/exercises/typing/dialogi/obrazki_nagrywania.h"
-#include "course/hub/hub.h"
 #include "course/markup/narzedzia.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
+#include "common/platform/mediaplayer.h"
 #include "common/platform/messages.h"
 #include "common/widgets/mimage.h"
 
@@ -160,8 +160,8 @@ void TZdaniaNagrywanieForm::play_Click(int n)
         return;
     const ZdanieDoNagrania &zdanie = Zdania[n - 1];
     if (!zdanie.wlasne.isEmpty())
-        GrajPlikCzekaj(zdanie.wlasne, true);
-    GrajPlikCzekaj(SciezkaCD(QString(u"sample\\" + zdanie.wzor + u".wav")), false);
+        Otoczenie().GrajPlikCzekaj(zdanie.wlasne, true);
+    Otoczenie().GrajPlikCzekaj(SciezkaCD(QString(u"sample\\" + zdanie.wzor + u".wav")), false);
 }
 
 EkranCwiczenia *EkranSilnika_zdania_nagrywanie()

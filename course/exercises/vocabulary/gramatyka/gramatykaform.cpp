@@ -4,9 +4,8 @@
 
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
-#include "course/hub/hub.h"
-#include "course/launcher/navipanel.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/navipanel.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -111,7 +110,7 @@ void TGramatyka_Form::FrameViewer1HotSpotClick(const QUrl &adres)
         break;
     }
     if (!LinkSieLiczy(cel.target)) {
-        GrajPlik(cel.target);
+        Otoczenie().GrajPlik(cel.target);
         return;
     }
     ++LicznikLinkowPodrecznika();
@@ -134,7 +133,7 @@ void TGramatyka_Form::btn_backClick()
 
 void TGramatyka_Form::K_drukClick()
 {
-    DrukujDokument(*FrameViewer1->document());
+    Otoczenie().DrukujDokument(*FrameViewer1->document());
 }
 
 EkranCwiczenia *EkranSilnika_gramatyka()

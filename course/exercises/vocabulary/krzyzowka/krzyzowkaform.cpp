@@ -3,9 +3,9 @@
 #include "course/exercises/vocabulary/krzyzowka/opis.h"
 
 #include "course/core/tresc.h"
-#include "course/launcher/navipanel.h"
 #include "course/markup/narzedzia.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/navipanel.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"

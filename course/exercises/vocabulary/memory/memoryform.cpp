@@ -3,8 +3,8 @@
 
 #include "course/core/ekrany.h"
 #include "course/core/postepy.h"
-#include "course/launcher/navipanel.h"
 #include "course/markup/narzedzia.h"
+#include "course/widgets/navipanel.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"

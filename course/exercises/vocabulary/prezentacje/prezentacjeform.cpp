@@ -3,12 +3,11 @@
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
+#include "course/core/stan_uruchamiania.h"
 #include "course/core/tresc.h"
 #include "course/exercises/frame/uklad_ramki.h"
-#include "course/hub/hub.h"
-#include "course/launcher/uruchamianie.h"
 #include "course/markup/narzedzia.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -132,7 +131,7 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(),
     for (const Przycisk &p : przyciski) {
         TTransparentButton *b = PrzyciskMenu(this, p.miejsce, QString());
         b->setObjectName(QString::fromLatin1(p.nazwa));
-        UstawIkone(*b, p.ikona);
+        UstawIkone(*b, Otoczenie().Ikony(), p.ikona);
         b->hide();
         connect(b, &TTransparentButton::OnClick, this, p.klik);
         *p.przycisk = b;
@@ -144,12 +143,12 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(),
     lbl_Exit->setObjectName(QStringLiteral("lbl_Exit"));
     connect(lbl_Exit, &platform::Label::OnClick, this, [this] { lbl_ExitClick(); });
 
-    ZarejestrujKontynuacje(trybWyrazy, [this] { DalejWszystkie(); });
+    Otoczenie().ZarejestrujKontynuacje(trybWyrazy, [this] { DalejWszystkie(); });
 }
 
 TPrezentacje_Form::~TPrezentacje_Form()
 {
-    ZarejestrujKontynuacje(trybWyrazy, {});
+    Otoczenie().ZarejestrujKontynuacje(trybWyrazy, {});
 }
 
 QPoint TPrezentacje_Form::NaObrazie(QPoint p) const
@@ -354,7 +353,7 @@ void TPrezentacje_Form::Koloruj(int k, bool niebieski)
 bool TPrezentacje_Form::GrajSlowo(int k)
 {
     // A recording that is missing or cannot be played is reported there.
-    return GrajPlik(Nagranie(k));
+    return Otoczenie().GrajPlik(Nagranie(k));
 }
 
 void TPrezentacje_Form::wyr_Click(int k)
@@ -386,19 +385,19 @@ void TPrezentacje_Form::btn_prez_AllClick()
     if (Slowa.isEmpty())
         return;
     PozycjaWszystkich = 1;
-    TrybOdtwarzania() = trybWyrazy;
+    Otoczenie().TrybOdtwarzania() = trybWyrazy;
     GrajWRzedzie();
 }
 
 void TPrezentacje_Form::DalejWszystkie()
 {
-    if (PozycjaWszystkich < 1 || TrybOdtwarzania() != trybWyrazy)
+    if (PozycjaWszystkich < 1 || Otoczenie().TrybOdtwarzania() != trybWyrazy)
         return;
     Koloruj(PozycjaWszystkich, false);
     ++PozycjaWszystkich;
     if (PozycjaWszystkich > Slowa.size()) {
         PozycjaWszystkich = 0;
-        TrybOdtwarzania().clear();
+        Otoczenie().TrybOdtwarzania().clear();
         return;
     }
     GrajWRzedzie();
@@ -418,8 +417,8 @@ void TPrezentacje_Form::ZatrzymajWszystkie()
     for (int k = 1; k <= Slowa.size(); ++k)
         Koloruj(k, false);
     PozycjaWszystkich = 0;
-    if (TrybOdtwarzania() == trybWyrazy)
-        TrybOdtwarzania().clear();
+    if (Otoczenie().TrybOdtwarzania() == trybWyrazy)
+        Otoczenie().TrybOdtwarzania().clear();
 }
 
 void TPrezentacje_Form::wyr_EndDrag(int k, QPoint punkt)

@@ -5,9 +5,8 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/exercises/frame/uklad_ramki.h"
-#include "course/hub/hub.h"
 #include "course/markup/narzedzia.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -110,7 +109,7 @@ void TSlowkaForm::PboxMouseMove(int x, int y)
 void TSlowkaForm::PboxMouseDown(int x, int y)
 {
     if (const int i = SlowoPod(Slowa, QPoint(x, y)); i >= 0)
-        GrajPlik(Nagranie(i));
+        Otoczenie().GrajPlik(Nagranie(i));
 }
 
 EkranCwiczenia *EkranSilnika_slowka()

@@ -3,9 +3,8 @@
 
 #include "course/core/ekrany.h"
 #include "course/core/tresc.h"
-#include "course/hub/hub.h"
-#include "course/launcher/navipanel.h"
-#include "course/menus/menu_wspolne.h"
+#include "course/widgets/navipanel.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -116,7 +115,7 @@ void TWisielecForm::showEvent(QShowEvent *event)
     if (TMyImageList *ikonyHuba = Otoczenie().Ikony(); m_literyPolskie->Ile() == 0 && ikonyHuba) {
         TMyImageList &ikony = *ikonyHuba;
         for (int k = 0; k < 26; ++k)
-            UstawIkone(*lit_[size_t(k)], ikonaLiteryA + k);
+            UstawIkone(*lit_[size_t(k)], Otoczenie().Ikony(), ikonaLiteryA + k);
         for (int k = 0; k < int(LiteryPolskie.size()); ++k) {
             TTransparentButton *b = lit_[size_t(26 + k)];
             b->setImageList(m_literyPolskie);

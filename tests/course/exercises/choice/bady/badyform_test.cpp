@@ -1,6 +1,6 @@
 #include "course/exercises/choice/bady/badyform.h"
 
-#include "course/launcher/navipanel.h"
+#include "course/widgets/navipanel.h"
 
 #include "common/platform/controls.h"
 

@@ -1,6 +1,6 @@
-#include "course/launcher/navipanel.h"
+#include "course/widgets/navipanel.h"
 
-#include "course/launcher/navipanel_pliki.h"
+#include "course/widgets/navipanel_pliki.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/fonts.h"

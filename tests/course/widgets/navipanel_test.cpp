@@ -1,5 +1,5 @@
-#include "course/launcher/navipanel.h"
-#include "course/launcher/navipanel_pliki.h"
+#include "course/widgets/navipanel.h"
+#include "course/widgets/navipanel_pliki.h"
 
 #include "common/platform/fonts.h"
 #include "tests/support/scripted_messages.h"
