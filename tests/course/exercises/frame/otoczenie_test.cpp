@@ -1,8 +1,10 @@
 // The exercise frame asks the windows around it through the environment it is handed: with a
-// recording environment a check, an exit and a translation open no window of the menus.
+// recording environment a check, an exit, a translation and a tab of the strip open no window of
+// the menus and launch nothing.
 
+#include "course/core/stan_uruchamiania.h"
 #include "course/exercises/choice/tf/tfform.h"
-#include "course/launcher/uruchamianie.h"
+#include "course/widgets/navipanel.h"
 
 #include "common/platform/controls.h"
 #include "common/widgets/transparentbutton.h"
@@ -23,8 +25,10 @@ void writeCourse(TempInstall &install)
     writeHubPictures(install);
     writeNaviPictures(install);
     install.writeLines("cw/kurs.pol", {"2=16=Decide.=Zdecyduj.="});
-    install.writeLines("cw/kurs.kor", {"neig16", "2=", "======Neighbours=", "TF001=TF002=", ""});
-    install.writeLines("cw/kurs.uni", {"***", "Reading ORL", "neig16="});
+    install.writeLines("cw/kurs.kor", {"neig16", "2=", "======Neighbours=", "TF001=TF002=", "",
+                                       "none05", "1=", "======No screen=", "=", "", "agai16",
+                                       "2=", "======Neighbours again=", "TF001=TF002=", ""});
+    install.writeLines("cw/kurs.uni", {"***", "Reading ORL", "neig16=", "none05=", "agai16="});
     install.writeLines("cw/kurs.rtf", {"TF001 T_Marek and Anna are neighbours.=",
                                        "TF002 Marek has got two dogs.="});
 }
@@ -76,6 +80,34 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("translation Zdecyduj. at 5,5 of %1,%2")
                                  .arg(polecenie->x())
                                  .arg(polecenie->y())});
+    }
+
+    void aTabAsksTheEnvironmentWhetherItsExerciseHasAScreenAndLaunchesIt()
+    {
+        StanUruchamiania &stan = Uruchamianie();
+        for (int index : {2, 3})
+            stan.ListaCwiczen.append(index);
+        TnaviPanel &strip = form().naviPanel1();
+        strip.KasujZakladki();
+        for (int i = 0; i < 3; ++i)
+            strip.DodajZakladke(true);
+        strip.UstawAktualna(1);
+        strip.show();
+        strip.repaint();
+
+        OtoczenieNagrywajace otoczenie;
+        const QPoint drugaZakladka = strip.Uklad().Zakladki[1].Pole.center();
+        okno::klik(&form(), okno::wOknie(&strip, drugaZakladka));
+        QCOMPARE(otoczenie.wywolania, QStringList{"no screen"});
+        QCOMPARE(strip.Aktualna(), 1);
+
+        otoczenie.wywolania.clear();
+        strip.repaint();
+        const QPoint trzeciaZakladka = strip.Uklad().Zakladki[2].Pole.center();
+        okno::klik(&form(), okno::wOknie(&strip, trzeciaZakladka));
+        QCOMPARE(otoczenie.wywolania, (QStringList{"media closed", "launch 3"}));
+        QCOMPARE(strip.Aktualna(), 3);
+        QVERIFY(form().isVisible());
     }
 };
 
