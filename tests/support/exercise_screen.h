@@ -16,6 +16,7 @@
 #include "course/menus/infoform.h"
 #include "course/menus/listeningform.h"
 #include "course/menus/scoreform.h"
+#include "course/widgets/navipanel.h"
 
 #include "common/platform/fonts.h"
 #include "common/users/uzytkownicy.h"
@@ -77,6 +78,18 @@ struct KursTestowy {
         Uzytkownicy() = {};
     }
 };
+
+// Gives a screen's navigation strip `ile` enabled tabs with the first selected, shown and
+// painted, as the browser leaves it for a section of that many exercises.
+inline void PokazPasek(TnaviPanel &pasek, int ile)
+{
+    pasek.KasujZakladki();
+    for (int i = 0; i < ile; ++i)
+        pasek.DodajZakladke(true);
+    pasek.UstawAktualna(1);
+    pasek.show();
+    pasek.repaint();
+}
 
 // Clicks the check button as the learner does and gives the sentence of the score window.
 inline QString SprawdzIOdczytajWynik(QWidget *przycisk)

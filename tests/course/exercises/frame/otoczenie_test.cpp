@@ -88,12 +88,7 @@ private Q_SLOTS:
         for (int index : {2, 3})
             stan.ListaCwiczen.append(index);
         TnaviPanel &strip = form().naviPanel1();
-        strip.KasujZakladki();
-        for (int i = 0; i < 3; ++i)
-            strip.DodajZakladke(true);
-        strip.UstawAktualna(1);
-        strip.show();
-        strip.repaint();
+        PokazPasek(strip, 3);
 
         OtoczenieNagrywajace otoczenie;
         const QPoint drugaZakladka = strip.Uklad().Zakladki[1].Pole.center();

@@ -350,12 +350,7 @@ private Q_SLOTS:
         stan.WynikiTestu.fill(0);
         TC_MC_Form &f = form();
         TnaviPanel &strip = f.naviPanel1();
-        strip.KasujZakladki();
-        for (int i = 0; i < 3; ++i)
-            strip.DodajZakladke(true);
-        strip.UstawAktualna(1);
-        strip.show();
-        strip.repaint();
+        PokazPasek(strip, 3);
 
         click(&strip, strip.Uklad().Zakladki[1].Pole.center());
         QCOMPARE(messages->texts(),
