@@ -86,6 +86,12 @@ public:
         s.readOnly = true;
         if (!m_kontrolka || !m_kontrolka->isVisible())
             s.invisible = true;
+        if (isValid()) {
+            const Dostepny::Element &e = m_dostepny->Elementy()[size_t(m_indeks)];
+            s.checkable = e.zaznaczalny;
+            s.checked = e.zaznaczalny && e.zaznaczony;
+            s.focused = e.wskazany && m_kontrolka->hasFocus();
+        }
         return s;
     }
 
@@ -289,6 +295,34 @@ QAccessible::Role Dostepny::RolaDostepna() const
     if (qobject_cast<const QLabel *>(widzet()))
         return QAccessible::StaticText;
     return m_elementy.empty() ? QAccessible::Graphic : QAccessible::Client;
+}
+
+void Dostepny::UstawZaznaczenie(bool zaznaczony)
+{
+    const bool zmiana = !m_zaznaczalny || m_zaznaczony != zaznaczony;
+    m_zaznaczalny = true;
+    m_zaznaczony = zaznaczony;
+    if (!zmiana || !QAccessible::isActive())
+        return;
+    QAccessible::State stan;
+    stan.checked = true;
+    QAccessibleStateChangeEvent zdarzenie(widzet(), stan);
+    QAccessible::updateAccessibility(&zdarzenie);
+}
+
+void OglosWskazanyElement(QWidget *kontrolka, int indeks)
+{
+    auto *dostepny = dynamic_cast<Dostepny *>(kontrolka);
+    if (!dostepny || !QAccessible::isActive() || indeks < 0 ||
+        indeks >= int(dostepny->Elementy().size()))
+        return;
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(kontrolka);
+    if (!i)
+        return;
+    const int widzety = i->childCount() - int(dostepny->Elementy().size());
+    QAccessibleEvent zdarzenie(kontrolka, QAccessible::Focus);
+    zdarzenie.setChild(widzety + indeks);
+    QAccessible::updateAccessibility(&zdarzenie);
 }
 
 void Dostepny::oznaczKlikalny()

@@ -26,9 +26,13 @@ public:
     // Its caption, hint or the text it shows, in that order.
     virtual QString NazwaDostepna() const;
     virtual QAccessible::Role RolaDostepna() const;
-    // Checked, for controls that show a state of their own (the picture check box).
-    virtual bool Zaznaczony() const { return false; }
-    virtual bool Zaznaczalny() const { return false; }
+    // Checked, for controls that show a state of their own (the picture check box, a choice
+    // mark). By default what the screen last said with UstawZaznaczenie.
+    virtual bool Zaznaczony() const { return m_zaznaczony; }
+    virtual bool Zaznaczalny() const { return m_zaznaczalny; }
+    // The control is a choice mark, checked or not: its role becomes a check box, and a change of
+    // the state is told to the screen reader.
+    void UstawZaznaczenie(bool zaznaczony);
     // What a press from the keyboard or a screen reader does: the control's click.
     virtual void Nacisnij() = 0;
     bool Klikalny() const { return m_klikalny; }
@@ -39,6 +43,11 @@ public:
         QRect miejsce;
         QString tekst;
         QAccessible::Role rola = QAccessible::StaticText;
+        // A painted option: read as checkable, with its mark's state.
+        bool zaznaczalny = false;
+        bool zaznaczony = false;
+        // The part the keys point at now (the control has the focus).
+        bool wskazany = false;
     };
     void UstawElementy(std::vector<Element> elementy) { m_elementy = std::move(elementy); }
     const std::vector<Element> &Elementy() const { return m_elementy; }
@@ -53,6 +62,8 @@ protected:
 
 private:
     bool m_klikalny = false;
+    bool m_zaznaczalny = false;
+    bool m_zaznaczony = false;
     std::vector<Element> m_elementy;
 };
 
@@ -72,6 +83,10 @@ void PrzygotujDostepnosc();
 // A window (the score window, a message) a screen reader reads as an alert: its role is an alert
 // message and showing it announces it.
 void OglaszajJakoAlert(QWidget *okno);
+
+// Tells the screen reader that the keys now point at painted part `indeks` of a control (its
+// Elementy), which has the focus.
+void OglosWskazanyElement(QWidget *kontrolka, int indeks);
 
 // The controls of a window in reading order that Tab reaches: visible, enabled, taking the focus
 // from the keyboard, top to bottom and left to right.

@@ -144,6 +144,8 @@ TRamkaCwiczenia::TRamkaCwiczenia(const WartosciRamki &wartosci, QWidget *parent)
         pb_tekst->setGeometry(tekstBoczny);
         btn_up2 = strzalka(this, tekstBocznyGora, "btn_up2");
         btn_dn2 = strzalka(this, tekstBocznyDol, "btn_dn2");
+        btn_up2->setAccessibleName(QStringLiteral("Tekst w górę"));
+        btn_dn2->setAccessibleName(QStringLiteral("Tekst w dół"));
         connect(pb_tekst, &platform::PaintBox::OnPaint, this, &TRamkaCwiczenia::pb_tekstPaint);
         connect(pb_tekst, &platform::PaintBox::OnMouseMove, this,
                 &TRamkaCwiczenia::pb_tekstMouseMove);
@@ -449,12 +451,27 @@ void TRamkaCwiczenia::closeEvent(QCloseEvent *event)
         platform::requestTermination();
 }
 
+QWidget *TRamkaCwiczenia::KontrolkaWyjscia()
+{
+    return btn_exit;
+}
+
 void TRamkaCwiczenia::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier) &&
         m_wartosci.altF4 == WartosciRamki::AltF4::Polyka) {
         event->accept();
         return;
+    }
+    // Escape leaves the screen as its exit control does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        QWidget *wyjscie = KontrolkaWyjscia();
+        if (auto *dostepny = dynamic_cast<platform::Dostepny *>(wyjscie);
+            dostepny && wyjscie->isVisible() && wyjscie->isEnabled()) {
+            event->accept();
+            dostepny->Nacisnij();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

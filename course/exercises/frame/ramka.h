@@ -117,6 +117,8 @@ protected:
     void UkladZPaskiemUGory(int szerokoscNawigacji);
     // The screen's own clean-up before a tab launches another exercise.
     virtual void PrzedNawigacja();
+    // The control Escape presses: the screen's way out (btn_exit unless the engine has its own).
+    virtual QWidget *KontrolkaWyjscia();
     // Pictures of the engine to release when the screen closes.
     virtual void PoZamknieciu() {}
 

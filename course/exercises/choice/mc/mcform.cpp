@@ -1,5 +1,6 @@
 #include "course/exercises/choice/mc/mcform.h"
 #include "course/exercises/choice/mc/opis.h"
+#include "course/exercises/frame/klawisze_wyboru.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -13,7 +14,10 @@
 #include "common/widgets/fcsimage1.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +51,12 @@ TC_MC_Form::TC_MC_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
     }
     btn_up->setObjectName(QStringLiteral("btn_up"));
     btn_dn->setObjectName(QStringLiteral("btn_dn"));
+    btn_up->setAccessibleName(QStringLiteral("Pytania w górę"));
+    btn_dn->setAccessibleName(QStringLiteral("Pytania w dół"));
+    // The keys reach the questions: Tab comes to the panel, the arrows and digits choose.
+    pb_tresc->setAccessibleName(QStringLiteral("Pytania"));
+    pb_tresc->setFocusPolicy(Qt::TabFocus);
+    pb_tresc->installEventFilter(this);
     connect(pb_tresc, &platform::PaintBox::OnPaint, this, &TC_MC_Form::pb_trescPaint);
     connect(pb_tresc, &platform::PaintBox::OnMouseMove, this, &TC_MC_Form::pb_trescMouseMove);
     connect(pb_tresc, &platform::PaintBox::OnMouseDown, this, &TC_MC_Form::pb_trescMouseDown);
@@ -71,6 +81,7 @@ void TC_MC_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
     Pytania = PytaniaMC(TekstPytanMC(IdElementow, Tresc().MCRozum));
     Pola = {};
     HotSpoty.clear();
+    Wskazana = {-1, -1};
     Przewin = 0;
     MaxPrzewin = 0;
     btn_up->hide();
@@ -115,6 +126,27 @@ void TC_MC_Form::pb_trescPaint(QPainter &painter)
         for (size_t o = 0; o < uklad.pola[p].size(); ++o)
             Pola[p][o].pole = uklad.pola[p][o];
     HotSpoty = uklad.spoty;
+    if (pb_tresc->hasFocus() && Wskazana.first >= 0)
+        platform::RysujZnakFokusu(
+            painter, Pola[size_t(Wskazana.first)][size_t(Wskazana.second)].pole);
+
+    // What the panel shows, to the screen reader: each stem, and each option with its mark.
+    std::vector<platform::Dostepny::Element> elementy;
+    for (size_t p = 0; p < Pytania.size() && p < uklad.pola.size(); ++p) {
+        elementy.push_back({uklad.tresci[p], TekstWpisuMC(Pytania[p].Tresc)});
+        for (size_t o = 0; o < uklad.pola[p].size(); ++o) {
+            const PoleOpcji &opcja = Pola[p][o];
+            platform::Dostepny::Element e{opcja.pole, TekstWpisuMC(Pytania[p].Opcje[int(o)]),
+                                          QAccessible::RadioButton};
+            e.zaznaczalny = true;
+            e.zaznaczony = Sprawdzone ? Pytania[p].Poprawna == int(o) : opcja.Zaznaczona;
+            if (Sprawdzone && opcja.Bledna)
+                e.tekst += QStringLiteral(" (błąd)");
+            e.wskazany = Wskazana == std::pair{int(p), int(o)};
+            elementy.push_back(std::move(e));
+        }
+    }
+    pb_tresc->UstawElementy(std::move(elementy));
 
     if (Przeliczanie) {
         MaxPrzewin = MaksPrzewinieciaMC(uklad.koncoweY, pb_tresc->height());
@@ -153,14 +185,93 @@ void TC_MC_Form::pb_trescMouseDown(Qt::MouseButton, int x, int y)
     if (Sprawdzone)
         return;
     if (const auto opcja = OpcjaW({x, y})) {
-        for (PoleOpcji &pole : Pola[size_t(opcja->first)])
-            pole.Zaznaczona = false;
-        Pola[size_t(opcja->first)][size_t(opcja->second)].Zaznaczona = true;
-        pb_tresc->update();
+        WybierzOpcje(opcja->first, opcja->second);
         return;
     }
     if (const UkladPytanMC::Spot *spot = SpotW({x, y}))
         GrajSpot(spot->nazwa);
+}
+
+void TC_MC_Form::WybierzOpcje(int pytanie, int opcja)
+{
+    if (Sprawdzone || pytanie < 0 || pytanie >= int(Pytania.size()) || opcja < 0 ||
+        opcja >= int(Pytania[size_t(pytanie)].Opcje.size()))
+        return;
+    for (PoleOpcji &pole : Pola[size_t(pytanie)])
+        pole.Zaznaczona = false;
+    Pola[size_t(pytanie)][size_t(opcja)].Zaznaczona = true;
+    pb_tresc->update();
+}
+
+bool TC_MC_Form::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == pb_tresc) {
+        if (zdarzenie->type() == QEvent::FocusIn && Wskazana.first < 0 && !Pytania.empty())
+            wskaz(0, 0);
+        if (zdarzenie->type() == QEvent::FocusIn || zdarzenie->type() == QEvent::FocusOut)
+            pb_tresc->update();
+        if (zdarzenie->type() == QEvent::KeyPress && pb_tresc->hasFocus() &&
+            klawiszPytan(*static_cast<QKeyEvent *>(zdarzenie)))
+            return true;
+    }
+    return TRamkaCwiczenia::eventFilter(obiekt, zdarzenie);
+}
+
+bool TC_MC_Form::klawiszPytan(const QKeyEvent &klawisz)
+{
+    // The options of all questions in a row, as the panel lists them.
+    std::vector<std::pair<int, int>> opcje;
+    for (int q = 0; q < int(Pytania.size()); ++q)
+        for (int o = 0; o < int(Pytania[size_t(q)].Opcje.size()); ++o)
+            opcje.emplace_back(q, o);
+    if (opcje.empty())
+        return false;
+    const auto teraz = std::find(opcje.begin(), opcje.end(), Wskazana);
+    const int miejsce = teraz == opcje.end() ? 0 : int(teraz - opcje.begin());
+    if (const int krok = klawisze_wyboru::Krok(klawisz, true)) {
+        const auto [q, o] = opcje[size_t(std::clamp(miejsce + krok, 0, int(opcje.size()) - 1))];
+        wskaz(q, o);
+        return true;
+    }
+    const int pytanie = opcje[size_t(miejsce)].first;
+    if (const std::optional<int> n = klawisze_wyboru::NumerOpcji(klawisz)) {
+        if (*n >= int(Pytania[size_t(pytanie)].Opcje.size()) || Sprawdzone)
+            return true;
+        WybierzOpcje(pytanie, *n);
+        if (pytanie + 1 < int(Pytania.size()) && !Pytania[size_t(pytanie) + 1].Opcje.isEmpty())
+            wskaz(pytanie + 1, 0);
+        else
+            wskaz(pytanie, *n);
+        return true;
+    }
+    const int k = klawisz.key();
+    if ((k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) &&
+        (klawisz.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!klawisz.isAutoRepeat())
+            WybierzOpcje(opcje[size_t(miejsce)].first, opcje[size_t(miejsce)].second);
+        return true;
+    }
+    return false;
+}
+
+void TC_MC_Form::wskaz(int pytanie, int opcja)
+{
+    Wskazana = {pytanie, opcja};
+    // The boxes are those of the last painting; a scroll step moves them a line.
+    const QRect pole = Pola[size_t(pytanie)][size_t(opcja)].pole;
+    const int wyzej = pole.top() < 0 ? (-pole.top() + WierszPytanMC - 1) / WierszPytanMC : 0;
+    const int nizej = pole.bottom() >= pb_tresc->height()
+                          ? (pole.bottom() - pb_tresc->height() + WierszPytanMC) / WierszPytanMC
+                          : 0;
+    for (int k = 0; k < wyzej && Przewin > 0; ++k)
+        btn_upClick();
+    for (int k = 0; k < nizej && Przewin < MaxPrzewin; ++k)
+        btn_dnClick();
+    pb_tresc->update();
+    int indeks = 0;
+    for (int q = 0; q < pytanie; ++q)
+        indeks += 1 + int(Pytania[size_t(q)].Opcje.size());
+    platform::OglosWskazanyElement(pb_tresc, indeks + 1 + opcja);
 }
 
 void TC_MC_Form::btn_upClick()

@@ -36,14 +36,19 @@ public:
     int Przewin = 0;                     // lines the question panel is scrolled
     int MaxPrzewin = 0;
     bool Przeliczanie = false;  // the next painting lays out afresh
+    // The option the keys point at as (question, option); (-1, -1) before the keys came.
+    std::pair<int, int> Wskazana{-1, -1};
 
     void pb_trescPaint(QPainter &painter);
     void pb_trescMouseMove(Qt::MouseButtons przyciski, int x, int y);
     void pb_trescMouseDown(Qt::MouseButton przycisk, int x, int y);
     void btn_upClick();
     void btn_dnClick();
+    // Chooses an option of a question, as a click on it does.
+    void WybierzOpcje(int pytanie, int opcja);
 
 protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     Ocena Sprawdz() override;
     std::optional<int> PunktyTestu(int dzial, int zakladka, int poprawne) override;
@@ -52,6 +57,11 @@ private:
     // The option under a point of the panel as (question, option), or nothing.
     std::optional<std::pair<int, int>> OpcjaW(QPoint p) const;
     const UkladPytanMC::Spot *SpotW(QPoint p) const;
+    // From the keyboard: 1 to 9 choose option N of the question pointed at and point at the next
+    // question, the arrows point at the option before or after, Space and Enter choose it.
+    bool klawiszPytan(const QKeyEvent &klawisz);
+    // Points the keys at an option and scrolls the panel until it shows.
+    void wskaz(int pytanie, int opcja);
 };
 
 // The engine's screen, which the launcher swaps in.

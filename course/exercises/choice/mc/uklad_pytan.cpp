@@ -97,7 +97,9 @@ UkladPytanMC UlozPytaniaMC(const std::vector<PytanieMC> &pytania, const QFont &c
     for (int p = 0; p < int(pytania.size()); ++p) {
         const PytanieMC &pytanie = pytania[size_t(p)];
         pioro.x = 0;
+        const int goraTresci = pioro.y;
         pioro.wpis(pytanie.Tresc, glosnik);
+        uklad.tresci.push_back(QRect(0, goraTresci, szerokosc, pioro.y + 25 - goraTresci));
         pioro.y += WierszPytanMC;
         std::vector<QRect> pola;
         for (int o = 0; o < int(pytanie.Opcje.size()); ++o) {
@@ -115,6 +117,20 @@ UkladPytanMC UlozPytaniaMC(const std::vector<PytanieMC> &pytania, const QFont &c
     }
     uklad.koncoweY = pioro.y;
     return uklad;
+}
+
+QString TekstWpisuMC(const QString &wpis)
+{
+    QStringList slowa;
+    for (const QString &slowo : slowaWpisu(wpis)) {
+        const QString znacznik = slowo.trimmed();
+        if (znacznik.isEmpty() || (slowo.startsWith(u'<') && slowo.contains(u'>')) ||
+            znacznik.compare(u"<b>", Qt::CaseInsensitive) == 0 ||
+            znacznik.compare(u"</b>", Qt::CaseInsensitive) == 0 || slowo.startsWith(u"[HS_"))
+            continue;
+        slowa << slowo;
+    }
+    return slowa.join(u' ');
 }
 
 int MaksPrzewinieciaMC(int koncoweY, int wysokosc)

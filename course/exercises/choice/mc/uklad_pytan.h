@@ -40,6 +40,7 @@ struct UkladPytanMC {
     QList<Znak> znaki;
     QList<Spot> spoty;                     // at most MaksSpotowMC
     std::vector<std::vector<QRect>> pola;  // per question, per option: the box that takes a click
+    std::vector<QRect> tresci;             // per question: the band of its stem's lines
     int koncoweY = 0;                      // the pen after the last question
 };
 
@@ -49,6 +50,9 @@ inline constexpr int MaksSpotowMC = 20;
 // font (its bold face for the words between "<b>" and "</b>") and loudspeaker size.
 UkladPytanMC UlozPytaniaMC(const std::vector<PytanieMC> &pytania, const QFont &czcionka,
                            int szerokosc, int przewiniecie, QSize glosnik);
+
+// The words an entry draws, between single blanks: its tags and spots left out.
+QString TekstWpisuMC(const QString &wpis);
 
 // The panel's scroll range after a layout: the fewest steps that show the whole last line at the
 // panel's bottom, 0 when the text fits.

@@ -74,6 +74,7 @@ UkladTF UlozTF(const std::vector<StwierdzenieTF> &stwierdzenia, const QFont &czc
         // The block runs from the statement's first line to the next statement's.
         const int blok = y - pierwsza + 24;
         u.goryZnakow.append(pierwsza + blok / 2 - (wysokoscZnaku / 2 + 5));
+        u.bloki.append(QRect(lewa, pierwsza, std::max(0, szerokosc - lewa), blok));
         y += 24;
     }
     return u;

@@ -42,6 +42,7 @@ struct UkladTF {
     // Per statement: the top of its "True" and "False" marks, in the panel, and the centres of
     // the two columns of marks.
     QList<int> goryZnakow;
+    QList<QRect> bloki;  // per statement: its text, from its first line to the next statement's
     int srodekPrawdy = 0, srodekFalszu = 0;
 };
 

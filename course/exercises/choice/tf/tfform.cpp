@@ -1,6 +1,7 @@
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/core/ekrany.h"
 #include "course/exercises/choice/tf/opis.h"
+#include "course/exercises/frame/klawisze_wyboru.h"
 
 #include "course/core/tresc.h"
 
@@ -10,7 +11,10 @@
 #include "common/widgets/mimage.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,7 +83,12 @@ void TC_TF_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
         for (TMImage *znak : {L_[i], R_[i]}) {
             znak->setPicture(img_normal.toImage());
             znak->setCursor(Qt::PointingHandCursor);
+            znak->UstawZaznaczenie(false);
         }
+        const QString &tekst = Stwierdzenia[i].Tekst;
+        L_[i]->setAccessibleName(QStringLiteral("True: ") + tekst);
+        R_[i]->setAccessibleName(QStringLiteral("False: ") + tekst);
+        wyk_[i]->setAccessibleName(QStringLiteral("Błąd: ") + tekst);
     }
     // The first paint places the marks at their statements.
     Rozmieszczanie = true;
@@ -104,6 +113,18 @@ void TC_TF_Form::pb_trescPaint(QPainter &painter)
     for (const UkladTF::Slowo &slowo : uklad.slowa)
         painter.drawText(slowo.pozycja + QPoint(0, ascent), slowo.tekst);
 
+    // The headings and the statements, to the screen reader.
+    const QFontMetrics miaryNaglowka(pogrubiona);
+    std::vector<platform::Dostepny::Element> elementy;
+    for (const auto &[miejsce, naglowek] :
+         {std::pair{uklad.prawda, QStringLiteral("True")},
+          std::pair{uklad.falsz, QStringLiteral("False")}})
+        elementy.push_back({QRect(miejsce, miaryNaglowka.size(0, naglowek)), naglowek,
+                            QAccessible::ColumnHeader});
+    for (qsizetype i = 0; i < uklad.bloki.size() && i < qsizetype(Stwierdzenia.size()); ++i)
+        elementy.push_back({uklad.bloki[i], Stwierdzenia[size_t(i)].Tekst});
+    pb_tresc->UstawElementy(std::move(elementy));
+
     if (!Rozmieszczanie)
         return;
     Rozmieszczanie = false;
@@ -126,6 +147,49 @@ void TC_TF_Form::pokazWybor(int n)
     const size_t i = size_t(n - 1);
     L_[i]->setPicture((Wybory[i] == WyborTF::Prawda ? img_checked : img_normal).toImage());
     R_[i]->setPicture((Wybory[i] == WyborTF::Falsz ? img_checked : img_normal).toImage());
+    L_[i]->UstawZaznaczenie(Wybory[i] == WyborTF::Prawda);
+    R_[i]->UstawZaznaczenie(Wybory[i] == WyborTF::Falsz);
+}
+
+void TC_TF_Form::keyPressEvent(QKeyEvent *event)
+{
+    QWidget *fokus = focusWidget();
+    const int ile = int(Stwierdzenia.size());
+    int n = 0;
+    bool prawda = true;
+    for (int i = 0; i < ile && !n; ++i) {
+        if (fokus == L_[size_t(i)] || fokus == R_[size_t(i)]) {
+            n = i + 1;
+            prawda = fokus == L_[size_t(i)];
+        }
+    }
+    if (!n || !fokus->hasFocus()) {
+        TRamkaCwiczenia::keyPressEvent(event);
+        return;
+    }
+    auto znak = [this](int k, bool p) { return (p ? L_ : R_)[size_t(k - 1)]; };
+    if (const std::optional<int> opcja = klawisze_wyboru::NumerOpcji(*event);
+        opcja && *opcja < 2) {
+        event->accept();
+        if (*opcja == 0)
+            L_1Click(n);
+        else
+            R_1Click(n);
+        klawisze_wyboru::DajFokus(znak(std::min(n + 1, ile), n < ile || *opcja == 0));
+        return;
+    }
+    const int k = event->key();
+    if (event->modifiers() == Qt::NoModifier && (k == Qt::Key_Up || k == Qt::Key_Down)) {
+        event->accept();
+        klawisze_wyboru::DajFokus(znak(std::clamp(n + (k == Qt::Key_Up ? -1 : 1), 1, ile), prawda));
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && (k == Qt::Key_Left || k == Qt::Key_Right)) {
+        event->accept();
+        klawisze_wyboru::DajFokus(znak(n, k == Qt::Key_Left));
+        return;
+    }
+    TRamkaCwiczenia::keyPressEvent(event);
 }
 
 void TC_TF_Form::L_1Click(int n)

@@ -37,6 +37,10 @@ public:
 protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     Ocena Sprawdz() override;
+    // From the keyboard, on a statement's mark: 1 chooses "True" and 2 "False" and go on to the
+    // next statement; Up and Down move to the statement above or below, Left and Right to the
+    // other mark.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void pokazWybor(int n);

@@ -1,0 +1,260 @@
+#include "course/app/ekrany.h"
+#include "course/app/typy_cwiczen.h"
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/tresc.h"
+#include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/tf/tfform.h"
+#include "course/launcher/uruchamianie.h"
+
+#include "common/platform/controls.h"
+#include "common/platform/fonts.h"
+#include "common/widgets/mimage.h"
+#include "common/widgets/transparentbutton.h"
+
+#include "tests/support/otoczenie_nagrywajace.h"
+#include "tests/support/przeglad_dostepnosci.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/window_input.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QtTest>
+
+using dostepnosc::Przeglad;
+using dostepnosc::przejrzyj;
+
+namespace {
+
+// The first exercise of the demo course of a type code; 0 when the course has none.
+int pierwszeCwiczenie(int kod)
+{
+    for (int index = 1; index <= Tresc().Cwiczenia.count(); ++index)
+        if (KodTypu(Tresc().Cwiczenia[index].Id) == kod)
+            return index;
+    return 0;
+}
+
+// The painted texts a control offers the screen reader as its children.
+QStringList teksty(QWidget *kontrolka)
+{
+    QStringList wynik;
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(kontrolka);
+    for (int k = 0; i && k < i->childCount(); ++k)
+        if (QAccessibleInterface *dziecko = i->child(k); dziecko && !dziecko->object())
+            wynik << dziecko->text(QAccessible::Name);
+    return wynik;
+}
+
+}  // namespace
+
+// The choice engines' screens of the demo course from the keyboard and to a screen reader: every
+// control has a name and Tab reaches it, the painted questions and options are read as texts, and
+// a multiple-choice and a true/false exercise are done with keys only.
+class DemoKeysChoiceTest : public QObject {
+    Q_OBJECT
+private:
+    QString m_previous;
+    std::unique_ptr<ScriptedMessages> m_messages;
+
+    // Launches an exercise and brings its screen to the front.
+    QWidget *uruchom(int index)
+    {
+        if (!UruchomCwiczenie(index))
+            return nullptr;
+        // The screen of the exercise before stays the launcher's while it is closed here.
+        QWidget *okno = &Uruchamianie().AktualnyEkran->ekran();
+        okno->show();
+        okno->activateWindow();
+        if (!QTest::qWaitForWindowActive(okno))
+            return nullptr;
+        return okno;
+    }
+
+    // Presses Tab until the control has the focus; false when Tab never comes to it.
+    static bool tabDo(QWidget *okno, QWidget *kontrolka)
+    {
+        for (int k = 0; k < 60 && QApplication::focusWidget() != kontrolka; ++k)
+            okno::klawisz(okno, Qt::Key_Tab);
+        return QApplication::focusWidget() == kontrolka;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
+        m_messages = std::make_unique<ScriptedMessages>();
+        platform::registerFontSubstitutions();
+        UtworzEkrany();
+        UstawTabliceTypow(SilnikTypu);
+        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
+        WczytajKonfiguracje();
+        WczytajTresciKursu();
+    }
+    void cleanupTestCase()
+    {
+        ZwolnijEkrany();
+        UstawTabliceTypow(nullptr);
+        UstawEkranyCwiczen(nullptr);
+        QDir::setCurrent(m_previous);
+    }
+
+    // One exercise of every choice engine: each control a learner can press or focus has a name
+    // and Tab reaches it, and the panels that paint the exercise's texts read them out.
+    void everyChoiceScreenNamesItsControlsAndTabReachesThem()
+    {
+        struct Silnik {
+            const char *nazwa;
+            int kod;
+            const char *panel;  // the paint box that paints the exercise's texts; none: ""
+        };
+        const Silnik silniki[] = {
+            {"multiple choice", 15, "pb_tresc"},
+            {"true/false", 16, "pb_tresc"},
+            {"error spotting", 51, "DxRamka"},
+            {"picture discovery", 10, ""},
+            {"question and answer", 52, ""},
+            {"picture comprehension", 11, ""},
+            {"text with description", 48, "DXRamka"},
+            {"sentence questions 35", 35, ""},
+            {"sentence questions 36", 36, ""},
+            {"dialogue answers", 42, ""},
+        };
+        OtoczenieNagrywajace otoczenie;
+        QStringList bledy;
+        for (const Silnik &s : silniki) {
+            const int index = pierwszeCwiczenie(s.kod);
+            QVERIFY2(index > 0, s.nazwa);
+            QWidget *okno = uruchom(index);
+            QVERIFY2(okno, s.nazwa);
+            const Przeglad p = przejrzyj(okno);
+            qInfo("%-28s controls %3d  named %3d  reached by Tab %3d", s.nazwa, p.kontrolki,
+                  p.nazwane, p.osiagalne);
+            const QString ekran = QString::fromLatin1(s.nazwa);
+            if (!p.bezNazwy.isEmpty())
+                bledy << ekran + " unnamed: " + p.bezNazwy.join("; ");
+            if (!p.pozaTab.isEmpty())
+                bledy << ekran + " not reached by Tab: " + p.pozaTab.join("; ");
+            if (*s.panel) {
+                auto *panel = okno->findChild<QWidget *>(QLatin1String(s.panel));
+                QVERIFY2(panel, s.panel);
+                const QStringList t = teksty(panel);
+                if (t.isEmpty() || t.contains(QString()))
+                    bledy << ekran + ": " + s.panel + " reads " + t.join(" | ");
+            }
+            okno->close();
+        }
+        for (const QString &blad : bledy)
+            qWarning("%s", qPrintable(blad));
+        QVERIFY(bledy.isEmpty());
+    }
+
+    // A multiple-choice exercise with keys only: Tab comes to the questions, the digits choose
+    // (a wrong one first, put right with the arrows and Space), Tab to Sprawdź and Enter check,
+    // and the score is all the marks.
+    void aMultipleChoiceExerciseIsDoneWithKeysOnly()
+    {
+        OtoczenieNagrywajace otoczenie;
+        QWidget *okno = uruchom(pierwszeCwiczenie(15));
+        QVERIFY(okno);
+        TC_MC_Form &f = *Ekrany().C_MC_Form;
+        QVERIFY(f.Pytania.size() >= 2);
+        for (const PytanieMC &p : f.Pytania)
+            QVERIFY(p.Poprawna >= 0 && p.Opcje.size() >= 2);
+        QVERIFY(tabDo(okno, f.pb_tresc));
+        QCOMPARE(f.Wskazana, (std::pair{0, 0}));
+
+        // A wrong option of the first question, by its digit: the keys go on to question 2.
+        const int zla = f.Pytania[0].Poprawna == 0 ? 1 : 0;
+        okno::klawisz(okno, Qt::Key(Qt::Key_1 + zla));
+        QCOMPARE(f.Wskazana, (std::pair{1, 0}));
+        // Back up to the first question's right option, and Space chooses it.
+        const int wstecz = 1 + int(f.Pytania[0].Opcje.size()) - 1 - f.Pytania[0].Poprawna;
+        for (int k = 0; k < wstecz; ++k)
+            okno::klawisz(okno, Qt::Key_Up);
+        QCOMPARE(f.Wskazana, (std::pair{0, f.Pytania[0].Poprawna}));
+        okno::klawisz(okno, Qt::Key_Space);
+        for (int k = 0; k <= wstecz; ++k)
+            okno::klawisz(okno, Qt::Key_Down);
+        QCOMPARE(f.Wskazana.first, 1);
+        for (size_t q = 1; q < f.Pytania.size(); ++q)
+            okno::klawisz(okno, Qt::Key(Qt::Key_1 + f.Pytania[q].Poprawna));
+        // The panel reads the questions and options, the chosen ones checked.
+        QTRY_VERIFY(!teksty(f.pb_tresc).isEmpty());
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(f.pb_tresc);
+        int zaznaczone = 0, opcje = 0;
+        for (int k = 0; k < panel->childCount(); ++k) {
+            QAccessibleInterface *e = panel->child(k);
+            if (e->role() != QAccessible::RadioButton)
+                continue;
+            ++opcje;
+            QVERIFY(e->state().checkable);
+            zaznaczone += e->state().checked;
+        }
+        int wszystkieOpcje = 0;
+        for (const PytanieMC &p : f.Pytania)
+            wszystkieOpcje += int(p.Opcje.size());
+        QCOMPARE(opcje, wszystkieOpcje);
+        QCOMPARE(zaznaczone, int(f.Pytania.size()));
+
+        QVERIFY(tabDo(okno, f.btn_ok));
+        okno::klawisz(okno, Qt::Key_Return);
+        const int n = int(f.Pytania.size());
+        QCOMPARE(otoczenie.wywolania.filter(QStringLiteral("score")),
+                 QStringList(QStringLiteral("score 100 You scored %1 out of %1 marks in this "
+                                            "exercise.")
+                                 .arg(n)));
+        // Escape leaves the screen as its exit does.
+        okno::klawisz(okno, Qt::Key_Escape);
+        QTRY_VERIFY(!okno->isVisible());
+    }
+
+    // A true/false exercise with keys only: on the first statement's mark the keys 1 and 2
+    // answer statement after statement, one answer is put right with the arrows and Space, and
+    // Space on Sprawdź checks.
+    void aTrueFalseExerciseIsDoneWithKeysOnly()
+    {
+        OtoczenieNagrywajace otoczenie;
+        QWidget *okno = uruchom(pierwszeCwiczenie(16));
+        QVERIFY(okno);
+        TC_TF_Form &f = *Ekrany().C_TF_Form;
+        const int n = int(f.Stwierdzenia.size());
+        QVERIFY(n >= 2);
+        QVERIFY(tabDo(okno, f.L_[0]));
+        // The first one wrong: the focus goes on to the next statement.
+        okno::klawisz(okno, f.Stwierdzenia[0].Prawda ? Qt::Key_2 : Qt::Key_1);
+        QCOMPARE(QApplication::focusWidget(), f.L_[1]);
+        for (int i = 1; i < n; ++i)
+            okno::klawisz(okno, f.Stwierdzenia[size_t(i)].Prawda ? Qt::Key_1 : Qt::Key_2);
+        QCOMPARE(f.Wybory[0], f.Stwierdzenia[0].Prawda ? WyborTF::Falsz : WyborTF::Prawda);
+        // Up to the first statement, across to its right mark, and Space.
+        for (int i = 0; i < n; ++i)
+            okno::klawisz(okno, Qt::Key_Up);
+        okno::klawisz(okno, f.Stwierdzenia[0].Prawda ? Qt::Key_Left : Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), f.Stwierdzenia[0].Prawda ? f.L_[0] : f.R_[0]);
+        okno::klawisz(okno, Qt::Key_Space);
+        // The marks read as check boxes with the choice.
+        for (int i = 0; i < n; ++i) {
+            const bool p = f.Stwierdzenia[size_t(i)].Prawda;
+            QAccessibleInterface *prawda = QAccessible::queryAccessibleInterface(f.L_[size_t(i)]);
+            QAccessibleInterface *falsz = QAccessible::queryAccessibleInterface(f.R_[size_t(i)]);
+            QCOMPARE(prawda->role(), QAccessible::CheckBox);
+            QCOMPARE(prawda->text(QAccessible::Name),
+                     QStringLiteral("True: ") + f.Stwierdzenia[size_t(i)].Tekst);
+            QCOMPARE(prawda->state().checked, p);
+            QCOMPARE(falsz->state().checked, !p);
+        }
+        QVERIFY(tabDo(okno, f.btn_ok));
+        okno::klawisz(okno, Qt::Key_Space);
+        QCOMPARE(otoczenie.wywolania.filter(QStringLiteral("score")),
+                 QStringList(QStringLiteral("score 100 You scored %1 out of %1 marks in this "
+                                            "exercise.")
+                                 .arg(n)));
+        okno->close();
+    }
+};
+
+QTEST_MAIN(DemoKeysChoiceTest)
+#include "demo_keys_choice_test.moc"
