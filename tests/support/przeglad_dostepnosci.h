@@ -40,7 +40,8 @@ inline void obejdz(QAccessibleInterface *i, QList<QWidget *> &kontrolki, Przegla
     if (w && !w->isVisible())
         return;
     const QAccessible::State s = i->state();
-    if (w && !w->isWindow() && !s.invisible && (s.focusable || klikalny(i))) {
+    // A disabled control (an example's solved row) takes neither the focus nor a click.
+    if (w && !w->isWindow() && !s.invisible && !s.disabled && (s.focusable || klikalny(i))) {
         ++p.kontrolki;
         kontrolki.append(w);
         if (i->text(QAccessible::Name).trimmed().isEmpty())

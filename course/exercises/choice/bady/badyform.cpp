@@ -130,22 +130,32 @@ void TBadyForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
         wyk_[size_t(k - 1)]->move(prawa + uklad_badow::odstepKratki, uklad_badow::GoraZnaku(k));
         wyk_[size_t(k - 1)]->setPicture(tmp_wykrzykniczek.toImage());
         pokolorujPole(k, false);
-        kratka->setPicture(img_blank);
+        pokazKratke(*kratka, false);
         pole->setEnabled(true);
         kratka->setEnabled(true);
         if (linia.przyklad) {
             // An example comes solved: its extra word in the box, or the tick of a correct line.
             if (linia.zlyWyraz.isEmpty())
-                kratka->setPicture(img_yes);
+                pokazKratke(*kratka, true);
             else
                 pole->setText(linia.zlyWyraz);
             pole->setEnabled(false);
             kratka->setEnabled(false);
         }
+        // The row's line names its box and its tick to the screen reader.
+        const QString tekst = linia.tekst.simplified();
+        pole->setAccessibleName(QStringLiteral("Zbędne słowo: ") + tekst);
+        kratka->setAccessibleName(QStringLiteral("Poprawna linijka: ") + tekst);
         pole->show();
         kratka->show();
     }
     DxRamka->update();
+}
+
+void TBadyForm::pokazKratke(platform::Picture &kratka, bool tak)
+{
+    kratka.setPicture(tak ? img_yes : img_blank);
+    kratka.UstawZaznaczenie(tak);
 }
 
 void TBadyForm::DxRamkaPaint(QPainter &painter)
@@ -165,10 +175,21 @@ void TBadyForm::DxRamkaPaint(QPainter &painter)
     }
     painter.setFont(czcionka);
     const QFontMetrics miara(czcionka);
+    // The heading and the lines, to the screen reader too.
+    std::vector<platform::Dostepny::Element> elementy;
+    QStringList naglowek;
+    for (const SlowoNaglowka &slowo : SlowaNaglowka(Naglowek))
+        naglowek << slowo.tekst;
+    if (!naglowek.isEmpty())
+        elementy.push_back({QRect(0, 0, x, uklad_badow::wiersz), naglowek.join(u' ')});
     for (int k = 1; k <= int(Linie.size()); ++k) {
         const QStringList slowa = Linie[k - 1].tekst.split(u' ', Qt::SkipEmptyParts);
         painter.drawText(0, uklad_badow::wiersz * k + miara.ascent(), slowa.join(u' '));
+        elementy.push_back({QRect(0, uklad_badow::wiersz * k, DxRamka->width(),
+                                  uklad_badow::wiersz),
+                            slowa.join(u' ')});
     }
+    DxRamka->UstawElementy(std::move(elementy));
 }
 
 void TBadyForm::pokolorujPole(int k, bool wyszarzone)
@@ -188,7 +209,7 @@ void TBadyForm::img_1Click(int k)
 {
     if (Sprawdzone || k < 1 || k > int(Linie.size()) || Linie[k - 1].przyklad)
         return;
-    img_[size_t(k - 1)]->setPicture(img_yes);
+    pokazKratke(*img_[size_t(k - 1)], true);
     pokolorujPole(k, true);
     Zaznaczone[k - 1] = true;
 }
@@ -197,7 +218,7 @@ void TBadyForm::ed_1Click(int k)
 {
     if (Sprawdzone || k < 1 || k > int(Linie.size()) || Linie[k - 1].przyklad)
         return;
-    img_[size_t(k - 1)]->setPicture(img_blank);
+    pokazKratke(*img_[size_t(k - 1)], false);
     pokolorujPole(k, false);
     Zaznaczone[k - 1] = false;
 }
@@ -243,7 +264,7 @@ TRamkaCwiczenia::Ocena TBadyForm::Sprawdz()
         if (Linie[k - 1].przyklad)
             continue;
         pole->setText(w.pole);
-        kratka->setPicture(w.tak ? img_yes : img_blank);
+        pokazKratke(*kratka, w.tak);
         if (w.znak) {
             znak->setToolTip(w.podpowiedz);
             znak->show();

@@ -47,6 +47,8 @@ protected:
 
 private:
     void pokolorujPole(int k, bool wyszarzone);
+    // A row's tick box ticked or blank, as it shows and as the screen reader reads it.
+    void pokazKratke(platform::Picture &kratka, bool tak);
 };
 
 // The engine's screen, which the launcher swaps in.

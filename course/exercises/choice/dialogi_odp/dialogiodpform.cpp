@@ -4,6 +4,7 @@
 #include "course/core/ekrany.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
+#include "course/exercises/frame/klawisze_wyboru.h"
 #include "course/exercises/typing/dialogi/obrazki_nagrywania.h"
 #include "course/widgets/wspolne.h"
 
@@ -15,6 +16,7 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -65,6 +67,7 @@ TDialogiOdpowiedziForm::TDialogiOdpowiedziForm(QWidget *parent)
     Pb1 = new platform::PaintBox(this);
     Pb1->setObjectName(QStringLiteral("Pb1"));
     Pb1->setGeometry(uklad_odpowiedzi::dialog);
+    Pb1->setAccessibleName(QStringLiteral("Dialog"));
     connect(Pb1, &platform::PaintBox::OnPaint, this, &TDialogiOdpowiedziForm::Pb1Paint);
     connect(Pb1, &platform::PaintBox::OnMouseDown, this, &TDialogiOdpowiedziForm::Pb1MouseDown);
     connect(img_tlo, &platform::Picture::OnMouseDown, this, [] {
@@ -274,6 +277,33 @@ void TDialogiOdpowiedziForm::Pb1Paint(QPainter &painter)
             break;
         }
     }
+
+    // Each line written, to the screen reader: its words, "bad" for a wrong choice.
+    std::vector<platform::Dostepny::Element> linie;
+    for (qsizetype i = 0; i < uklad.prostokaty.size(); ++i)
+        linie.push_back({uklad.prostokaty[i].translated(0, -m_przesuniecie), QString()});
+    for (const UkladOdpowiedzi::Element &e : uklad.elementy) {
+        if (e.linia < 1 || e.linia > int(linie.size()))
+            continue;
+        QString &tekst = linie[size_t(e.linia - 1)].tekst;
+        if (e.rodzaj == Rodzaj::Slowo)
+            tekst = QString(tekst + u' ' + e.tekst).simplified();
+        else if (e.rodzaj == Rodzaj::Zla)
+            tekst = QString(tekst + QStringLiteral(" bad")).simplified();
+    }
+    std::erase_if(linie, [](const auto &l) { return l.tekst.isEmpty(); });
+    Pb1->UstawElementy(std::move(linie));
+}
+
+void TDialogiOdpowiedziForm::keyPressEvent(QKeyEvent *event)
+{
+    if (const std::optional<int> n = klawisze_wyboru::NumerOpcji(*event);
+        n && Czeka && *n < Opcje.size()) {
+        event->accept();
+        odp_1Click(*n + 1);
+        return;
+    }
+    TRamkaCwiczenia::keyPressEvent(event);
 }
 
 void TDialogiOdpowiedziForm::Pb1MouseDown(Qt::MouseButton przycisk, int x, int y)

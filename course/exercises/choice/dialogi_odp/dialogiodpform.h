@@ -50,6 +50,8 @@ protected:
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     void PrzedNawigacja() override;
+    // The keys 1 to 3 choose option N of an open choice line, as its click does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void PokazLinie(int n);

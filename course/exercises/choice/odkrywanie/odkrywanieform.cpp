@@ -87,6 +87,7 @@ TOdkrywanieForm::TOdkrywanieForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
     Edit1->setGeometry(odpowiedz);
     Edit1->setFont(czcionkaOdpowiedzi());
     Edit1->setMaxLength(40);
+    Edit1->setAccessibleName(QStringLiteral("Usłyszane słowo"));
     Edit1->installEventFilter(this);
 
     lbl_tlumacz = new platform::Label(this);

@@ -3,6 +3,7 @@
 
 #include "course/core/ekrany.h"
 #include "course/core/tresc.h"
+#include "course/exercises/frame/klawisze_wyboru.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/widgets/wspolne.h"
 
@@ -11,6 +12,7 @@
 #include "common/platform/messages.h"
 #include "common/widgets/transparentbutton.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -92,19 +94,45 @@ void TPytOdpForm::btn_sprawdzClick()
 {
     if (Biezace < 1)
         return;
+    // The keys go on to the button that stands in its place.
+    const bool fokus = btn_sprawdz->hasFocus();
     lbl_odpowiedz->show();
-    btn_sprawdz->hide();
     btn_nastepne->show();
+    if (fokus)
+        klawisze_wyboru::DajFokus(btn_nastepne);
+    btn_sprawdz->hide();
 }
 
 void TPytOdpForm::btn_nastepneClick()
 {
-    btn_nastepne->hide();
+    const bool fokus = btn_nastepne->hasFocus();
     if (Biezace >= Pytania.size()) {
+        btn_nastepne->hide();
         platform::Komunikat(QStringLiteral("Koniec"));
         return;
     }
     PokazPytanie(Biezace + 1);
+    if (fokus)
+        klawisze_wyboru::DajFokus(btn_sprawdz);
+    btn_nastepne->hide();
+}
+
+QWidget *TPytOdpForm::KontrolkaWyjscia()
+{
+    return lbl_exit;
+}
+
+void TPytOdpForm::keyPressEvent(QKeyEvent *event)
+{
+    auto *przycisk = qobject_cast<QPushButton *>(focusWidget());
+    if (przycisk && przycisk->isVisible() &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        przycisk->click();
+        return;
+    }
+    TRamkaCwiczenia::keyPressEvent(event);
 }
 
 void TPytOdpForm::lbl_exitClick()

@@ -31,6 +31,9 @@ public:
 protected:
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
+    QWidget *KontrolkaWyjscia() override;
+    // Enter presses the focused button as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void PokazPytanie(int n);

@@ -4,6 +4,7 @@
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/exercises/frame/klawisze_wyboru.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/markup/narzedzia.h"
 #include "course/widgets/wspolne.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -151,7 +153,35 @@ void TRozumienieForm::Pokaz(int k)
     }
     lbl_angielskie2->setText(z.angielskie);
     lbl_polskie->setText(z.polskie);
+    nazwijObrazki();
     btn_playClick();
+}
+
+void TRozumienieForm::nazwijObrazki()
+{
+    const bool odpowiedziano = Odpowiedziano() && Biezace >= 1;
+    for (int n = 1; n <= 3; ++n) {
+        QString nazwa = QStringLiteral("Obrazek %1").arg(n);
+        if (odpowiedziano)
+            nazwa += n == Zadania[Biezace - 1].prawidlowy ? QStringLiteral(": dobra odpowiedź")
+                                                          : QString();
+        img_[size_t(n - 1)]->setAccessibleName(nazwa);
+    }
+}
+
+QWidget *TRozumienieForm::KontrolkaWyjscia()
+{
+    return lbl_koniec;
+}
+
+void TRozumienieForm::keyPressEvent(QKeyEvent *event)
+{
+    if (const std::optional<int> n = klawisze_wyboru::NumerOpcji(*event); n && *n < 3) {
+        event->accept();
+        img_1Click(*n + 1);
+        return;
+    }
+    TRamkaCwiczenia::keyPressEvent(event);
 }
 
 bool TRozumienieForm::Odpowiedziano() const
@@ -183,6 +213,7 @@ void TRozumienieForm::img_1Click(int n)
     lbl_angielskie2->show();
     lbl_polskie->show();
     btn_next->show();
+    nazwijObrazki();
 }
 
 void TRozumienieForm::btn_nextClick()

@@ -38,10 +38,15 @@ public:
 protected:
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
+    QWidget *KontrolkaWyjscia() override;
+    // The keys 1 to 3 answer with picture N, as its click does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Pokaz(int k);
     void Obramuj(QFrame *ramka, int n);
+    // The pictures' names to the screen reader: their number and, once answered, which is right.
+    void nazwijObrazki();
 };
 
 // The engine's screen, which the launcher swaps in.

@@ -48,6 +48,9 @@ TTekstOpisForm::TTekstOpisForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), paren
 
     btn_up = strzalka(this, "btn_up");
     btn_dn = strzalka(this, "btn_dn");
+    DXRamka->setAccessibleName(QStringLiteral("Opis"));
+    btn_up->setAccessibleName(QStringLiteral("Opis w górę"));
+    btn_dn->setAccessibleName(QStringLiteral("Opis w dół"));
     connect(btn_up, &TFCSImage1::OnClick, this, &TTekstOpisForm::btn_upClick);
     connect(btn_dn, &TFCSImage1::OnClick, this, &TTekstOpisForm::btn_dnClick);
 
@@ -106,6 +109,8 @@ void TTekstOpisForm::DXRamkaPaint(QPainter &painter)
     const UkladOpisu uklad = UlozOpis(Slowa, DXRamka->width(), Przewiniecie);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::black);
+    // The lines drawn, each a text the screen reader reads.
+    std::vector<platform::Dostepny::Element> wiersze;
     for (const SlowoOpisu &slowo : uklad.slowa) {
         // A line cut by the panel's bottom edge waits for the arrow: no halves of letters.
         if (slowo.pozycja.y() + WierszOpisu > DXRamka->height())
@@ -113,7 +118,20 @@ void TTekstOpisForm::DXRamkaPaint(QPainter &painter)
         painter.setFont(slowo.czcionka);
         painter.drawText(slowo.pozycja + QPoint(0, QFontMetrics(slowo.czcionka).ascent()),
                          slowo.tekst);
+        const QRect miejsce(slowo.pozycja, QSize(QFontMetrics(slowo.czcionka)
+                                                     .horizontalAdvance(slowo.tekst),
+                                                 WierszOpisu));
+        if (miejsce.top() < 0)
+            continue;
+        if (wiersze.empty() || wiersze.back().miejsce.top() != miejsce.top()) {
+            wiersze.push_back({miejsce, slowo.tekst.simplified()});
+            continue;
+        }
+        wiersze.back().miejsce |= miejsce;
+        wiersze.back().tekst = QString(wiersze.back().tekst + u' ' + slowo.tekst).simplified();
     }
+    std::erase_if(wiersze, [](const auto &w) { return w.tekst.isEmpty(); });
+    DXRamka->UstawElementy(std::move(wiersze));
     if (!PrzeliczMaks)
         return;
     PrzeliczMaks = false;

@@ -1,5 +1,6 @@
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/choice/zdania_pyt/opis.h"
+#include "course/exercises/frame/klawisze_wyboru.h"
 
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
@@ -14,6 +15,7 @@
 #include "common/widgets/freshonmousepanel.h"
 #include "common/widgets/transparentbutton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -174,6 +176,8 @@ void TZdaniaPytForm::UstawPytanie()
         if (!widoczny)
             continue;
         etykieta->setText(TekstOpcji(Zdania[Opcje.wiersze[size_t(i - 1)] - 1], Tryb));
+        znak->setAccessibleName(etykieta->text());
+        znak->UstawZaznaczenie(false);
         znak->setPicture(check_0);
         znak->setCursor(Qt::PointingHandCursor);
         etykieta->setCursor(Qt::PointingHandCursor);
@@ -211,6 +215,7 @@ void TZdaniaPytForm::cb_1Click(int n)
     }
     Odpowiedziano = true;
     cb_[size_t(n - 1)]->setPicture(check_2);
+    cb_[size_t(n - 1)]->UstawZaznaczenie(true);
     for (int i = 1; i <= int(Opcje.wiersze.size()); ++i) {
         const bool nadalKlikalny = Tryb == TrybZdanPyt::Repliki && i == Opcje.prawidlowy;
         const Qt::CursorShape kursor = nadalKlikalny ? Qt::PointingHandCursor : Qt::ArrowCursor;
@@ -236,6 +241,27 @@ void TZdaniaPytForm::cb_1Click(int n)
         btn_next->show();
     else
         Koniec();
+}
+
+void TZdaniaPytForm::keyPressEvent(QKeyEvent *event)
+{
+    if (const std::optional<int> n = klawisze_wyboru::NumerOpcji(*event);
+        n && *n < int(Opcje.wiersze.size()) && Biezace >= 1) {
+        event->accept();
+        cb_1Click(*n + 1);
+        // The keys go on to the next question's button once it shows.
+        if (btn_next->isVisible())
+            klawisze_wyboru::DajFokus(btn_next);
+        else if (cb_[size_t(*n)]->isVisible())
+            klawisze_wyboru::DajFokus(cb_[size_t(*n)]);
+        return;
+    }
+    if (const int krok = klawisze_wyboru::Krok(*event, true)) {
+        event->accept();
+        klawisze_wyboru::PrzesunFokus(std::vector<QWidget *>(cb_.begin(), cb_.end()), krok);
+        return;
+    }
+    TRamkaCwiczenia::keyPressEvent(event);
 }
 
 void TZdaniaPytForm::Koniec()

@@ -56,6 +56,9 @@ protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     void PrzedNawigacja() override;
     void PoZamknieciu() override;
+    // From the keyboard: 1 to 9 choose option N as its click does, Up and Down move over the
+    // option marks.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void UstawPytanie();
