@@ -373,6 +373,23 @@ void OglaszajJakoAlert(QWidget *okno)
     okno->setProperty(WlasciwoscAlertu, true);
 }
 
+std::vector<Dostepny::Element> WierszeSlow(const std::vector<SlowoMalowane> &slowa)
+{
+    std::vector<Dostepny::Element> wiersze;
+    for (const SlowoMalowane &slowo : slowa) {
+        const QString tekst = slowo.tekst.simplified();
+        if (slowo.miejsce.top() < 0 || tekst.isEmpty())
+            continue;
+        if (wiersze.empty() || wiersze.back().miejsce.top() != slowo.miejsce.top()) {
+            wiersze.push_back({slowo.miejsce, tekst});
+            continue;
+        }
+        wiersze.back().miejsce |= slowo.miejsce;
+        wiersze.back().tekst += u' ' + tekst;
+    }
+    return wiersze;
+}
+
 std::vector<QWidget *> KolejnoscTab(QWidget *okno)
 {
     std::vector<std::pair<QRect, QWidget *>> kontrolki;

@@ -88,6 +88,15 @@ void OglaszajJakoAlert(QWidget *okno);
 // Elementy), which has the focus.
 void OglosWskazanyElement(QWidget *kontrolka, int indeks);
 
+// Painted words as the lines a screen reader reads: the words of one top, in their order, as one
+// text over their joined places. Words above the control (scrolled away) and blank ones are left
+// out.
+struct SlowoMalowane {
+    QRect miejsce;
+    QString tekst;
+};
+std::vector<Dostepny::Element> WierszeSlow(const std::vector<SlowoMalowane> &slowa);
+
 // The controls of a window in reading order that Tab reaches: visible, enabled, taking the focus
 // from the keyboard, top to bottom and left to right.
 std::vector<QWidget *> KolejnoscTab(QWidget *okno);

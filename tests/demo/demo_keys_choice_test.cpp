@@ -3,12 +3,19 @@
 #include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
+#include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/choice/pyt_odp/pytodpform.h"
+#include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
+#include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/markup/tekstboczny.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
+#include "common/widgets/freshonmouse.h"
+#include "common/widgets/freshonmousepanel.h"
 #include "common/widgets/mimage.h"
 #include "common/widgets/transparentbutton.h"
 
@@ -20,6 +27,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QtTest>
 
 using dostepnosc::Przeglad;
@@ -130,13 +138,21 @@ private Q_SLOTS:
             QWidget *okno = uruchom(index);
             QVERIFY2(okno, s.nazwa);
             const Przeglad p = przejrzyj(okno);
-            qInfo("%-28s controls %3d  named %3d  reached by Tab %3d", s.nazwa, p.kontrolki,
-                  p.nazwane, p.osiagalne);
+            qInfo("%-28s controls %3d  named %3d  reached by Tab %3d  side text %s", s.nazwa,
+                  p.kontrolki, p.nazwane, p.osiagalne,
+                  Teksty().TekstBoczny.count() > 0 ? "yes" : "no");
             const QString ekran = QString::fromLatin1(s.nazwa);
             if (!p.bezNazwy.isEmpty())
                 bledy << ekran + " unnamed: " + p.bezNazwy.join("; ");
             if (!p.pozaTab.isEmpty())
                 bledy << ekran + " not reached by Tab: " + p.pozaTab.join("; ");
+            // The side text, where the exercise shows one, reads as lines too.
+            if (auto *tekst = okno->findChild<QWidget *>(QStringLiteral("pb_tekst"));
+                tekst && tekst->isVisible() && Teksty().TekstBoczny.count() > 0) {
+                const QStringList t = teksty(tekst);
+                if (t.isEmpty() || t.contains(QString()))
+                    bledy << ekran + ": the side text reads " + t.join(" | ");
+            }
             if (*s.panel) {
                 auto *panel = okno->findChild<QWidget *>(QLatin1String(s.panel));
                 QVERIFY2(panel, s.panel);
@@ -253,6 +269,98 @@ private Q_SLOTS:
                                             "exercise.")
                                  .arg(n)));
         okno->close();
+    }
+
+    // The other screens that offer a choice take it from the digits as from a click, and the
+    // screens with a KONIEC of their own leave by Escape through it.
+    void theOtherChoiceScreensTakeDigits()
+    {
+        OtoczenieNagrywajace otoczenie;
+        {
+            // Sentence questions: the right row's digit answers; the keys go on to the next
+            // question's button, and the arrows move over the marks.
+            QWidget *okno = uruchom(pierwszeCwiczenie(35));
+            QVERIFY(okno);
+            TZdaniaPytForm &f = *Ekrany().ZdaniaPytForm;
+            QVERIFY(f.Zdania.size() >= 2);
+            okno::klawisz(okno, Qt::Key(Qt::Key_1 + f.Opcje.prawidlowy - 1));
+            QCOMPARE(f.Dobre, 1);
+            QVERIFY(f.lbl_pyt->isVisible());
+            QAccessibleInterface *znak =
+                QAccessible::queryAccessibleInterface(f.cb_[size_t(f.Opcje.prawidlowy - 1)]);
+            QCOMPARE(znak->role(), QAccessible::CheckBox);
+            QVERIFY(znak->state().checked);
+            QCOMPARE(znak->text(QAccessible::Name),
+                     f.lbl_[size_t(f.Opcje.prawidlowy - 1)]->text());
+            QCOMPARE(QApplication::focusWidget(), f.btn_next);
+            okno::klawisz(okno, Qt::Key_Return);
+            QCOMPARE(f.Biezace, 2);
+            QVERIFY(!QAccessible::queryAccessibleInterface(f.cb_[0])->state().checked);
+            okno::klawisz(okno, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), f.cb_[0]);
+            okno::klawisz(okno, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), f.cb_[1]);
+            okno::klawisz(okno, Qt::Key_Up);
+            okno::klawisz(okno, Qt::Key_Up);
+            QCOMPARE(QApplication::focusWidget(), f.cb_[size_t(f.IleOpcji - 1)]);
+            okno->close();
+        }
+        {
+            // Picture comprehension: the digit of the right picture answers; Escape is KONIEC.
+            QWidget *okno = uruchom(pierwszeCwiczenie(11));
+            QVERIFY(okno);
+            TRozumienieForm &f = *Ekrany().RozumienieForm;
+            const int prawidlowy = f.Zadania[0].prawidlowy;
+            okno::klawisz(okno, Qt::Key(Qt::Key_1 + prawidlowy - 1));
+            QVERIFY(f.Odpowiedziano());
+            QVERIFY(f.btn_next->isVisible());
+            QVERIFY(f.Shape1->isVisible());
+            QCOMPARE(f.img_[size_t(prawidlowy - 1)]->accessibleName(),
+                     QStringLiteral("Obrazek %1: dobra odpowiedź").arg(prawidlowy));
+            okno::klawisz(okno, Qt::Key_Escape);
+            QTRY_VERIFY(!okno->isVisible());
+        }
+        {
+            // Question and answer: Enter presses the focused button; Escape is KONIEC.
+            QWidget *okno = uruchom(pierwszeCwiczenie(52));
+            QVERIFY(okno);
+            TPytOdpForm &f = *Ekrany().PytOdpForm;
+            QVERIFY(tabDo(okno, f.btn_sprawdz));
+            okno::klawisz(okno, Qt::Key_Return);
+            QVERIFY(f.lbl_odpowiedz->isVisible());
+            QCOMPARE(QApplication::focusWidget(), f.btn_nastepne);
+            okno::klawisz(okno, Qt::Key_Escape);
+            QTRY_VERIFY(!okno->isVisible());
+        }
+        {
+            // Dialogue answers: started from the keys, played up to its first choice line (each
+            // recording ending), whose options are named and reached by Tab; the right one's
+            // digit writes it into the dialogue.
+            QWidget *okno = uruchom(pierwszeCwiczenie(42));
+            QVERIFY(okno);
+            TDialogiOdpowiedziForm &f = *Ekrany().DialogiOdpowiedziForm;
+            QVERIFY(tabDo(okno, f.btn_start));
+            okno::klawisz(okno, Qt::Key_Space);
+            for (int k = 0; k < f.Linie.size() && !f.Czeka; ++k)
+                f.Kontynuacja();
+            QVERIFY(f.Czeka);
+            QVERIFY(f.panel_odp->isVisible());
+            const Przeglad p = przejrzyj(okno);
+            qInfo("%-28s controls %3d  named %3d  reached by Tab %3d", "dialogue answers, choice",
+                  p.kontrolki, p.nazwane, p.osiagalne);
+            QVERIFY2(p.bezNazwy.isEmpty(), qPrintable(p.bezNazwy.join("; ")));
+            QVERIFY2(p.pozaTab.isEmpty(), qPrintable(p.pozaTab.join("; ")));
+            QVERIFY(p.kontrolki >= 1 + int(f.Opcje.size()));  // the options and the exit
+            int dobra = 0;
+            while (!f.Opcje[dobra].dobra)
+                ++dobra;
+            const QString tekst = f.Opcje[dobra].tekst.simplified();
+            okno::klawisz(okno, Qt::Key(Qt::Key_1 + dobra));
+            QCOMPARE(f.Dobre, 1);
+            QVERIFY(!f.panel_odp->isVisible());
+            QTRY_VERIFY(teksty(f.Pb1).contains(tekst));
+            okno->close();
+        }
     }
 };
 

@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -142,6 +143,7 @@ TRamkaCwiczenia::TRamkaCwiczenia(const WartosciRamki &wartosci, QWidget *parent)
         pb_tekst = new platform::PaintBox(this);
         pb_tekst->setObjectName(QStringLiteral("pb_tekst"));
         pb_tekst->setGeometry(tekstBoczny);
+        pb_tekst->setAccessibleName(QStringLiteral("Tekst"));
         btn_up2 = strzalka(this, tekstBocznyGora, "btn_up2");
         btn_dn2 = strzalka(this, tekstBocznyDol, "btn_dn2");
         btn_up2->setAccessibleName(QStringLiteral("Tekst w górę"));
@@ -403,7 +405,21 @@ void TRamkaCwiczenia::naviPanel1Wybrano_Zakladke()
 
 void TRamkaCwiczenia::pb_tekstPaint(QPainter &painter)
 {
-    RysujTekstBoczny(painter, *pb_tekst, *btn_up2, *btn_dn2, Otoczenie().Glosnik());
+    const QPixmap &glosnik = Otoczenie().Glosnik();
+    RysujTekstBoczny(painter, *pb_tekst, *btn_up2, *btn_dn2, glosnik);
+    // The lines of the text the box shows, to the screen reader.
+    const UkladTekstu uklad = UlozTekstBoczny(Teksty().TekstBoczny, pb_tekst->width(),
+                                              Teksty().PrzewinTekstu, glosnik.size());
+    std::vector<platform::SlowoMalowane> slowa;
+    for (const ElementTekstu &element : uklad.elementy)
+        if (element.rodzaj != ElementTekstu::Rodzaj::Glosnik &&
+            element.pozycja.y() < pb_tekst->height())
+            slowa.push_back({QRect(element.pozycja,
+                                   QSize(QFontMetrics(element.czcionka).horizontalAdvance(
+                                             element.tekst),
+                                         WierszTekstuBocznego)),
+                             element.tekst});
+    pb_tekst->UstawElementy(platform::WierszeSlow(slowa));
 }
 
 void TRamkaCwiczenia::pb_tekstMouseMove(Qt::MouseButtons, int x, int y)

@@ -110,7 +110,7 @@ void TTekstOpisForm::DXRamkaPaint(QPainter &painter)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::black);
     // The lines drawn, each a text the screen reader reads.
-    std::vector<platform::Dostepny::Element> wiersze;
+    std::vector<platform::SlowoMalowane> narysowane;
     for (const SlowoOpisu &slowo : uklad.slowa) {
         // A line cut by the panel's bottom edge waits for the arrow: no halves of letters.
         if (slowo.pozycja.y() + WierszOpisu > DXRamka->height())
@@ -118,20 +118,12 @@ void TTekstOpisForm::DXRamkaPaint(QPainter &painter)
         painter.setFont(slowo.czcionka);
         painter.drawText(slowo.pozycja + QPoint(0, QFontMetrics(slowo.czcionka).ascent()),
                          slowo.tekst);
-        const QRect miejsce(slowo.pozycja, QSize(QFontMetrics(slowo.czcionka)
-                                                     .horizontalAdvance(slowo.tekst),
-                                                 WierszOpisu));
-        if (miejsce.top() < 0)
-            continue;
-        if (wiersze.empty() || wiersze.back().miejsce.top() != miejsce.top()) {
-            wiersze.push_back({miejsce, slowo.tekst.simplified()});
-            continue;
-        }
-        wiersze.back().miejsce |= miejsce;
-        wiersze.back().tekst = QString(wiersze.back().tekst + u' ' + slowo.tekst).simplified();
+        const QFontMetrics miara(slowo.czcionka);
+        narysowane.push_back(
+            {QRect(slowo.pozycja, QSize(miara.horizontalAdvance(slowo.tekst), WierszOpisu)),
+             slowo.tekst});
     }
-    std::erase_if(wiersze, [](const auto &w) { return w.tekst.isEmpty(); });
-    DXRamka->UstawElementy(std::move(wiersze));
+    DXRamka->UstawElementy(platform::WierszeSlow(narysowane));
     if (!PrzeliczMaks)
         return;
     PrzeliczMaks = false;
