@@ -1,7 +1,4 @@
-#include "course/app/ekrany.h"
-#include "course/app/typy_cwiczen.h"
 #include "course/core/ekrany.h"
-#include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/mc/mcform.h"
@@ -13,12 +10,12 @@
 #include "course/markup/tekstboczny.h"
 
 #include "common/platform/controls.h"
-#include "common/platform/fonts.h"
 #include "common/widgets/freshonmouse.h"
 #include "common/widgets/freshonmousepanel.h"
 #include "common/widgets/mimage.h"
 #include "common/widgets/transparentbutton.h"
 
+#include "tests/support/exercise_screen.h"
 #include "tests/support/otoczenie_nagrywajace.h"
 #include "tests/support/przeglad_dostepnosci.h"
 #include "tests/support/scripted_messages.h"
@@ -94,18 +91,11 @@ private Q_SLOTS:
         m_previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
         m_messages = std::make_unique<ScriptedMessages>();
-        platform::registerFontSubstitutions();
-        UtworzEkrany();
-        UstawTabliceTypow(SilnikTypu);
-        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
-        WczytajKonfiguracje();
-        WczytajTresciKursu();
+        UtworzEkranyKursu();
     }
     void cleanupTestCase()
     {
-        ZwolnijEkrany();
-        UstawTabliceTypow(nullptr);
-        UstawEkranyCwiczen(nullptr);
+        ZwolnijEkranyKursu();
         QDir::setCurrent(m_previous);
     }
 

@@ -81,6 +81,7 @@ void TC_MC_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
     Pytania = PytaniaMC(TekstPytanMC(IdElementow, Tresc().MCRozum));
     Pola = {};
     HotSpoty.clear();
+    PolaTresci.clear();
     Wskazana = {-1, -1};
     Przewin = 0;
     MaxPrzewin = 0;
@@ -126,6 +127,7 @@ void TC_MC_Form::pb_trescPaint(QPainter &painter)
         for (size_t o = 0; o < uklad.pola[p].size(); ++o)
             Pola[p][o].pole = uklad.pola[p][o];
     HotSpoty = uklad.spoty;
+    PolaTresci = uklad.tresci;
     if (pb_tresc->hasFocus() && Wskazana.first >= 0)
         platform::RysujZnakFokusu(
             painter, Pola[size_t(Wskazana.first)][size_t(Wskazana.second)].pole);
@@ -257,17 +259,25 @@ bool TC_MC_Form::klawiszPytan(const QKeyEvent &klawisz)
 void TC_MC_Form::wskaz(int pytanie, int opcja)
 {
     Wskazana = {pytanie, opcja};
-    // The boxes are those of the last painting; a scroll step moves them a line.
-    const QRect pole = Pola[size_t(pytanie)][size_t(opcja)].pole;
+    // The boxes are those of the last painting; a scroll step moves them a line. The first
+    // option brings its question's stem into sight with it, and the line above the stem.
+    QRect pole = Pola[size_t(pytanie)][size_t(opcja)].pole;
+    if (opcja == 0 && size_t(pytanie) < PolaTresci.size())
+        pole.setTop(PolaTresci[size_t(pytanie)].top() - WierszPytanMC);
     const int wyzej = pole.top() < 0 ? (-pole.top() + WierszPytanMC - 1) / WierszPytanMC : 0;
     const int nizej = pole.bottom() >= pb_tresc->height()
                           ? (pole.bottom() - pb_tresc->height() + WierszPytanMC) / WierszPytanMC
                           : 0;
+    const int przed = Przewin;
     for (int k = 0; k < wyzej && Przewin > 0; ++k)
         btn_upClick();
     for (int k = 0; k < nizej && Przewin < MaxPrzewin; ++k)
         btn_dnClick();
-    pb_tresc->update();
+    // The boxes of the next key are those of the scrolled panel.
+    if (Przewin != przed)
+        pb_tresc->repaint();
+    else
+        pb_tresc->update();
     int indeks = 0;
     for (int q = 0; q < pytanie; ++q)
         indeks += 1 + int(Pytania[size_t(q)].Opcje.size());

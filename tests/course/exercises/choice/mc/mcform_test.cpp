@@ -290,6 +290,50 @@ private Q_SLOTS:
         QCOMPARE(shown.pixelColor(ZnakOpcjiMC + 8, last.top() - 2 + 15), QColor(250, 250, 250));
     }
 
+    // The keys point at options past the panel's bottom and back: the panel scrolls until the
+    // pointed option shows whole, and its focus mark is drawn around it.
+    void thePointedOptionIsScrolledIntoSight()
+    {
+        start({{"pict15", "1=20=100=337=200=", "======Long=", ids(1, 11)}});
+        TC_MC_Form &f = form();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        for (int k = 0; k < 20 && QApplication::focusWidget() != f.pb_tresc; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.pb_tresc);
+        int opcje = 0;
+        for (const PytanieMC &p : f.Pytania)
+            opcje += int(p.Opcje.size());
+        for (int k = 0; k < opcje; ++k) {
+            okno::klawisz(&f, Qt::Key_Down);
+            paint();
+            const QRect pole = f.Pola[size_t(f.Wskazana.first)][size_t(f.Wskazana.second)].pole;
+            QVERIFY2(pole.top() >= 0 && pole.bottom() < f.pb_tresc->height() + WierszPytanMC,
+                     qPrintable(QStringLiteral("step %1: %2").arg(k).arg(pole.top())));
+        }
+        QCOMPARE(f.Wskazana, (std::pair{10, int(f.Pytania[10].Opcje.size()) - 1}));
+        QCOMPARE(f.Przewin, f.MaxPrzewin);
+        // The mark around the pointed option: the focus changes the pixels along its box's
+        // edges, and it goes when the focus leaves the panel.
+        const QRect pole = f.Pola[10][size_t(f.Wskazana.second)].pole;
+        const QImage zFokusem = paint();
+        f.pb_tresc->clearFocus();
+        const QImage bezFokusu = paint();
+        int rozne = 0;
+        for (int x = pole.left(); x <= pole.right(); ++x)
+            for (int y : {pole.top() + 1, pole.bottom() - 1})
+                rozne += zFokusem.pixel(x, y) != bezFokusu.pixel(x, y);
+        QVERIFY2(rozne > pole.width(), qPrintable(QString::number(rozne)));
+        for (int k = 0; k < 20 && QApplication::focusWidget() != f.pb_tresc; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.pb_tresc);
+        for (int k = 0; k < opcje; ++k)
+            okno::klawisz(&f, Qt::Key_Up);
+        QCOMPARE(f.Wskazana, (std::pair{0, 0}));
+        QCOMPARE(f.Przewin, 0);
+        QVERIFY(f.btn_up->isHidden());
+    }
+
     void moreIdsThanTheScreenHoldsEndTheProgram()
     {
         start({{"pict15", "1=", "======Eleven=", ids(1, 11)},
