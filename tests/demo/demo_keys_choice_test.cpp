@@ -252,6 +252,12 @@ private Q_SLOTS:
             QCOMPARE(prawda->state().checked, p);
             QCOMPARE(falsz->state().checked, !p);
         }
+        // Shift+Tab goes back over the reading order: from Sprawdź to the last "False" mark.
+        QVERIFY(tabDo(okno, f.btn_ok));
+        okno::klawisz(okno, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f.R_[size_t(n - 1)]);
+        okno::klawisz(okno, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f.L_[size_t(n - 1)]);
         QVERIFY(tabDo(okno, f.btn_ok));
         okno::klawisz(okno, Qt::Key_Space);
         QCOMPARE(otoczenie.wywolania.filter(QStringLiteral("score")),
@@ -296,7 +302,8 @@ private Q_SLOTS:
             okno->close();
         }
         {
-            // Picture comprehension: the digit of the right picture answers; Escape is KONIEC.
+            // Picture comprehension: the digit of the right picture answers and the keys go on
+            // to "Następne"; Escape is KONIEC.
             QWidget *okno = uruchom(pierwszeCwiczenie(11));
             QVERIFY(okno);
             TRozumienieForm &f = *Ekrany().RozumienieForm;
@@ -304,6 +311,7 @@ private Q_SLOTS:
             okno::klawisz(okno, Qt::Key(Qt::Key_1 + prawidlowy - 1));
             QVERIFY(f.Odpowiedziano());
             QVERIFY(f.btn_next->isVisible());
+            QCOMPARE(QApplication::focusWidget(), f.btn_next);
             QVERIFY(f.Shape1->isVisible());
             QCOMPARE(f.img_[size_t(prawidlowy - 1)]->accessibleName(),
                      QStringLiteral("Obrazek %1: dobra odpowiedź").arg(prawidlowy));

@@ -36,6 +36,8 @@ QPushButton *przyciskTekstu(QWidget *rodzic, const QString &napis, const char *n
     b->setObjectName(QLatin1String(nazwa));
     b->setGeometry(uklad_pyt_odp::przycisk);
     b->setCursor(Qt::PointingHandCursor);
+    // Like the screens' other controls, taken by Tab and never by a click.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 

@@ -179,6 +179,8 @@ void TRozumienieForm::keyPressEvent(QKeyEvent *event)
     if (const std::optional<int> n = klawisze_wyboru::NumerOpcji(*event); n && *n < 3) {
         event->accept();
         img_1Click(*n + 1);
+        if (btn_next->isVisible())
+            klawisze_wyboru::DajFokus(btn_next);
         return;
     }
     TRamkaCwiczenia::keyPressEvent(event);

@@ -39,7 +39,7 @@ protected:
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     QWidget *KontrolkaWyjscia() override;
-    // The keys 1 to 3 answer with picture N, as its click does.
+    // The keys 1 to 3 answer with picture N, as its click does, and go on to "Następne".
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
