@@ -319,6 +319,16 @@ private Q_SLOTS:
             QTRY_VERIFY(!okno->isVisible());
         }
         {
+            // Picture discovery: Escape leaves from the answer box too, as KONIEC does.
+            QWidget *okno = uruchom(pierwszeCwiczenie(10));
+            QVERIFY(okno);
+            QWidget *pole = okno->findChild<QWidget *>(QStringLiteral("Edit1"));
+            QVERIFY(tabDo(okno, pole));
+            okno::pisz(okno, QStringLiteral("ca"));
+            okno::klawisz(okno, Qt::Key_Escape);
+            QTRY_VERIFY(!okno->isVisible());
+        }
+        {
             // Question and answer: Enter presses the focused button; Escape is KONIEC.
             QWidget *okno = uruchom(pierwszeCwiczenie(52));
             QVERIFY(okno);
