@@ -1,6 +1,5 @@
 #include "course/hub/hub.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/core/wydruk.h"
@@ -25,10 +24,17 @@
 
 namespace {
 
+// The hub the program made, from the end of its making to the start of its destruction.
+TForm5 *&biezacyHub()
+{
+    static TForm5 *biezacy = nullptr;
+    return biezacy;
+}
+
 TForm5 &hub()
 {
-    Q_ASSERT(Ekrany().Form5);
-    return *Ekrany().Form5;
+    Q_ASSERT(biezacyHub());
+    return *biezacyHub();
 }
 
 std::function<void(const QString &)> &oknoInformacji()
@@ -227,10 +233,13 @@ TForm5::TForm5(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
                             QStringLiteral("\""));
     else
         img_glosnik = QPixmap::fromImage(obraz);
+    biezacyHub() = this;
 }
 
 TForm5::~TForm5()
 {
+    if (biezacyHub() == this)
+        biezacyHub() = nullptr;
     delete HTML.release();
 }
 

@@ -15,7 +15,8 @@ class QTextDocument;
 
 // The invisible holder of what every screen shares: the button icons (numbered as the image
 // buttons name them), the loudspeaker picture of recording spots, the one media player and the
-// hidden HTML viewer that prints pages.
+// hidden HTML viewer that prints pages. The program makes one; the functions below reach the one
+// made last while it lives.
 class TForm5 : public QWidget {
     Q_OBJECT
 public:

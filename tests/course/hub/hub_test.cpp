@@ -2,7 +2,6 @@
 #include "course/hub/hub.h"
 
 #include "common/users/uzytkownicy.h"
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/launcher/uruchamianie.h"
@@ -49,6 +48,7 @@ class HubTest : public QObject {
 private:
     std::unique_ptr<TempInstall> install;
     std::unique_ptr<ScriptedMessages> messages;
+    TForm5 *hub = nullptr;  // the program's one hub, which the hub's functions reach
 
     void writeCourse()
     {
@@ -69,13 +69,13 @@ private Q_SLOTS:
         messages = std::make_unique<ScriptedMessages>();
         writeCourse();
         WczytajKonfiguracje();
-        Ekrany().Form5 = new TForm5;
+        hub = new TForm5;
         TrybOdtwarzania().clear();
     }
     void cleanup()
     {
-        delete Ekrany().Form5;
-        Ekrany().Form5 = nullptr;
+        delete hub;
+        hub = nullptr;
         WyczyscTekstBoczny();
         platform::setPrintToPdfFile({});
         messages.reset();
@@ -84,7 +84,7 @@ private Q_SLOTS:
 
     void iconsAreNumberedInTheOrderOfTheTable()
     {
-        const TMyImageList &icons = Ekrany().Form5->MyImageList1;
+        const TMyImageList &icons = hub->MyImageList1;
         QCOMPARE(icons.Ile(), 69);
         QVERIFY(messages->texts().isEmpty());
         QCOMPARE(PlikiIkon()[62], QStringLiteral("Gfx\\ikonki\\cw_check.bmp"));
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(drawIcon(icons, 21, 1), drawIcon(icons, 19, 1));
         QCOMPARE(drawIcon(icons, 24, 0).pixelColor(5, 2), QColor(24, 10, 20));  // wis_a
         QCOMPARE(drawIcon(icons, 49, 0).pixelColor(5, 2), QColor(49, 10, 20));  // wis_z
-        QCOMPARE(Ekrany().Form5->img_glosnik.size(), QSize(18, 8));
+        QCOMPARE(hub->img_glosnik.size(), QSize(18, 8));
     }
 
     void aMissingIconStopsTheLoadingWithItsMessage_data()
@@ -108,30 +108,29 @@ private Q_SLOTS:
     void aMissingIconStopsTheLoadingWithItsMessage()
     {
         QFETCH(bool, readAhead);
-        delete Ekrany().Form5;
+        delete hub;
         QFile::remove(install->path() + "Gfx/ikonki/Play.bmp");
         messages->clear();
         if (readAhead)
             ZacznijWczytywanieIkon(QDir::currentPath());
         // Nothing is said before the hub is made.
         QVERIFY(messages->texts().isEmpty());
-        Ekrany().Form5 = new TForm5;
-        QCOMPARE(Ekrany().Form5->MyImageList1.Ile(), 54);
+        hub = new TForm5;
+        QCOMPARE(hub->MyImageList1.Ile(), 54);
         QCOMPARE(messages->texts(), QStringList{"Nie moge otworzyc pliku : \"" + install->path() +
                                                 "Gfx/ikonki/Play.bmp\""});
-        QCOMPARE(drawIcon(Ekrany().Form5->MyImageList1, 53, 1).pixelColor(5, 2),
-                 QColor(53, 200, 20));
+        QCOMPARE(drawIcon(hub->MyImageList1, 53, 1).pixelColor(5, 2), QColor(53, 200, 20));
     }
 
     void picturesReadAheadForAnotherFolderAreNotUsed()
     {
-        delete Ekrany().Form5;
+        delete hub;
         messages->clear();
         // A folder without the pictures: had the hub taken them, it would report them missing.
         ZacznijWczytywanieIkon(QDir::tempPath());
-        Ekrany().Form5 = new TForm5;
-        QCOMPARE(Ekrany().Form5->MyImageList1.Ile(), 69);
-        QCOMPARE(Ekrany().Form5->img_glosnik.size(), QSize(18, 8));
+        hub = new TForm5;
+        QCOMPARE(hub->MyImageList1.Ile(), 69);
+        QCOMPARE(hub->img_glosnik.size(), QSize(18, 8));
         QVERIFY(messages->texts().isEmpty());
     }
 
@@ -141,7 +140,7 @@ private Q_SLOTS:
         ZarejestrujKontynuacje("Wyrazy", [&] { ++continued; });
         TrybOdtwarzania() = "Wyrazy";
         GrajPlik(SciezkaCD(u"Sample\\short.wav"));
-        QVERIFY(Ekrany().Form5->MediaPlayer1.isPlaying());
+        QVERIFY(hub->MediaPlayer1.isPlaying());
         QTRY_COMPARE_WITH_TIMEOUT(continued, 1, 5000);
         QVERIFY(messages->texts().isEmpty());
         ZarejestrujKontynuacje("Wyrazy", {});
@@ -173,19 +172,18 @@ private Q_SLOTS:
         clock.start();
         GrajPlikCzekaj(SciezkaCD(u"Sample\\short.wav"), true);
         QVERIFY(clock.elapsed() >= 250);
-        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
+        QVERIFY(!hub->MediaPlayer1.isPlaying());
         QCOMPARE(continued, 1);
-        QVERIFY(Ekrany().Form5->MediaPlayer1.wait());  // the setting stays for later plays
+        QVERIFY(hub->MediaPlayer1.wait());  // the setting stays for later plays
         ZarejestrujKontynuacje("dialog", {});
     }
 
     void learnersOwnRecordingsComeFromTheProgramFolder()
     {
         GrajDialog("save_1.Wav");
-        QCOMPARE(Ekrany().Form5->MediaPlayer1.fileName(), install->path() + "save_1.Wav");
+        QCOMPARE(hub->MediaPlayer1.fileName(), install->path() + "save_1.Wav");
         GrajDialog("d1");
-        QCOMPARE(Ekrany().Form5->MediaPlayer1.fileName(),
-                 install->path() + "on_cd/Dialogi_wav/d1.wav");
+        QCOMPARE(hub->MediaPlayer1.fileName(), install->path() + "on_cd/Dialogi_wav/d1.wav");
         GrajDialog("missing");  // silently skipped
         QVERIFY(messages->texts().isEmpty());
     }
@@ -214,7 +212,7 @@ private Q_SLOTS:
         TrybOdtwarzania() = "NIC";
         ZatrzymajOdtwarzanie();  // nothing open: only the mode name goes
         QCOMPARE(TrybOdtwarzania(), QString());
-        QVERIFY(!Ekrany().Form5->MediaPlayer1.isOpen());
+        QVERIFY(!hub->MediaPlayer1.isOpen());
 
         const QString missing = SciezkaCD(u"Sample\\none.wav");
         GrajPlik(missing);
@@ -225,8 +223,8 @@ private Q_SLOTS:
         TrybOdtwarzania() = "NIC";
         GrajPlik(SciezkaCD(u"Sample\\short.wav"));
         ZatrzymajOdtwarzanie();
-        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
-        QCOMPARE(Ekrany().Form5->MediaPlayer1.position(), 0);
+        QVERIFY(!hub->MediaPlayer1.isPlaying());
+        QCOMPARE(hub->MediaPlayer1.position(), 0);
         QTest::qWait(600);
         QCOMPARE(continued, 0);
         ZarejestrujKontynuacje("NIC", {});
@@ -270,7 +268,7 @@ private Q_SLOTS:
         QVERIFY2(messages->texts()[0].endsWith(reason), qPrintable(messages->texts()[0]));
         QTest::qWait(800);
         QCOMPARE(continued, 1);
-        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
+        QVERIFY(!hub->MediaPlayer1.isPlaying());
 
         QVERIFY(GrajPlik(SciezkaCD(u"Sample\\short.wav")));
         QTRY_COMPARE_WITH_TIMEOUT(continued, 2, 5000);
@@ -288,13 +286,13 @@ private Q_SLOTS:
         DrukujStrone(header, "One two three " + StopkaWydruku());
         QCOMPARE(pdfPages(pdf), 1);
         QCOMPARE(messages->texts(), QStringList{"Text has been sent to a printer."});
-        QVERIFY(Ekrany().Form5->HTML->document()->toHtml().contains("#ff0000"));
+        QVERIFY(hub->HTML->document()->toHtml().contains("#ff0000"));
 
         install->writeLines("cw/Dane/side.txt", {"<B> Side </B> text [FUNT] 5 <BR> more"});
         WczytajTekstBoczny("side.txt");
         DrukujStrone(header, "One two three " + StopkaWydruku());
         QCOMPARE(pdfPages(pdf), 2);
-        const QString printed = Ekrany().Form5->HTML->toPlainText();
+        const QString printed = hub->HTML->toPlainText();
         QVERIFY(printed.contains("Side text \u00a3 5"));
         QCOMPARE(printed.count("Exercise: Test"), 2);
     }
@@ -306,7 +304,7 @@ private Q_SLOTS:
         platform::setPrintToPdfFile(install->path() + "out.pdf");
         Tresc().Cwiczenia.clear();
         DrukujStrone(NaglowekWydruku(), "<h2>Heading</h2>Body text " + StopkaWydruku());
-        QTextDocument &page = *Ekrany().Form5->HTML->document();
+        QTextDocument &page = *hub->HTML->document();
         const auto sizeOf = [&page](const QString &text) {
             QTextCursor at = page.find(text);
             return at.charFormat().font().pointSizeF();

@@ -1,6 +1,5 @@
 #include "course/hub/hub.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 
 #include "common/platform/mediasystem.h"
@@ -27,18 +26,17 @@ private Q_SLOTS:
         install.writeBytes("on_cd/Sample/long.wav", testTone(1500));
         ScriptedMessages messages;
         WczytajKonfiguracje();
-        Ekrany().Form5 = new TForm5;
+        auto *hub = new TForm5;
 
         GrajPlik(SciezkaCD(u"Sample\\short.wav"));
         GrajPlik(SciezkaCD(u"Sample\\long.wav"));
         GrajPlikCzekaj(SciezkaCD(u"Sample\\short.wav"), true);
         QVERIFY(platform::mediaSystemMissing());
-        QVERIFY(!Ekrany().Form5->MediaPlayer1.isPlaying());
+        QVERIFY(!hub->MediaPlayer1.isPlaying());
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY(messages.texts().first().startsWith("Dźwięk, filmy i nagrywanie są niedostępne"));
 
-        delete Ekrany().Form5;
-        Ekrany().Form5 = nullptr;
+        delete hub;
     }
 };
 
