@@ -12,10 +12,10 @@
 #include "course/app/ekrany.h"
 #include "course/app/start.h"
 #include "course/app/typy_cwiczen.h"
-#include "course/core/ekrany.h"
 #include "course/core/tresc.h"
 #include "course/exercises/opis_silnika.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 
 #include "common/platform/messages.h"
 #include "common/users/logowanie.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "course/core/ekrany.h"
+#include "course/menus/ekrany.h"
 
 // Creates every screen in its order.
 void UtworzEkrany();
-// Destroys the screens, the last created first.
+// Destroys the screens: the exercise screens first, then the others, the last created first.
 void ZwolnijEkrany();

@@ -1,9 +1,9 @@
 #include "course/app/otoczenie_kursu.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/filmtlumaczenieform.h"
 #include "course/menus/listeningform.h"
 #include "course/menus/mediaform.h"

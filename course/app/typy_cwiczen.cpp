@@ -10,7 +10,7 @@ EkranCwiczenia *SilnikTypu(int kod)
     const std::span<const OpisSilnika *const> silniki = Silniki();
     for (size_t i = 0; i < silniki.size(); ++i)
         if (silniki[i]->kody.contains(kod))
-            return EkranySilnikow()[i]();
+            return EkranSilnika(i);
     return nullptr;
 }
 
@@ -25,8 +25,8 @@ QList<int> KodyTypow()
 QList<EkranCwiczenia *> WszystkieEkranyCwiczen()
 {
     QList<EkranCwiczenia *> ekrany;
-    for (EkranCwiczenia *(*ekran)() : EkranySilnikow())
-        if (EkranCwiczenia *e = ekran(); !ekrany.contains(e))
+    for (size_t i = 0; i < Silniki().size(); ++i)
+        if (EkranCwiczenia *e = EkranSilnika(i); e && !ekrany.contains(e))
             ekrany.append(e);
     return ekrany;
 }

@@ -1,4 +1,4 @@
-#include "course/core/ekrany.h"
+#include "course/menus/ekrany.h"
 
 EkranyKursu &Ekrany()
 {

@@ -1,7 +1,7 @@
 #include "course/menus/ekrany_informacyjne.h"
 
-#include "course/core/ekrany.h"
 #include "course/menus/aboutform.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/oegzform.h"
 #include "course/menus/wybfilmform.h"
 #include "course/menus/wybtestform.h"

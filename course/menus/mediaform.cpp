@@ -1,7 +1,7 @@
 #include "course/menus/mediaform.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/mainform.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/przeciaganie.h"

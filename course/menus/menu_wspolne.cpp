@@ -1,8 +1,8 @@
 #include "course/menus/menu_wspolne.h"
 
-#include "course/core/ekrany.h"
 #include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 
 #include "common/platform/messagebox.h"
 #include "common/widgets/transparentbutton.h"

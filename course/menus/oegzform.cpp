@@ -1,9 +1,9 @@
 #include "course/menus/oegzform.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/menus/aboutform.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/uklad_informacji.h"
 #include "course/widgets/uklad_menu.h"

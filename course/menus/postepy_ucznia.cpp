@@ -1,8 +1,8 @@
 #include "course/menus/postepy_ucznia.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
+#include "course/menus/ekrany.h"
 #include "course/zestawienie/grupy_kursu.h"
 
 #include "common/users/uzytkownicy.h"

@@ -1,6 +1,6 @@
 #include "course/menus/scoreform.h"
 
-#include "course/core/ekrany.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/mainform.h"
 #include "course/menus/mediaform.h"
 #include "course/menus/menu_wspolne.h"

@@ -1,10 +1,10 @@
 #include "course/menus/secondform.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/ekrany_informacyjne.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/widgets/navipanel.h"

@@ -1,9 +1,9 @@
 #include "course/menus/startform.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/mainform.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/postepy_ucznia.h"

@@ -1,7 +1,7 @@
 #include "course/menus/testwynikform.h"
 
-#include "course/core/ekrany.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/przeciaganie.h"
 #include "course/menus/scoreform.h"

@@ -1,8 +1,8 @@
 #include "course/menus/timerform.h"
 
-#include "course/core/ekrany.h"
 #include "course/hub/hub.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/przeciaganie.h"
 #include "course/menus/testwynikform.h"

@@ -1,8 +1,8 @@
 #include "course/menus/wybfilmform.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/mediaform.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/uklad_mediow.h"

@@ -1,8 +1,8 @@
 #include "course/menus/wybtestform.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/mainform.h"
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/secondform.h"

@@ -1,4 +1,3 @@
-#include "course/core/ekrany.h"
 #include "course/core/tresc.h"
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/mc/mcform.h"
@@ -6,6 +5,7 @@
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
+#include "course/exercises/ekrany_silnikow.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/markup/tekstboczny.h"
 
@@ -165,7 +165,7 @@ private Q_SLOTS:
         OtoczenieNagrywajace otoczenie;
         QWidget *okno = uruchom(pierwszeCwiczenie(15));
         QVERIFY(okno);
-        TC_MC_Form &f = *Ekrany().C_MC_Form;
+        TC_MC_Form &f = *EkranSilnika<TC_MC_Form>();
         QVERIFY(f.Pytania.size() >= 2);
         for (const PytanieMC &p : f.Pytania)
             QVERIFY(p.Poprawna >= 0 && p.Opcje.size() >= 2);
@@ -225,7 +225,7 @@ private Q_SLOTS:
         OtoczenieNagrywajace otoczenie;
         QWidget *okno = uruchom(pierwszeCwiczenie(16));
         QVERIFY(okno);
-        TC_TF_Form &f = *Ekrany().C_TF_Form;
+        TC_TF_Form &f = *EkranSilnika<TC_TF_Form>();
         const int n = int(f.Stwierdzenia.size());
         QVERIFY(n >= 2);
         QVERIFY(tabDo(okno, f.L_[0]));
@@ -277,7 +277,7 @@ private Q_SLOTS:
             // question's button, and the arrows move over the marks.
             QWidget *okno = uruchom(pierwszeCwiczenie(35));
             QVERIFY(okno);
-            TZdaniaPytForm &f = *Ekrany().ZdaniaPytForm;
+            TZdaniaPytForm &f = *EkranSilnika<TZdaniaPytForm>();
             QVERIFY(f.Zdania.size() >= 2);
             okno::klawisz(okno, Qt::Key(Qt::Key_1 + f.Opcje.prawidlowy - 1));
             QCOMPARE(f.Dobre, 1);
@@ -306,7 +306,7 @@ private Q_SLOTS:
             // to "Następne"; Escape is KONIEC.
             QWidget *okno = uruchom(pierwszeCwiczenie(11));
             QVERIFY(okno);
-            TRozumienieForm &f = *Ekrany().RozumienieForm;
+            TRozumienieForm &f = *EkranSilnika<TRozumienieForm>();
             const int prawidlowy = f.Zadania[0].prawidlowy;
             okno::klawisz(okno, Qt::Key(Qt::Key_1 + prawidlowy - 1));
             QVERIFY(f.Odpowiedziano());
@@ -332,7 +332,7 @@ private Q_SLOTS:
             // Question and answer: Enter presses the focused button; Escape is KONIEC.
             QWidget *okno = uruchom(pierwszeCwiczenie(52));
             QVERIFY(okno);
-            TPytOdpForm &f = *Ekrany().PytOdpForm;
+            TPytOdpForm &f = *EkranSilnika<TPytOdpForm>();
             QVERIFY(tabDo(okno, f.btn_sprawdz));
             okno::klawisz(okno, Qt::Key_Return);
             QVERIFY(f.lbl_odpowiedz->isVisible());
@@ -346,7 +346,7 @@ private Q_SLOTS:
             // digit writes it into the dialogue.
             QWidget *okno = uruchom(pierwszeCwiczenie(42));
             QVERIFY(okno);
-            TDialogiOdpowiedziForm &f = *Ekrany().DialogiOdpowiedziForm;
+            TDialogiOdpowiedziForm &f = *EkranSilnika<TDialogiOdpowiedziForm>();
             QVERIFY(tabDo(okno, f.btn_start));
             okno::klawisz(okno, Qt::Key_Space);
             for (int k = 0; k < f.Linie.size() && !f.Czeka; ++k)

@@ -1,10 +1,11 @@
 #include "course/app/ekrany.h"
 #include "course/app/typy_cwiczen.h"
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/exercises/choice/def/defform.h"
+#include "course/exercises/ekrany_silnikow.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -52,7 +53,7 @@ private Q_SLOTS:
                 continue;
             ++exercises;
             QVERIFY(UruchomCwiczenie(index));
-            TC_DefForm &f = *Ekrany().C_DefForm;
+            TC_DefForm &f = *EkranSilnika<TC_DefForm>();
             QVERIFY(QTest::qWaitForWindowExposed(&f));
             const int items = int(f.Pozycje.size());
             QVERIFY2(items > 0, qPrintable(id));

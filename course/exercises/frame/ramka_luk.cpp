@@ -1,6 +1,5 @@
 #include "course/exercises/frame/ramka_luk.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/core/wydruk.h"

@@ -270,7 +270,7 @@ private Q_SLOTS:
             install.writeLines("cw/kurs.kor", {"gram28", "1=", name + "=====Hostile=", "", ""});
             install.writeLines("cw/kurs.uni", {"***", "Use of English ORL", "gram28="});
         });
-        TGramatyka_Form &form = *Ekrany().Gramatyka_Form;
+        TGramatyka_Form &form = *EkranSilnika<TGramatyka_Form>();
         const QStringList said = kurs->messages->texts();
         QCOMPARE(said.size(), 1);
         QVERIFY2(said[0].startsWith("Brak pliku podręcznika: " + kurs->install->path()) &&

@@ -3,6 +3,7 @@
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/ekrany_silnikow.h"
 #include "course/menus/mainform.h"
 #include "course/menus/scoreform.h"
 #include "course/menus/secondform.h"
@@ -137,7 +138,7 @@ private Q_SLOTS:
         moveTo(browser.pb_cwiczenia, {30, 5});
         click(browser.pb_cwiczenia, {30, 5});
 
-        TC_MC_Form &exercise = *Ekrany().C_MC_Form;
+        TC_MC_Form &exercise = *EkranSilnika<TC_MC_Form>();
         QVERIFY(QTest::qWaitForWindowExposed(&exercise));
         QCOMPARE(exercise.lbl_polecenie->text(), QStringLiteral("Choose the right answer."));
         // Help on the kind of exercise on screen, and back to it.

@@ -1,8 +1,9 @@
 #include "course/app/ekrany.h"
 #include "course/app/start.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/choice/mc/mcform.h"
+#include "course/exercises/ekrany_silnikow.h"
 #include "course/launcher/uruchamianie.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/mainform.h"
 #include "course/menus/startform.h"
 
@@ -125,7 +126,7 @@ private Q_SLOTS:
 
         // An exercise fills the display as the screens do.
         QVERIFY(UruchomCwiczenie(1));
-        TC_MC_Form &exercise = *Ekrany().C_MC_Form;
+        TC_MC_Form &exercise = *EkranSilnika<TC_MC_Form>();
         QVERIFY(QTest::qWaitForWindowExposed(&exercise));
         QTRY_VERIFY(std::abs(wysokoscPokazanego(obrazEkranu()) - 600 * scale) <= 1);
         QVERIFY(!messages.texts().size());

@@ -5,6 +5,7 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/core/wczytywanie.h"
+#include "course/exercises/ekrany_silnikow.h"
 #include "course/menus/mainform.h"
 #include "course/menus/scoreform.h"
 #include "course/menus/startform.h"
@@ -103,14 +104,15 @@ private Q_SLOTS:
                 {"Form10", e.Form10.made()},
                 {"InfoForm", e.InfoForm.made()},
                 {"MainForm", e.MainForm.made()},
-                {"C_MC_Form", e.C_MC_Form.made()},
                 {"MultimediaForm", e.MultimediaForm.made()},
-                {"ZdaniaPytForm", e.ZdaniaPytForm.made()},
                 {"ScoreForm", e.ScoreForm.made()},
             };
             for (auto [name, made] : screens)
                 if (made)
                     madeAtLogin << name;
+            for (size_t i = 0; i < Silniki().size(); ++i)
+                if (ZrobionyEkranSilnika(i))
+                    madeAtLogin << Silniki()[i]->ramka().klasa;
             QTest::keyClick(login, Qt::Key_Return);
         });
         watch.start(10);

@@ -1,8 +1,8 @@
 #include "course/app/ekrany.h"
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
+#include "course/menus/ekrany.h"
 #include "course/menus/startform.h"
 #include "course/widgets/uklad_menu.h"
 

@@ -1,5 +1,4 @@
 #include "course/exercises/choice/bady/badyform.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/choice/bady/opis.h"
 
 #include "course/core/tresc.h"
@@ -279,7 +278,7 @@ std::optional<int> TBadyForm::PunktyTestu(int dzial, int zakladka, int poprawne)
     return PunktyTestuBadow(dzial, zakladka, poprawne);
 }
 
-EkranCwiczenia *EkranSilnika_bady()
+EkranCwiczenia *UtworzEkranSilnika_bady()
 {
-    return Ekrany().BadyForm;
+    return new TBadyForm;
 }

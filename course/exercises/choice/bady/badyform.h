@@ -51,5 +51,5 @@ private:
     void pokazKratke(platform::Picture &kratka, bool tak);
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_bady();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_bady();

@@ -1,5 +1,4 @@
 #include "course/exercises/choice/dd/ddform.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/choice/dd/opis.h"
 
 #include "course/core/tresc.h"
@@ -178,7 +177,7 @@ TRamkaCwiczenia::Ocena TC_DDForm::Sprawdz()
     return {Znaki.poprawne, int(Zadanie.Slowa.size())};
 }
 
-EkranCwiczenia *EkranSilnika_dd()
+EkranCwiczenia *UtworzEkranSilnika_dd()
 {
-    return Ekrany().C_DDForm;
+    return new TC_DDForm;
 }

@@ -1,5 +1,4 @@
 #include "course/exercises/choice/def/defform.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/choice/def/opis.h"
 
 #include "course/core/tresc.h"
@@ -204,7 +203,7 @@ TRamkaCwiczenia::Ocena TC_DefForm::Sprawdz()
     return {ocena.poprawne, int(Pozycje.size())};
 }
 
-EkranCwiczenia *EkranSilnika_def()
+EkranCwiczenia *UtworzEkranSilnika_def()
 {
-    return Ekrany().C_DefForm;
+    return new TC_DefForm;
 }

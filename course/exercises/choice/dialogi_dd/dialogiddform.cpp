@@ -1,7 +1,6 @@
 #include "course/exercises/choice/dialogi_dd/dialogiddform.h"
 #include "course/exercises/choice/dialogi_dd/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/markup/tekstboczny.h"
@@ -276,7 +275,7 @@ void TDialogiDD_Form::PoUruchomieniu()
         btn_listeningClick();
 }
 
-EkranCwiczenia *EkranSilnika_dialogi_dd()
+EkranCwiczenia *UtworzEkranSilnika_dialogi_dd()
 {
-    return Ekrany().DialogiDD_Form;
+    return new TDialogiDD_Form;
 }

@@ -59,5 +59,5 @@ private:
     bool m_maListening = false;  // this exercise names a transcript
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_dialogi_dd();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_dialogi_dd();

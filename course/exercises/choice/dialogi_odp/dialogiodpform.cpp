@@ -1,7 +1,6 @@
 #include "course/exercises/choice/dialogi_odp/dialogiodpform.h"
 #include "course/exercises/choice/dialogi_odp/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/exercises/frame/klawisze_wyboru.h"
@@ -327,7 +326,7 @@ void TDialogiOdpowiedziForm::PrzedNawigacja()
     TRamkaCwiczenia::PrzedNawigacja();
 }
 
-EkranCwiczenia *EkranSilnika_dialogi_odp()
+EkranCwiczenia *UtworzEkranSilnika_dialogi_odp()
 {
-    return Ekrany().DialogiOdpowiedziForm;
+    return new TDialogiOdpowiedziForm;
 }

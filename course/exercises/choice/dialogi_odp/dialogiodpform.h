@@ -61,5 +61,5 @@ private:
     int m_przesuniecie = 0;
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_dialogi_odp();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_dialogi_odp();

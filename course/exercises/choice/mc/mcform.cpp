@@ -2,7 +2,6 @@
 #include "course/exercises/choice/mc/opis.h"
 #include "course/exercises/frame/klawisze_wyboru.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/markup/tekstboczny.h"
@@ -319,7 +318,7 @@ std::optional<int> TC_MC_Form::PunktyTestu(int dzial, int zakladka, int poprawne
     return PunktyTestuMC(dzial, zakladka, poprawne);
 }
 
-EkranCwiczenia *EkranSilnika_mc()
+EkranCwiczenia *UtworzEkranSilnika_mc()
 {
-    return Ekrany().C_MC_Form;
+    return new TC_MC_Form;
 }

@@ -65,5 +65,5 @@ private:
     void wskaz(int pytanie, int opcja);
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_mc();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_mc();

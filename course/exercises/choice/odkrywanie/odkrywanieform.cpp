@@ -1,7 +1,6 @@
 #include "course/exercises/choice/odkrywanie/odkrywanieform.h"
 #include "course/exercises/choice/odkrywanie/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
@@ -280,7 +279,7 @@ void TOdkrywanieForm::PoZamknieciu()
     Image1->clear();
 }
 
-EkranCwiczenia *EkranSilnika_odkrywanie()
+EkranCwiczenia *UtworzEkranSilnika_odkrywanie()
 {
-    return Ekrany().OdkrywanieForm;
+    return new TOdkrywanieForm;
 }

@@ -53,5 +53,5 @@ private:
     bool m_odpowiada = false;
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_odkrywanie();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_odkrywanie();

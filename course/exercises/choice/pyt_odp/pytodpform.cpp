@@ -1,7 +1,6 @@
 #include "course/exercises/choice/pyt_odp/pytodpform.h"
 #include "course/exercises/choice/pyt_odp/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/tresc.h"
 #include "course/exercises/frame/klawisze_wyboru.h"
 #include "course/exercises/frame/uklad_ramki.h"
@@ -143,7 +142,7 @@ void TPytOdpForm::lbl_exitClick()
     close();
 }
 
-EkranCwiczenia *EkranSilnika_pyt_odp()
+EkranCwiczenia *UtworzEkranSilnika_pyt_odp()
 {
-    return Ekrany().PytOdpForm;
+    return new TPytOdpForm;
 }

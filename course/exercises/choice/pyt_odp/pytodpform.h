@@ -39,5 +39,5 @@ private:
     void PokazPytanie(int n);
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_pyt_odp();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_pyt_odp();

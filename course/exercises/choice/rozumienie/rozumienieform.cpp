@@ -1,7 +1,6 @@
 #include "course/exercises/choice/rozumienie/rozumienieform.h"
 #include "course/exercises/choice/rozumienie/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/exercises/frame/klawisze_wyboru.h"
@@ -241,7 +240,7 @@ void TRozumienieForm::btn_playClick()
     Otoczenie().GrajPlik(plik);
 }
 
-EkranCwiczenia *EkranSilnika_rozumienie()
+EkranCwiczenia *UtworzEkranSilnika_rozumienie()
 {
-    return Ekrany().RozumienieForm;
+    return new TRozumienieForm;
 }

@@ -49,5 +49,5 @@ private:
     void nazwijObrazki();
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_rozumienie();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_rozumienie();

@@ -1,5 +1,4 @@
 #include "course/exercises/choice/tekst_opis/tekstopisform.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/choice/tekst_opis/opis.h"
 
 #include "course/core/konfiguracja.h"
@@ -147,7 +146,7 @@ void TTekstOpisForm::btn_showtextClick()
     btn_showtext->hide();
 }
 
-EkranCwiczenia *EkranSilnika_tekst_opis()
+EkranCwiczenia *UtworzEkranSilnika_tekst_opis()
 {
-    return Ekrany().TekstOpisForm;
+    return new TTekstOpisForm;
 }

@@ -34,5 +34,5 @@ protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_tekst_opis();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_tekst_opis();

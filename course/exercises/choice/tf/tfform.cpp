@@ -1,5 +1,4 @@
 #include "course/exercises/choice/tf/tfform.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/choice/tf/opis.h"
 #include "course/exercises/frame/klawisze_wyboru.h"
 
@@ -229,7 +228,7 @@ TRamkaCwiczenia::Ocena TC_TF_Form::Sprawdz()
     return {poprawne, int(Stwierdzenia.size())};
 }
 
-EkranCwiczenia *EkranSilnika_tf()
+EkranCwiczenia *UtworzEkranSilnika_tf()
 {
-    return Ekrany().C_TF_Form;
+    return new TC_TF_Form;
 }

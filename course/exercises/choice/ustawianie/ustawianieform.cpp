@@ -1,5 +1,4 @@
 #include "course/exercises/choice/ustawianie/ustawianieform.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/choice/ustawianie/opis.h"
 
 #include "course/core/tresc.h"
@@ -228,7 +227,7 @@ void TUstawianieForm::PoZamknieciu()
     img_bg->clear();
 }
 
-EkranCwiczenia *EkranSilnika_ustawianie()
+EkranCwiczenia *UtworzEkranSilnika_ustawianie()
 {
-    return Ekrany().UstawianieForm;
+    return new TUstawianieForm;
 }

@@ -56,5 +56,5 @@ private:
     QTimer m_zgasBlysk;
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_ustawianie();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_ustawianie();

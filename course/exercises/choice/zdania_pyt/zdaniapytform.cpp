@@ -2,7 +2,6 @@
 #include "course/exercises/choice/zdania_pyt/opis.h"
 #include "course/exercises/frame/klawisze_wyboru.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/stan_uruchamiania.h"
@@ -328,7 +327,7 @@ void TZdaniaPytForm::PoZamknieciu()
     Animate1->Zatrzymaj();
 }
 
-EkranCwiczenia *EkranSilnika_zdania_pyt()
+EkranCwiczenia *UtworzEkranSilnika_zdania_pyt()
 {
-    return Ekrany().ZdaniaPytForm;
+    return new TZdaniaPytForm;
 }

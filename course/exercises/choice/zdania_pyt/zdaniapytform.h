@@ -67,5 +67,5 @@ private:
     void PokazTlumaczenie(const QString &tekst, QWidget *kontrolka, int x, int y);
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_zdania_pyt();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_zdania_pyt();

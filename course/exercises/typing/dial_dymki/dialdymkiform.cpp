@@ -1,7 +1,6 @@
 #include "course/exercises/typing/dial_dymki/dialdymkiform.h"
 #include "course/exercises/typing/dial_dymki/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
@@ -457,7 +456,7 @@ void TDialDymkiForm::PoZamknieciu()
     ZamknijTlumaczenie();
 }
 
-EkranCwiczenia *EkranSilnika_dial_dymki()
+EkranCwiczenia *UtworzEkranSilnika_dial_dymki()
 {
-    return Ekrany().DialDymkiForm;
+    return new TDialDymkiForm;
 }

@@ -78,5 +78,5 @@ private:
     bool m_odpowiada = false;
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_dial_dymki();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_dial_dymki();

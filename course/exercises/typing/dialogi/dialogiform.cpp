@@ -1,7 +1,6 @@
 #include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/dialogi/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
@@ -790,7 +789,7 @@ void TDialogi_Form::PoZamknieciu()
     lbl_tlumacz->hide();
 }
 
-EkranCwiczenia *EkranSilnika_dialogi()
+EkranCwiczenia *UtworzEkranSilnika_dialogi()
 {
-    return Ekrany().Dialogi_Form;
+    return new TDialogi_Form;
 }

@@ -105,5 +105,5 @@ private:
     quint64 m_sekwencja = 0;  // a pause belongs to the sequence of its number
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_dialogi();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_dialogi();

@@ -1,5 +1,4 @@
 #include "course/exercises/typing/wpis/wpisform.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/typing/wpis/opis.h"
 
 #include "course/core/tresc.h"
@@ -176,7 +175,7 @@ void TCW_WpisForm::PrzedNawigacja()
     TRamkaLuk::PrzedNawigacja();
 }
 
-EkranCwiczenia *EkranSilnika_wpis()
+EkranCwiczenia *UtworzEkranSilnika_wpis()
 {
-    return Ekrany().CW_WpisForm;
+    return new TCW_WpisForm;
 }

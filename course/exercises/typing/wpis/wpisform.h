@@ -44,5 +44,5 @@ private:
     void PokazListe(int luka);
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_wpis();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_wpis();

@@ -1,5 +1,4 @@
 #include "course/exercises/typing/wpis_tab/wpistabform.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/typing/wpis_tab/opis.h"
 
 #include "course/core/stan_uruchamiania.h"
@@ -300,7 +299,7 @@ void TCW_WpisTabForm::PoZamknieciu()
     hintLabel->hide();
 }
 
-EkranCwiczenia *EkranSilnika_wpis_tab()
+EkranCwiczenia *UtworzEkranSilnika_wpis_tab()
 {
-    return Ekrany().CW_WpisTabForm;
+    return new TCW_WpisTabForm;
 }

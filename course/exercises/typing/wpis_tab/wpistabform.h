@@ -48,5 +48,5 @@ private:
     QImage m_tlo;  // the background before the table was drawn on it
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_wpis_tab();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_wpis_tab();

@@ -1,7 +1,6 @@
 #include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
 #include "course/exercises/typing/wpisywanie1/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/stan_uruchamiania.h"
 #include "course/core/tresc.h"
@@ -121,7 +120,7 @@ void TCW_Wpisywanie1Form::PoZamknieciu()
     Otoczenie().ZamknijTlumaczenieFilmu();
 }
 
-EkranCwiczenia *EkranSilnika_wpisywanie1()
+EkranCwiczenia *UtworzEkranSilnika_wpisywanie1()
 {
-    return Ekrany().CW_Wpisywanie1Form;
+    return new TCW_Wpisywanie1Form;
 }

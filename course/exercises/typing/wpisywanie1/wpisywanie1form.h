@@ -33,5 +33,5 @@ protected:
     void PoZamknieciu() override;
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_wpisywanie1();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_wpisywanie1();

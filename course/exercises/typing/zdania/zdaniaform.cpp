@@ -1,7 +1,6 @@
 #include "course/exercises/typing/zdania/zdaniaform.h"
 #include "course/exercises/typing/zdania/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/stan_uruchamiania.h"
 #include "course/core/tresc.h"
@@ -461,7 +460,7 @@ void TZdaniaForm::keyPressEvent(QKeyEvent *event)
     TRamkaCwiczenia::keyPressEvent(event);
 }
 
-EkranCwiczenia *EkranSilnika_zdania()
+EkranCwiczenia *UtworzEkranSilnika_zdania()
 {
-    return Ekrany().ZdaniaForm;
+    return new TZdaniaForm;
 }

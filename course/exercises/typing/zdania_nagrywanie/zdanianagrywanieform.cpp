@@ -1,7 +1,6 @@
 #include "course/exercises/typing/zdania_nagrywanie/zdanianagrywanieform.h"
 #include "course/exercises/typing/zdania_nagrywanie/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/exercises/typing/dialogi/nagranie_ucznia.h"
@@ -164,7 +163,7 @@ void TZdaniaNagrywanieForm::play_Click(int n)
     Otoczenie().GrajPlikCzekaj(SciezkaCD(QString(u"sample\\" + zdanie.wzor + u".wav")), false);
 }
 
-EkranCwiczenia *EkranSilnika_zdania_nagrywanie()
+EkranCwiczenia *UtworzEkranSilnika_zdania_nagrywanie()
 {
-    return Ekrany().ZdaniaNagrywanieForm;
+    return new TZdaniaNagrywanieForm;
 }

@@ -42,5 +42,5 @@ protected:
     void PoZamknieciu() override;
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_zdania_nagrywanie();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_zdania_nagrywanie();

@@ -1,5 +1,4 @@
 #include "course/exercises/vocabulary/gramatyka/gramatykaform.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/vocabulary/gramatyka/opis.h"
 
 #include "course/core/konfiguracja.h"
@@ -136,7 +135,7 @@ void TGramatyka_Form::K_drukClick()
     Otoczenie().DrukujDokument(*FrameViewer1->document());
 }
 
-EkranCwiczenia *EkranSilnika_gramatyka()
+EkranCwiczenia *UtworzEkranSilnika_gramatyka()
 {
-    return Ekrany().Gramatyka_Form;
+    return new TGramatyka_Form;
 }

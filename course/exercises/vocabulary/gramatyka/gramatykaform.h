@@ -43,5 +43,5 @@ private:
     void RegulaWstecz();
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_gramatyka();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_gramatyka();

@@ -1,5 +1,4 @@
 #include "course/exercises/vocabulary/krzyzowka/krzyzowkaform.h"
-#include "course/core/ekrany.h"
 #include "course/exercises/vocabulary/krzyzowka/opis.h"
 
 #include "course/core/tresc.h"
@@ -342,7 +341,7 @@ void TCw3Form::keyPressEvent(QKeyEvent *event)
     TRamkaCwiczenia::keyPressEvent(event);
 }
 
-EkranCwiczenia *EkranSilnika_krzyzowka()
+EkranCwiczenia *UtworzEkranSilnika_krzyzowka()
 {
-    return Ekrany().Cw3Form;
+    return new TCw3Form;
 }

@@ -65,5 +65,5 @@ private:
     int m_wczytania = 0;
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_krzyzowka();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_krzyzowka();

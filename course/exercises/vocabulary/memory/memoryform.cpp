@@ -1,7 +1,6 @@
 #include "course/exercises/vocabulary/memory/memoryform.h"
 #include "course/exercises/vocabulary/memory/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/postepy.h"
 #include "course/markup/narzedzia.h"
 #include "course/widgets/navipanel.h"
@@ -297,7 +296,7 @@ void TMemoryForm::KoniecGry()
     btn_jeszcze_raz->show();
 }
 
-EkranCwiczenia *EkranSilnika_memory()
+EkranCwiczenia *UtworzEkranSilnika_memory()
 {
-    return Ekrany().MemoryForm;
+    return new TMemoryForm;
 }

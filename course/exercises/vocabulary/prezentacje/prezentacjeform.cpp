@@ -1,7 +1,6 @@
 #include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
 #include "course/exercises/vocabulary/prezentacje/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/stan_uruchamiania.h"
 #include "course/core/tresc.h"
@@ -558,7 +557,7 @@ void TPrezentacje_Form::PoZamknieciu()
     UkryjTlumaczenie();
 }
 
-EkranCwiczenia *EkranSilnika_prezentacje()
+EkranCwiczenia *UtworzEkranSilnika_prezentacje()
 {
-    return Ekrany().Prezentacje_Form;
+    return new TPrezentacje_Form;
 }

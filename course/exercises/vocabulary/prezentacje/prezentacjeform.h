@@ -85,5 +85,5 @@ private:
     QPoint NaObrazie(QPoint p) const;
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_prezentacje();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_prezentacje();

@@ -1,7 +1,6 @@
 #include "course/exercises/vocabulary/slowka/slowkaform.h"
 #include "course/exercises/vocabulary/slowka/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/tresc.h"
 #include "course/exercises/frame/uklad_ramki.h"
@@ -112,7 +111,7 @@ void TSlowkaForm::PboxMouseDown(int x, int y)
         Otoczenie().GrajPlik(Nagranie(i));
 }
 
-EkranCwiczenia *EkranSilnika_slowka()
+EkranCwiczenia *UtworzEkranSilnika_slowka()
 {
-    return Ekrany().SlowkaForm;
+    return new TSlowkaForm;
 }

@@ -31,5 +31,5 @@ protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_slowka();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_slowka();

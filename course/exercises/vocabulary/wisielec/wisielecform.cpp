@@ -1,7 +1,6 @@
 #include "course/exercises/vocabulary/wisielec/wisielecform.h"
 #include "course/exercises/vocabulary/wisielec/opis.h"
 
-#include "course/core/ekrany.h"
 #include "course/core/tresc.h"
 #include "course/widgets/navipanel.h"
 #include "course/widgets/wspolne.h"
@@ -191,7 +190,7 @@ void TWisielecForm::btn_ExitClick()
     close();
 }
 
-EkranCwiczenia *EkranSilnika_wisielec()
+EkranCwiczenia *UtworzEkranSilnika_wisielec()
 {
-    return Ekrany().WisielecForm;
+    return new TWisielecForm;
 }

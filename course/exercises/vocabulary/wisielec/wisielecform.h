@@ -43,5 +43,5 @@ private:
     TMyImageList *m_literyPolskie;  // the Polish letters' pictures, drawn like the A button's
 };
 
-// The engine's screen, which the launcher swaps in.
-EkranCwiczenia *EkranSilnika_wisielec();
+// Makes the engine's screen, which the launcher swaps in (the program keeps one).
+EkranCwiczenia *UtworzEkranSilnika_wisielec();

@@ -40,7 +40,7 @@ class OtoczenieTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TC_TF_Form &form() { return *Ekrany().C_TF_Form; }
+    TC_TF_Form &form() { return *EkranSilnika<TC_TF_Form>(); }
 
 private Q_SLOTS:
     void init()

@@ -41,7 +41,7 @@ class BadyFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TBadyForm &form() { return *Ekrany().BadyForm; }
+    TBadyForm &form() { return *EkranSilnika<TBadyForm>(); }
     QLineEdit *box(int k) { return form().ed_[size_t(k - 1)]; }
     platform::Picture *tick(int k) { return form().img_[size_t(k - 1)]; }
     platform::Picture *sign(int k) { return form().wyk_[size_t(k - 1)]; }

@@ -42,7 +42,7 @@ class DdFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TC_DDForm &form() { return *Ekrany().C_DDForm; }
+    TC_DDForm &form() { return *EkranSilnika<TC_DDForm>(); }
     int label(const QString &text)
     {
         for (int i = 0; i < int(form().Zadanie.Slowa.size()); ++i)

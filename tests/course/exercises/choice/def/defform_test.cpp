@@ -58,7 +58,7 @@ class DefFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TC_DefForm &form() { return *Ekrany().C_DefForm; }
+    TC_DefForm &form() { return *EkranSilnika<TC_DefForm>(); }
 
     // The label that shows a word.
     TEtykietaPrzeciagana *word(const QString &text)

@@ -75,7 +75,7 @@ private:
     std::unique_ptr<OdpowiedziOkien> windows;
     std::unique_ptr<KursTestowy> kurs;
 
-    TDialogiDD_Form &form() { return *Ekrany().DialogiDD_Form; }
+    TDialogiDD_Form &form() { return *EkranSilnika<TDialogiDD_Form>(); }
     TEtykietaPrzeciagana *label(int line) { return form().EtykietaKwestii(line); }
     QPoint centreOf(int line) { return okno::wOknie(label(line), label(line)->rect().center()); }
     QRect slot(int k) { return form().pod_[size_t(k - 1)]->geometry(); }

@@ -59,7 +59,7 @@ class DialogiOdpFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TDialogiOdpowiedziForm &form() { return *Ekrany().DialogiOdpowiedziForm; }
+    TDialogiOdpowiedziForm &form() { return *EkranSilnika<TDialogiOdpowiedziForm>(); }
 
     void start(const QList<Line> &lines)
     {

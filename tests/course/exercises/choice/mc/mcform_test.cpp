@@ -125,7 +125,7 @@ private:
     std::unique_ptr<TempInstall> install;
     std::unique_ptr<ScriptedMessages> messages;
 
-    TC_MC_Form &form() { return *Ekrany().C_MC_Form; }
+    TC_MC_Form &form() { return *EkranSilnika<TC_MC_Form>(); }
 
     // Writes the course, starts the screens, logs learner 1 in and launches exercise `index`.
     void start(const QList<Record> &records, int index = 1)

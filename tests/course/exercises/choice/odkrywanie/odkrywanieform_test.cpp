@@ -53,7 +53,7 @@ class OdkrywanieFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TOdkrywanieForm &form() { return *Ekrany().OdkrywanieForm; }
+    TOdkrywanieForm &form() { return *EkranSilnika<TOdkrywanieForm>(); }
     const SlowoOdkrywania &current() { return form().Slowa[form().Biezace - 1]; }
 
     void start(int count)

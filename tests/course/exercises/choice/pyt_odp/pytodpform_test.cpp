@@ -15,7 +15,7 @@ class PytOdpFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TPytOdpForm &form() { return *Ekrany().PytOdpForm; }
+    TPytOdpForm &form() { return *EkranSilnika<TPytOdpForm>(); }
 
 private Q_SLOTS:
     void cleanup() { kurs.reset(); }

@@ -43,7 +43,7 @@ class RozumienieFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TRozumienieForm &form() { return *Ekrany().RozumienieForm; }
+    TRozumienieForm &form() { return *EkranSilnika<TRozumienieForm>(); }
     // The colour in the middle of picture n.
     QColor shown(int n) { return form().img_[size_t(n - 1)]->grab().toImage().pixelColor(92, 105); }
     int pictureOf(const QColor &colour)

@@ -89,7 +89,7 @@ class TekstOpisFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TTekstOpisForm &form() { return *Ekrany().TekstOpisForm; }
+    TTekstOpisForm &form() { return *EkranSilnika<TTekstOpisForm>(); }
     // What the screen shows where a control stands.
     QImage shown(QWidget *control)
     {

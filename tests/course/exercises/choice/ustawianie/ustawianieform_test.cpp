@@ -70,7 +70,7 @@ private:
     std::unique_ptr<OdpowiedziOkien> windows;
     std::unique_ptr<KursTestowy> kurs;
 
-    TUstawianieForm &form() { return *Ekrany().UstawianieForm; }
+    TUstawianieForm &form() { return *EkranSilnika<TUstawianieForm>(); }
     QWindow *window() { return okno::uchwyt(&form()); }
     // A point of the paint box in the window.
     QPoint inWindow(QPoint p) { return okno::wOknie(form().PaintBox1, p); }

@@ -61,7 +61,7 @@ class ZdaniaPytFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TZdaniaPytForm &form() { return *Ekrany().ZdaniaPytForm; }
+    TZdaniaPytForm &form() { return *EkranSilnika<TZdaniaPytForm>(); }
 
     int visibleRows()
     {

@@ -75,7 +75,7 @@ class DialDymkiFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TDialDymkiForm &form() { return *Ekrany().DialDymkiForm; }
+    TDialDymkiForm &form() { return *EkranSilnika<TDialDymkiForm>(); }
 
     void start(int type, const QList<Line> &lines, int toneMs = 300)
     {

@@ -60,7 +60,7 @@ class DialogiFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TDialogi_Form &form() { return *Ekrany().Dialogi_Form; }
+    TDialogi_Form &form() { return *EkranSilnika<TDialogi_Form>(); }
 
     void start(int type)
     {

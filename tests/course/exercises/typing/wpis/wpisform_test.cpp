@@ -7,8 +7,8 @@
 #include "common/widgets/mlabel.h"
 #include "common/widgets/transparentbutton.h"
 
-#include "course/core/ekrany.h"
 #include "course/hub/hub.h"
+#include "course/menus/ekrany.h"
 
 #include "common/platform/printing.h"
 
@@ -58,7 +58,7 @@ class WpisFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TCW_WpisForm &form() { return *Ekrany().CW_WpisForm; }
+    TCW_WpisForm &form() { return *EkranSilnika<TCW_WpisForm>(); }
 
     void start(const Exercise &e)
     {

@@ -40,7 +40,7 @@ class WpisTabFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TCW_WpisTabForm &form() { return *Ekrany().CW_WpisTabForm; }
+    TCW_WpisTabForm &form() { return *EkranSilnika<TCW_WpisTabForm>(); }
 
     void start(const QString &liczby)
     {

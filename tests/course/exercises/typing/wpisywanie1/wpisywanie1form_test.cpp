@@ -40,7 +40,7 @@ class Wpisywanie1FormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TCW_Wpisywanie1Form &form() { return *Ekrany().CW_Wpisywanie1Form; }
+    TCW_Wpisywanie1Form &form() { return *EkranSilnika<TCW_Wpisywanie1Form>(); }
     platform::MediaPlayer &player() { return Ekrany().Form5->MediaPlayer1; }
 
     QPoint gap(int n)

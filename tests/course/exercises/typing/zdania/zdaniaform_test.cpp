@@ -48,7 +48,7 @@ class ZdaniaFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TZdaniaForm &form() { return *Ekrany().ZdaniaForm; }
+    TZdaniaForm &form() { return *EkranSilnika<TZdaniaForm>(); }
     platform::MediaPlayer &player() { return Ekrany().Form5->MediaPlayer1; }
 
     void start(int type, const QString &ids)

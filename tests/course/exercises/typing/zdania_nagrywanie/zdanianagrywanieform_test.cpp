@@ -43,7 +43,7 @@ class ZdaniaNagrywanieFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TZdaniaNagrywanieForm &form() { return *Ekrany().ZdaniaNagrywanieForm; }
+    TZdaniaNagrywanieForm &form() { return *EkranSilnika<TZdaniaNagrywanieForm>(); }
     platform::MediaPlayer &player() { return Ekrany().Form5->MediaPlayer1; }
     QPoint centre(QWidget *w) { return okno::wOknie(w, w->rect().center()); }
     void hold(QWidget *control, int ms)

@@ -46,7 +46,7 @@ class GramatykaFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TGramatyka_Form &form() { return *Ekrany().Gramatyka_Form; }
+    TGramatyka_Form &form() { return *EkranSilnika<TGramatyka_Form>(); }
     QString heading() { return form().FrameViewer1->document()->firstBlock().text(); }
     // Clicks the link with the given text where the viewer shows it.
     void clickLink(const QString &text)

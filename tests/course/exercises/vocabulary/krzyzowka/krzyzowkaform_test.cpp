@@ -77,7 +77,7 @@ class KrzyzowkaFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TCw3Form &form() { return *Ekrany().Cw3Form; }
+    TCw3Form &form() { return *EkranSilnika<TCw3Form>(); }
     void start(const QString &ids)
     {
         kurs = std::make_unique<KursTestowy>();

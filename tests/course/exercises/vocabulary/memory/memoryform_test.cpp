@@ -47,7 +47,7 @@ class MemoryFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TMemoryForm &form() { return *Ekrany().MemoryForm; }
+    TMemoryForm &form() { return *EkranSilnika<TMemoryForm>(); }
     void start(const QString &elementy, const QString &drugie = {})
     {
         kurs = std::make_unique<KursTestowy>();

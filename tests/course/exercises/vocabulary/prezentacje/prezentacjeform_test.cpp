@@ -58,7 +58,7 @@ class PrezentacjeFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TPrezentacje_Form &form() { return *Ekrany().Prezentacje_Form; }
+    TPrezentacje_Form &form() { return *EkranSilnika<TPrezentacje_Form>(); }
     platform::MediaPlayer &player() { return Ekrany().Form5->MediaPlayer1; }
 
     void start(int type, const QString &liczby, const QString &ids = "W1=W2=W3=")

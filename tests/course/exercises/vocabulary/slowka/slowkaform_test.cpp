@@ -37,7 +37,7 @@ class SlowkaFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TSlowkaForm &form() { return *Ekrany().SlowkaForm; }
+    TSlowkaForm &form() { return *EkranSilnika<TSlowkaForm>(); }
     platform::MediaPlayer &player() { return Ekrany().Form5->MediaPlayer1; }
 
     void start(const QString &ids)

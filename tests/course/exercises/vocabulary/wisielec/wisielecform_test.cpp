@@ -39,7 +39,7 @@ class WisielecFormTest : public QObject {
 private:
     std::unique_ptr<KursTestowy> kurs;
 
-    TWisielecForm &form() { return *Ekrany().WisielecForm; }
+    TWisielecForm &form() { return *EkranSilnika<TWisielecForm>(); }
     void start(const QString &ids)
     {
         kurs = std::make_unique<KursTestowy>();
