@@ -128,6 +128,46 @@ private Q_SLOTS:
         QVERIFY(!platform::mediaSystemReady());
     }
 
+    // Every engine's screen is made from its factory the first time it is reached and kept. As
+    // the program ends the exercise screens go first, while the windows they open and the hub
+    // are still there, and none is made again.
+    void exerciseScreensAreMadeOnceAndGoBeforeTheWindowsTheyUse()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        UtworzEkrany();
+        const size_t ile = Silniki().size();
+        QVERIFY(ile > 0);
+        QVERIFY(Ekrany().ScoreForm.get());
+        QVERIFY(Ekrany().MultimediaForm.get());
+        QStringList odeszly;
+        for (size_t i = 0; i < ile; ++i) {
+            const char *klasa = Silniki()[i]->ramka().klasa;
+            QVERIFY2(!ZrobionyEkranSilnika(i), klasa);
+            EkranCwiczenia *ekran = EkranSilnika(i);
+            QVERIFY2(ekran, klasa);
+            QCOMPARE(EkranSilnika(i), ekran);
+            QCOMPARE(ZrobionyEkranSilnika(i), ekran);
+            QCOMPARE(ekran->ekran().metaObject()->className(), klasa);
+            connect(&ekran->ekran(), &QObject::destroyed, [&odeszly, klasa] {
+                const EkranyKursu &e = Ekrany();
+                if (e.ScoreForm.made() && e.MultimediaForm.made() && e.Form5.made() &&
+                    e.InfoForm.made())
+                    odeszly << klasa;
+            });
+        }
+        // Reaching a row past the last makes nothing.
+        QVERIFY(!EkranSilnika(ile));
+
+        ZwolnijEkrany();
+        QCOMPARE(odeszly.size(), qsizetype(ile));
+        for (size_t i = 0; i < ile; ++i) {
+            QVERIFY(!ZrobionyEkranSilnika(i));
+            QVERIFY(!EkranSilnika(i));
+        }
+    }
+
     void aScreenBelow800x600EndsBeforeAnythingIsLoaded()
     {
         TempInstall install;
