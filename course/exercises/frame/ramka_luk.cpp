@@ -14,10 +14,16 @@
 #include "common/widgets/fcsimage1.h"
 #include "common/widgets/transparentbutton.h"
 
+#include "common/platform/dostepnosc.h"
+
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,6 +66,11 @@ TRamkaLuk::TRamkaLuk(const WartosciRamki &wartosci, Pole pole, QWidget *parent)
     connect(DXRamka, &platform::PaintBox::OnPaint, this, &TRamkaLuk::DXRamkaPaint);
     connect(DXRamka, &platform::PaintBox::OnMouseMove, this, &TRamkaLuk::DXRamkaMouseMove);
     connect(DXRamka, &platform::PaintBox::OnMouseDown, this, &TRamkaLuk::DXRamkaMouseDown);
+    // Tab comes onto the text as onto a control: the gaps open from there, and a checked text is
+    // read from there.
+    DXRamka->setFocusPolicy(Qt::TabFocus);
+    DXRamka->setAccessibleName(QStringLiteral("Tekst ćwiczenia"));
+    DXRamka->installEventFilter(this);
 
     Edit1 = new QLineEdit(DXRamka);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -103,9 +114,11 @@ void TRamkaLuk::WyczyscStan()
     Tokeny.clear();
     LiczbaLuk = 0;
     Zwiazana = -1;
+    WskazanaLuka = -1;
     Przewiniecie = 0;
     MaksPrzewiniecie = 0;
     PrzeliczMaks = true;
+    DXRamka->UstawElementy({});
     Edit1->clear();
     Edit1->hide();
     btn_up->hide();
@@ -194,6 +207,9 @@ void TRamkaLuk::DXRamkaPaint(QPainter &painter)
 {
     const UkladLuk uklad = PrzeliczUklad();
     RysujLuki(painter, uklad, Obrazki(), Edit1->isVisible() ? Zwiazana : -1);
+    if (DXRamka->hasFocus() && WskazanaLuka >= 0 && WskazanaLuka < Tokeny.size())
+        platform::RysujZnakFokusu(painter, Tokeny[WskazanaLuka].pole.adjusted(-2, -1, 2, 1));
+    UstawElementyTekstu();
     if (!PrzeliczMaks)
         return;
     PrzeliczMaks = false;
@@ -294,6 +310,7 @@ void TRamkaLuk::OtworzLuke(int i)
         PrzeliczUklad();
     }
     Edit1->move(Tokeny[i].pole.topLeft() + QPoint(2, 1));
+    Edit1->setAccessibleName(OpisLuki(i));
     Edit1->show();
     Edit1->raise();
     Edit1->setFocus(Qt::MouseFocusReason);
@@ -310,6 +327,19 @@ bool TRamkaLuk::KlawiszLuki(int klawisz, Qt::KeyboardModifiers modyfikatory)
     if (Sprawdzone || !Wpisywanie() || Zwiazana < 0 || LiczbaLuk == 0)
         return enter && Edit1->hasFocus();
     const bool wstecz = klawisz == Qt::Key_Backtab || (modyfikatory & Qt::ShiftModifier);
+    // From the last gap Tab goes on to the screen's next control, from the first one Shift+Tab
+    // back to the text (Enter still goes round the gaps).
+    if (tab && Edit1->isVisible() && Zwiazana == IndeksLuki(wstecz ? 1 : LiczbaLuk)) {
+        ZamknijPole();
+        if (wstecz) {
+            m_zLuk = true;
+            DXRamka->setFocus(Qt::BacktabFocusReason);
+            m_zLuk = false;
+        } else {
+            OpuscLuki();
+        }
+        return true;
+    }
     const int n = int(Tokeny.size());
     for (int krok = 1; krok <= n; ++krok) {
         const int i = ((Zwiazana + (wstecz ? -krok : krok)) % n + n) % n;
@@ -319,6 +349,103 @@ bool TRamkaLuk::KlawiszLuki(int klawisz, Qt::KeyboardModifiers modyfikatory)
         }
     }
     return true;
+}
+
+bool TRamkaLuk::WejdzWLuki(bool wstecz)
+{
+    if (Sprawdzone || !Wpisywanie() || LiczbaLuk == 0)
+        return false;
+    OtworzLuke(IndeksLuki(wstecz ? LiczbaLuk : 1));
+    return true;
+}
+
+void TRamkaLuk::OpuscLuki()
+{
+    const std::vector<QWidget *> kolejnosc = platform::KolejnoscTab(window());
+    const auto tekst = std::find(kolejnosc.begin(), kolejnosc.end(), DXRamka);
+    if (tekst == kolejnosc.end() || kolejnosc.size() < 2) {
+        DXRamka->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    const size_t i = size_t(tekst - kolejnosc.begin());
+    kolejnosc[(i + 1) % kolejnosc.size()]->setFocus(Qt::TabFocusReason);
+}
+
+bool TRamkaLuk::KlawiszTekstu(const QKeyEvent &klawisz)
+{
+    if (klawisz.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (klawisz.key()) {
+    case Qt::Key_Up:
+        if (btn_up->isVisible())
+            btn_upClick();
+        return true;
+    case Qt::Key_Down:
+        if (btn_dn->isVisible())
+            btn_dnClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString TRamkaLuk::OpisLuki(int i) const
+{
+    if (i < 0 || i >= Tokeny.size() || !Tokeny[i].luka)
+        return {};
+    const auto koniecZdania = [this](int k) {
+        const TokenLuki &t = Tokeny[k];
+        return !t.luka && (t.tekst == u"." || t.tekst == u"!" || t.tekst == u"?" ||
+                           t.tekst == u"@");
+    };
+    int od = i;
+    while (od > 0 && !koniecZdania(od - 1))
+        --od;
+    int doK = i;
+    while (doK + 1 < Tokeny.size() && !koniecZdania(doK))
+        ++doK;
+    QStringList slowa;
+    for (int k = od; k <= doK; ++k) {
+        const TokenLuki &t = Tokeny[k];
+        if (t.luka) {
+            slowa << (k == i || t.tekst.isEmpty() ? QStringLiteral("___") : t.tekst);
+            continue;
+        }
+        const QString &s = t.tekst;
+        // Tags, recording spots, tabs and paragraph marks are not read.
+        if (s.isEmpty() || s == u"@" || (s.startsWith(u'[') && s.endsWith(u']')) ||
+            (s.startsWith(u'<') && s.endsWith(u'>')))
+            continue;
+        slowa << s;
+    }
+    QString zdanie = slowa.join(u' ');
+    for (const QChar znak : ZnakiInterpunkcji)
+        zdanie.replace(QString(u' ') + znak, QString(znak));
+    int numer = 0;
+    for (int k = 0; k <= i; ++k)
+        numer += Tokeny[k].luka ? 1 : 0;
+    return QStringLiteral("Luka %1: %2").arg(numer).arg(zdanie);
+}
+
+// The gaps as the screen reader reads the text: each in its place (those scrolled away too) with
+// its sentence and what stands in it.
+void TRamkaLuk::UstawElementyTekstu()
+{
+    std::vector<platform::Dostepny::Element> elementy;
+    for (int i = 0; i < Tokeny.size(); ++i) {
+        const TokenLuki &t = Tokeny[i];
+        if (!t.luka)
+            continue;
+        QString tekst = OpisLuki(i);
+        const QString wpisane = i == Zwiazana && Edit1->isVisible() ? Edit1->text() : t.tekst;
+        if (!wpisane.isEmpty())
+            tekst += QStringLiteral(" — ") + wpisane;
+        if (Sprawdzone)
+            tekst += t.dobrze ? QStringLiteral(" (dobrze)")
+                              : QStringLiteral(" (źle, odpowiedź ucznia: %1)").arg(t.zlaOdpowiedz);
+        elementy.push_back({t.pole, tekst, QAccessible::EditableText});
+    }
+    DXRamka->UstawElementy(std::move(elementy));
 }
 
 bool TRamkaLuk::event(QEvent *event)
@@ -333,6 +460,23 @@ bool TRamkaLuk::event(QEvent *event)
 
 bool TRamkaLuk::eventFilter(QObject *obiekt, QEvent *event)
 {
+    if (obiekt == DXRamka && event->type() == QEvent::FocusIn) {
+        // Shift+Tab from a control after the text comes into its last gap; Tab stops on the
+        // text, and Shift+Tab from the first gap too.
+        const Qt::FocusReason powod = static_cast<QFocusEvent *>(event)->reason();
+        if (powod == Qt::BacktabFocusReason && platform::FokusZKlawiatury(powod) &&
+            !std::exchange(m_zLuk, false) && WejdzWLuki(true))
+            return true;
+    }
+    if (obiekt == DXRamka && event->type() == QEvent::KeyPress && DXRamka->hasFocus()) {
+        const auto *klawisz = static_cast<QKeyEvent *>(event);
+        // Tab on the text goes into its first gap.
+        if (klawisz->key() == Qt::Key_Tab && klawisz->modifiers() == Qt::NoModifier &&
+            WejdzWLuki(false))
+            return true;
+        if (KlawiszTekstu(*klawisz))
+            return true;
+    }
     if (obiekt == Edit1 && event->type() == QEvent::KeyPress) {
         const auto *klawisz = static_cast<QKeyEvent *>(event);
         if (KlawiszLuki(klawisz->key(), klawisz->modifiers()))

@@ -9,6 +9,7 @@
 #include "course/exercises/frame/ramka.h"
 #include "course/markup/luki.h"
 
+class QKeyEvent;
 class QLineEdit;
 
 class TRamkaLuk : public TRamkaCwiczenia {
@@ -60,6 +61,11 @@ public:
     int IndeksLuki(int n) const;
     // Lays the text out for the current scroll position: every gap's hit box and blank are set.
     UkladLuk PrzeliczUklad();
+    // What a screen reader says of gap token i: its number and its sentence, the gap a blank.
+    QString OpisLuki(int i) const;
+    // The gap the keyboard points at on the text while the text has the focus (choice mode), or
+    // -1.
+    int WskazanaLuka = -1;
 
 protected:
     // Lays the tokens out as the screen draws them, setting the gaps' hit boxes and blanks.
@@ -80,6 +86,12 @@ protected:
     void WczytajTekst(const _Cwiczenia &rekord, const QString &plik, const ZapisLuk &zapis,
                       QRect waski, QRect pelny, int lewaStrzalek, int lewaStrzalekPelna,
                       int maksWierszy);
+    // A key on the text while it has the keyboard's focus (the arrows scroll it); true when it
+    // was used.
+    virtual bool KlawiszTekstu(const QKeyEvent &klawisz);
+    // Tab passes from the text's last gap to the screen's control after the text in reading
+    // order.
+    void OpuscLuki();
     // The gap under a point of the canvas, or -1.
     int LukaPod(QPoint punkt) const;
     void PokazStrzalki();
@@ -92,8 +104,13 @@ protected:
 
 private:
     bool KlawiszLuki(int klawisz, Qt::KeyboardModifiers modyfikatory);
+    // The first (wstecz: last) gap opens from the keyboard, when the learner types into the
+    // gaps.
+    bool WejdzWLuki(bool wstecz);
+    void UstawElementyTekstu();
     void Przewin(int krok);
 
     Pole m_pole;
+    bool m_zLuk = false;  // Shift+Tab from the first gap is bringing the focus onto the text
     QPixmap m_kreskaLewa, m_kreskaSrodek, m_kreskaPrawa, m_strzalka;
 };

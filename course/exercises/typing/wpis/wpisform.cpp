@@ -9,6 +9,8 @@
 #include "common/platform/text.h"
 #include "common/widgets/mlabel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -41,6 +43,7 @@ TCW_WpisForm::TCW_WpisForm(QWidget *parent)
     panel_wybrana->setObjectName(QStringLiteral("panel_wybrana"));
     panel_wybrana->setFont(czcionka);
     panel_wybrana->setStyleSheet(QStringLiteral("color: rgb(128,128,128);"));
+    panel_wybrana->setAccessibleName(QStringLiteral("Zamknij listę"));
     connect(panel_wybrana, &platform::Label::OnClick, this, &TCW_WpisForm::UkryjListe);
     for (int j = 1; j <= int(panel_.size()); ++j) {
         auto *etykieta = new TMLabel(Panel1);
@@ -129,7 +132,12 @@ void TCW_WpisForm::panel_Click(int j)
 {
     if (LukaListy < 0 || Sprawdzone)
         return;
-    TokenLuki &t = Tokeny[LukaListy];
+    Wybierz(LukaListy, j);
+}
+
+void TCW_WpisForm::Wybierz(int luka, int j)
+{
+    TokenLuki &t = Tokeny[luka];
     if (j < 1 || j > t.odpowiedzi.size())
         return;
     t.wybrana = j;
@@ -140,15 +148,71 @@ void TCW_WpisForm::panel_Click(int j)
 void TCW_WpisForm::UkryjListe()
 {
     LukaListy = -1;
-    if (Panel1->isVisible())
+    if (Panel1->isVisible()) {
+        // The keyboard that was on the list comes back to the text.
+        const bool naLiscie = Panel1->isAncestorOf(QApplication::focusWidget());
         Panel1->hide();
+        if (naLiscie)
+            DXRamka->setFocus(Qt::ShortcutFocusReason);
+    }
     DXRamka->update();
+}
+
+bool TCW_WpisForm::KlawiszTekstu(const QKeyEvent &klawisz)
+{
+    if (!Wybor || Sprawdzone || LiczbaLuk == 0 || (klawisz.modifiers() & ~Qt::KeypadModifier))
+        return TRamkaLuk::KlawiszTekstu(klawisz);
+    const int k = klawisz.key();
+    QList<int> luki;
+    for (int n = 1; n <= LiczbaLuk; ++n)
+        luki << IndeksLuki(n);
+    const int teraz = std::max(0, int(luki.indexOf(WskazanaLuka)));
+    if (k == Qt::Key_Left || k == Qt::Key_Up || k == Qt::Key_Right || k == Qt::Key_Down) {
+        const bool wstecz = k == Qt::Key_Left || k == Qt::Key_Up;
+        const int n = int(luki.size());
+        WskazanaLuka = WskazanaLuka < 0 ? luki.first() : luki[(teraz + (wstecz ? n - 1 : 1)) % n];
+        UkryjListe();
+        return true;
+    }
+    if (WskazanaLuka < 0)
+        WskazanaLuka = luki.first();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+        if (!klawisz.isAutoRepeat())
+            PokazListe(WskazanaLuka);
+        return true;
+    }
+    if (k >= Qt::Key_1 && k <= Qt::Key_9) {
+        Wybierz(WskazanaLuka, k - Qt::Key_0);
+        return true;
+    }
+    if (k == Qt::Key_Escape && Panel1->isVisible()) {
+        UkryjListe();
+        return true;
+    }
+    return false;
 }
 
 TRamkaCwiczenia::Ocena TCW_WpisForm::Sprawdz()
 {
     UkryjListe();
     return TRamkaLuk::Sprawdz();
+}
+
+void TCW_WpisForm::keyPressEvent(QKeyEvent *event)
+{
+    // The keys of an open list that came from one of its rows.
+    const int k = event->key();
+    if (Panel1->isVisible() && LukaListy >= 0 && event->modifiers() == Qt::NoModifier) {
+        if (k == Qt::Key_Escape) {
+            UkryjListe();
+            return;
+        }
+        if (k >= Qt::Key_1 && k <= Qt::Key_9) {
+            panel_Click(k - Qt::Key_0);
+            return;
+        }
+    }
+    TRamkaLuk::keyPressEvent(event);
 }
 
 PorownanieLuki TCW_WpisForm::Porownanie() const

@@ -34,14 +34,20 @@ protected:
     UkladLuk Uloz() override;
     bool Wpisywanie() const override { return !Wybor; }
     void KliknietoTekst(QPoint punkt) override;
+    // In choice mode the arrows point at a gap, Enter or Space opens its list, 1-9 pick the
+    // alternative of that number and Escape closes the list.
+    bool KlawiszTekstu(const QKeyEvent &klawisz) override;
     PorownanieLuki Porownanie() const override;
     Ocena Sprawdz() override;
     QString DrukLuki(const TokenLuki &luka) const override;
     std::optional<int> PunktyTestu(int dzial, int zakladka, int poprawne) override;
     void PrzedNawigacja() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void PokazListe(int luka);
+    // Alternative j (from 1) of gap token luka goes into it.
+    void Wybierz(int luka, int j);
 };
 
 // Makes the engine's screen, which the launcher swaps in (the program keeps one).

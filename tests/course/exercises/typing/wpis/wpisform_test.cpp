@@ -275,11 +275,11 @@ private Q_SLOTS:
         f.PrzeliczUklad();
         QVERIFY(f.DXRamka->rect().contains(token(2).pole));
 
-        // The box still belongs to gap 1: Tab opens gap 2; Tab again wraps round to gap 1, off
-        // the top, which scrolls back into sight.
+        // The box still belongs to gap 1: Tab opens gap 2; Enter wraps round to gap 1, off
+        // the top, which scrolls back into sight (Tab from the last gap goes on to the buttons).
         okno::klawisz(&f, Qt::Key_Tab);
         QCOMPARE(f.Zwiazana, f.IndeksLuki(2));
-        okno::klawisz(&f, Qt::Key_Tab);
+        okno::klawisz(&f, Qt::Key_Return);
         QCOMPARE(f.Zwiazana, f.IndeksLuki(1));
         QVERIFY(f.Edit1->isVisible());
         f.PrzeliczUklad();
