@@ -8,11 +8,17 @@
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
 
+#include "common/platform/dostepnosc.h"
+
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,6 +56,11 @@ TCW_WpisTabForm::TCW_WpisTabForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
             [this](Qt::MouseButton, int x, int y) { PaintBox1MouseDown(x, y); });
     connect(PaintBox1, &platform::PaintBox::OnMouseMove, this,
             [this](Qt::MouseButtons, int x, int y) { PaintBox1MouseMove(x, y); });
+    // Tab comes onto the table as onto a control and opens its first (Shift+Tab: last) input
+    // cell; a checked table is read from there.
+    PaintBox1->setFocusPolicy(Qt::TabFocus);
+    PaintBox1->setAccessibleName(QStringLiteral("Tabela"));
+    PaintBox1->installEventFilter(this);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -187,6 +198,7 @@ void TCW_WpisTabForm::Otworz(int kolumna, int wiersz, QPoint przesuniecie)
     k.otwarta = true;
     Edit1->setText(k.wpisane);
     Edit1->move(PaintBox1->pos() + Poczatek(kolumna, wiersz) + przesuniecie);
+    Edit1->setAccessibleName(OpisKomorki(kolumna, wiersz));
     Edit1->show();
     Edit1->raise();
     Edit1->setFocus();
@@ -198,8 +210,48 @@ void TCW_WpisTabForm::PoUruchomieniu()
         Edit1->setFocus();
 }
 
+QString TCW_WpisTabForm::OpisKomorki(int kolumna, int wiersz) const
+{
+    const QString naglowek = Tabela.naglowki.value(kolumna).trimmed();
+    QString opis = QStringLiteral("Wiersz %1, kolumna %2").arg(wiersz + 1).arg(kolumna + 1);
+    if (!naglowek.isEmpty())
+        opis += QStringLiteral(" (%1)").arg(naglowek);
+    // The row's plain cells say what the row is about.
+    QStringList wiersza;
+    for (int c = 0; c < Tabela.kolumny; ++c)
+        if (const _Komorka &k = Tabela.komorka(c, wiersz); !k.wejscie() && c != kolumna)
+            if (const QString t = k.odpowiedzi.value(0).trimmed(); !t.isEmpty())
+                wiersza << t;
+    if (!wiersza.isEmpty())
+        opis += QStringLiteral(": ") + wiersza.join(QStringLiteral(", "));
+    return opis;
+}
+
+QList<QPoint> TCW_WpisTabForm::KomorkiWejscia() const
+{
+    QList<QPoint> komorki;
+    for (int r = 0; r < Tabela.wiersze; ++r)
+        for (int c = 0; c < Tabela.kolumny; ++c)
+            if (Tabela.komorka(c, r).wejscie())
+                komorki << QPoint(c, r);
+    return komorki;
+}
+
+void TCW_WpisTabForm::OpuscTabele()
+{
+    Edit1->hide();
+    PaintBox1->update();
+    const std::vector<QWidget *> kolejnosc = platform::KolejnoscTab(this);
+    const auto tabela = std::find(kolejnosc.begin(), kolejnosc.end(), PaintBox1);
+    if (tabela == kolejnosc.end() || kolejnosc.size() < 2)
+        return;
+    const size_t i = size_t(tabela - kolejnosc.begin());
+    kolejnosc[(i + 1) % kolejnosc.size()]->setFocus(Qt::TabFocusReason);
+}
+
 void TCW_WpisTabForm::PaintBox1Paint(QPainter &painter)
 {
+    std::vector<platform::Dostepny::Element> elementy;
     const QFont czcionka = czcionkaTabeli();
     const QFontMetrics m(czcionka);
     painter.setFont(czcionka);
@@ -221,8 +273,18 @@ void TCW_WpisTabForm::PaintBox1Paint(QPainter &painter)
             painter.drawText(QPoint(lewa, gora + m.ascent()), tekst);
             if (Sprawdzone && k.bledna())
                 painter.drawPixmap(o + QPoint(0, 2), tmp_wykrzykniczek);
+            QString opis = OpisKomorki(c, r);
+            if (!tekst.isEmpty())
+                opis += QStringLiteral(" — ") + tekst;
+            if (Sprawdzone && k.wejscie())
+                opis += k.bledna() ? QStringLiteral(" (źle, odpowiedź ucznia: %1)").arg(k.wpisane)
+                                   : QStringLiteral(" (dobrze)");
+            elementy.push_back({QRect(o, QSize(SzerokoscKolumn, WierszTabeli)), opis,
+                                k.wejscie() ? QAccessible::EditableText
+                                            : QAccessible::StaticText});
         }
     }
+    PaintBox1->UstawElementy(std::move(elementy));
 }
 
 void TCW_WpisTabForm::PaintBox1MouseDown(int x, int y)
@@ -272,14 +334,50 @@ bool TCW_WpisTabForm::eventFilter(QObject *obiekt, QEvent *event)
         hintLabel->hide();
         return false;
     }
+    // Tab stops on the table, and Tab there goes into its first input cell; Shift+Tab from a
+    // control after the table comes into its last one.
+    const QList<QPoint> komorki = Sprawdzone ? QList<QPoint>() : KomorkiWejscia();
+    if (obiekt == PaintBox1 && event->type() == QEvent::FocusIn && !komorki.isEmpty()) {
+        const Qt::FocusReason powod = static_cast<QFocusEvent *>(event)->reason();
+        if (powod == Qt::BacktabFocusReason && platform::FokusZKlawiatury(powod) &&
+            !std::exchange(m_zKomorek, false)) {
+            Otworz(komorki.last().x(), komorki.last().y(), QPoint(3, 2));
+            return true;
+        }
+    }
+    if (obiekt == PaintBox1 && event->type() == QEvent::KeyPress && PaintBox1->hasFocus() &&
+        !komorki.isEmpty()) {
+        const auto *klawisz = static_cast<QKeyEvent *>(event);
+        if (klawisz->key() == Qt::Key_Tab && klawisz->modifiers() == Qt::NoModifier) {
+            Otworz(komorki.first().x(), komorki.first().y(), QPoint(3, 2));
+            return true;
+        }
+    }
     if (obiekt == Edit1 && event->type() == QEvent::KeyPress) {
         const auto *klawisz = static_cast<QKeyEvent *>(event);
         const int k = klawisz->key();
+        const int tu = int(komorki.indexOf(QPoint(Kolumna, Wiersz)));
+        // Tab goes over the input cells, and from the last one on to the screen's other
+        // controls; Shift+Tab goes back the same way. Enter goes round the cells.
+        if (k == Qt::Key_Backtab || (k == Qt::Key_Tab && (klawisz->modifiers() & Qt::ShiftModifier))) {
+            if (tu <= 0) {
+                Edit1->hide();
+                m_zKomorek = true;
+                PaintBox1->setFocus(Qt::BacktabFocusReason);
+                m_zKomorek = false;
+            } else
+                Otworz(komorki[tu - 1].x(), komorki[tu - 1].y(), QPoint(3, 2));
+            return true;
+        }
         if (k != Qt::Key_Tab && k != Qt::Key_Return && k != Qt::Key_Enter)
             return false;
+        if (k == Qt::Key_Tab && tu == int(komorki.size()) - 1) {
+            OpuscTabele();
+            return true;
+        }
         if (const std::optional<QPoint> nastepna = NastepnaKomorka(Tabela, Kolumna, Wiersz))
             Otworz(nastepna->x(), nastepna->y(), QPoint(3, 2));
-        return true;  // the Enter character is never typed, Tab stays in the table
+        return true;  // the Enter character is never typed
     }
     return TRamkaCwiczenia::eventFilter(obiekt, event);
 }

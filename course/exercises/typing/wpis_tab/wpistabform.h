@@ -44,8 +44,16 @@ protected:
 
 private:
     void Otworz(int kolumna, int wiersz, QPoint przesuniecie);
+    // What a screen reader says of a cell: its column's title, its row and what it shows.
+    QString OpisKomorki(int kolumna, int wiersz) const;
+    // The input cells in reading order.
+    QList<QPoint> KomorkiWejscia() const;
+    // Tab passes from the table's last input cell to the screen's control after the table in
+    // reading order.
+    void OpuscTabele();
 
-    QImage m_tlo;  // the background before the table was drawn on it
+    QImage m_tlo;
+    bool m_zKomorek = false;  // Shift+Tab from the first input cell is bringing the focus back  // the background before the table was drawn on it
 };
 
 // Makes the engine's screen, which the launcher swaps in (the program keeps one).

@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(QPoint(f.Kolumna, f.Wiersz), QPoint(0, 2));
         okno::pisz(&f, "write");
         okno::klawisz(&f, Qt::Key_Tab);
-        okno::klawisz(&f, Qt::Key_Tab);  // past the last cell: round to the first
+        okno::klawisz(&f, Qt::Key_Return);  // past the last cell: round to the first
         QCOMPARE(QPoint(f.Kolumna, f.Wiersz), QPoint(1, 0));
         QCOMPARE(f.Edit1->text(), QStringLiteral("went"));
 
