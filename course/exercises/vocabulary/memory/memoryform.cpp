@@ -145,6 +145,7 @@ TMemoryForm::TMemoryForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
         k->setPicture(tlo_2);
         k->setCursor(Qt::PointingHandCursor);
         k->setProperty("Tag", 0);
+        k->setAccessibleName(QStringLiteral("Karta %1, zakryta").arg(c));
         connect(k, &platform::Picture::OnClick, this, [this, c] { img_1Click(c); });
         img_[size_t(c - 1)] = k;
     }
@@ -229,6 +230,7 @@ void TMemoryForm::ZbudujCwiczenie(const _Cwiczenia &)
         p.drawImage(uklad_memory::Karta(c).topLeft(), tlo_0);
         const QString &tekst = Pary.teksty[size_t(v - 1)];
         l->setText(tekst);
+        l->setAccessibleName(QStringLiteral("Karta %1: %2").arg(c).arg(tekst));
         l->setGeometry(MiejsceTekstu(c, tekst));
         l->show();
         karta->show();
@@ -252,6 +254,15 @@ void TMemoryForm::img_1Click(int c)
         Druga = v;
         DrugaKarta = karta;
     }
+    // The card turned from the keyboard hands the focus on to the next card still face down.
+    const bool zKlawiatury = karta->hasFocus();
+    if (zKlawiatury)
+        for (int k = 1; k < KartyMemory; ++k)
+            if (platform::Picture *dalej = img_[size_t((c - 1 + k) % KartyMemory)];
+                dalej->isVisible() && dalej->property("Tag").toInt() != 0) {
+                dalej->setFocus(Qt::ShortcutFocusReason);
+                break;
+            }
     karta->hide();
     if (Pierwsza == 0 || Druga == 0)
         return;
@@ -264,12 +275,17 @@ void TMemoryForm::img_1Click(int c)
     if (Para(pierwsza, druga)) {
         ++Znalezione;
         for (int k = 1; k <= KartyMemory; ++k)
-            if (const int w = Rozdanie[size_t(k - 1)]; w == pierwsza || w == druga)
+            if (const int w = Rozdanie[size_t(k - 1)]; w == pierwsza || w == druga) {
                 RysujNaTle(k, tlo_1);
+                lbl_[size_t(k - 1)]->setAccessibleName(
+                    QStringLiteral("Karta %1: %2, para znaleziona")
+                        .arg(k)
+                        .arg(lbl_[size_t(k - 1)]->text()));
+            }
         lbl_znaleziono->setText(QStringLiteral("Founds: ") + QString::number(Znalezione));
         lbl_znaleziono->adjustSize();
         if (Znalezione == Pary.pary)
-            KoniecGry();
+            KoniecGry(zKlawiatury);
         return;
     }
     // The wrong pair stays on show for a second, then both cards turn back.
@@ -284,8 +300,14 @@ void TMemoryForm::img_1Click(int c)
     }
 }
 
-void TMemoryForm::KoniecGry()
+void TMemoryForm::KoniecGry(bool zKlawiatury)
 {
+    // Played from the keyboard, the game passes the focus to "again" before the score shows, so
+    // that the keyboard finds it there when the score window closes.
+    if (zKlawiatury) {
+        btn_jeszcze_raz->show();
+        btn_jeszcze_raz->setFocus(Qt::ShortcutFocusReason);
+    }
     const int procent = WynikMemory(Tury, Pary.pary);
     ZapiszWynik(Cwiczenie(), procent);
     if (!Uruchamianie().TrybTestu) {

@@ -50,7 +50,7 @@ private:
     QImage Tlo() const;
     // Draws a face onto the background at card c's place.
     void RysujNaTle(int c, const QImage &twarz);
-    void KoniecGry();
+    void KoniecGry(bool zKlawiatury);
 };
 
 // Makes the engine's screen, which the launcher swaps in (the program keeps one).
