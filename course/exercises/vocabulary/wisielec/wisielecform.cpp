@@ -11,6 +11,7 @@
 #include "common/widgets/myimagelist.h"
 #include "common/widgets/transparentbutton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -85,6 +86,7 @@ TWisielecForm::TWisielecForm(QWidget *parent)
         b->setGeometry(QRect(miejsce, QSize(uklad_wisielca::bokLitery, uklad_wisielca::bokLitery)));
         b->setCursor(Qt::PointingHandCursor);
         b->setProperty("Tag", int(litera.unicode()));
+        b->setAccessibleName(QString(litera));
         connect(b, &TTransparentButton::OnClick, this, [this, litera] { lit_aClick(litera); });
         lit_.push_back(b);
     };
@@ -165,6 +167,40 @@ void TWisielecForm::ZacznijSlowo()
         l->show();
     }
     Label1->setText(QStringLiteral("Prób: 0"));
+    NazwijSloty();
+}
+
+void TWisielecForm::NazwijSloty()
+{
+    for (int i = 0; i < Gra.Dlugosc(); ++i) {
+        const QString litera = lbl_[size_t(i)]->text();
+        lbl_[size_t(i)]->setAccessibleName(
+            QStringLiteral("Litera %1 z %2: %3")
+                .arg(i + 1)
+                .arg(Gra.Dlugosc())
+                .arg(litera.isEmpty() ? QStringLiteral("pusta") : litera));
+    }
+}
+
+void TWisielecForm::keyPressEvent(QKeyEvent *event)
+{
+    const QString tekst = event->text();
+    if (tekst.size() == 1 && tekst[0].isLetter() && !(event->modifiers() & Qt::ControlModifier) &&
+        !event->isAutoRepeat()) {
+        const QChar litera = tekst[0].toUpper();
+        for (TTransparentButton *b : lit_)
+            if (b->property("Tag").toInt() == int(litera.unicode()) && b->isVisible()) {
+                event->accept();
+                lit_aClick(litera);
+                return;
+            }
+    }
+    TRamkaCwiczenia::keyPressEvent(event);
+}
+
+platform::Dostepny *TWisielecForm::Wyjscie()
+{
+    return btn_Exit->isVisibleTo(this) ? btn_Exit : nullptr;
 }
 
 void TWisielecForm::lit_aClick(QChar litera)
@@ -173,6 +209,7 @@ void TWisielecForm::lit_aClick(QChar litera)
         return;
     for (const int i : Gra.Nacisnij(litera))
         lbl_[size_t(i)]->setText(QString(litera));
+    NazwijSloty();
     Label1->setText(QStringLiteral("Prób: ") + QString::number(Gra.Proby()));
     if (!Gra.Zgadniete())
         return;

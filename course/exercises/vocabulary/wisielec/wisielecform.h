@@ -37,9 +37,14 @@ protected:
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     void showEvent(QShowEvent *event) override;
+    // A letter typed on the keyboard presses its button.
+    void keyPressEvent(QKeyEvent *event) override;
+    platform::Dostepny *Wyjscie() override;
 
 private:
     void ZacznijSlowo();
+    // The slots as a screen reader reads them: each its letter, or empty.
+    void NazwijSloty();
     TMyImageList *m_literyPolskie;  // the Polish letters' pictures, drawn like the A button's
 };
 
