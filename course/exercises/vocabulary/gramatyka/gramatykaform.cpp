@@ -33,7 +33,10 @@ TGramatyka_Form::TGramatyka_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
     FrameViewer1->setFrameShape(QFrame::NoFrame);
     FrameViewer1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FrameViewer1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FrameViewer1->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    // Tab moves over the page's links and Enter follows the one it is on.
+    FrameViewer1->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                          Qt::LinksAccessibleByKeyboard);
+    FrameViewer1->setAccessibleName(QStringLiteral("Podręcznik"));
     FrameViewer1->setOpenLinks(false);
     FrameViewer1->setStyleSheet(QStringLiteral("background: white;"));
     QFont tekst = platform::fontPt(QStringLiteral("Times New Roman"), 12);
@@ -45,6 +48,7 @@ TGramatyka_Form::TGramatyka_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
     btn_back->setObjectName(QStringLiteral("btn_back"));
     btn_back->setGeometry(532, 8, 69, 21);
     btn_back->setCursor(Qt::PointingHandCursor);
+    btn_back->setAccessibleName(QStringLiteral("Wstecz"));
     btn_back->hide();
     connect(btn_back, &QPushButton::clicked, this, &TGramatyka_Form::btn_backClick);
     K_druk = new QPushButton(QStringLiteral("Drukuj"), this);
@@ -71,6 +75,11 @@ void TGramatyka_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
     // The page shown already (launched twice in a row) changes no history: the way back stays
     // as it was.
     Pokaz(sciezka);
+}
+
+platform::Dostepny *TGramatyka_Form::Wyjscie()
+{
+    return lbl_exit->isVisibleTo(this) ? lbl_exit : nullptr;
 }
 
 void TGramatyka_Form::Pokaz(const QString &sciezka)

@@ -103,6 +103,8 @@ TCw3Form::TCw3Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(pozaEkranem, pozaEkranem, 20, 20);
     Edit1->installEventFilter(this);
+    // It only holds the keys: Tab passes it by.
+    Edit1->setFocusPolicy(Qt::NoFocus);
 
     btn_exit->hide();
     btn_Exit = EtykietaKoniec(this, 574);
@@ -179,9 +181,24 @@ void TCw3Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
         Opis_[size_t(i)]->setText(QString::number(i + 1) + QStringLiteral(". ") + s.opis);
         Opis_[size_t(i)]->setStyleSheet(QStringLiteral("color: black;"));
         Opis_[size_t(i)]->show();
+        NazwijWiersz(i + 1);
     }
     Edit_Krz->raise();
     Edit1->setFocus();
+}
+
+void TCw3Form::NazwijWiersz(int k)
+{
+    const SlowoKrzyzowki &s = Slowa.slowa[k - 1];
+    QString nazwa = QStringLiteral("Wiersz %1: %2, %3 liter")
+                        .arg(k)
+                        .arg(s.opis)
+                        .arg(s.odpowiedz.size());
+    if (Rozwiazane.value(k - 1))
+        nazwa += QStringLiteral(", rozwiązany: ") + s.odpowiedz;
+    else if (Biezacy == k && !Wpisane.isEmpty())
+        nazwa += QStringLiteral(", wpisano: ") + Wpisane;
+    Line_[size_t(k - 1)]->setAccessibleName(nazwa);
 }
 
 void TCw3Form::RysujLitere(int n, QChar litera)
@@ -206,6 +223,7 @@ void TCw3Form::RysujLitere(int n, QChar litera)
         p.drawText(kratka, Qt::AlignCenter, QString(litera));
     }
     Line_[size_t(Biezacy - 1)]->setPicture(pasek);
+    NazwijWiersz(Biezacy);
 }
 
 void TCw3Form::WyczyscWiersz(int k)
@@ -219,6 +237,11 @@ void TCw3Form::PrzesunPole()
 {
     const QPoint rog = Line_[size_t(Biezacy - 1)]->pos();
     Edit_Krz->move(rog.x() + u::LewaKratki(Kratka), rog.y() - 1);
+    Edit_Krz->setAccessibleName(QStringLiteral("Wiersz %1, kratka %2 z %3: %4")
+                                    .arg(Biezacy)
+                                    .arg(Kratka)
+                                    .arg(Slowa.slowa[Biezacy - 1].odpowiedz.size())
+                                    .arg(Slowa.slowa[Biezacy - 1].opis));
 }
 
 void TCw3Form::OtworzWiersz(int k)
@@ -284,6 +307,7 @@ void TCw3Form::Edit_KrzKeyPress(QKeyEvent *event)
         return;
     }
     Rozwiazane[wiersz - 1] = true;
+    NazwijWiersz(wiersz);
     Line_[size_t(wiersz - 1)]->setCursor(Qt::ArrowCursor);
     Opis_[size_t(wiersz - 1)]->setStyleSheet(QStringLiteral("color: blue;"));
     ++IleRozwiazanych;
@@ -324,12 +348,21 @@ bool TCw3Form::eventFilter(QObject *obiekt, QEvent *zdarzenie)
             platform::requestTermination();
             return true;
         }
-        // Moving between controls stays with the form; every other key is the typing box's.
+        // Tab and Shift+Tab move between the controls and Escape leaves the screen; every other
+        // key is the typing box's.
+        if (klawisz->key() == Qt::Key_Tab || klawisz->key() == Qt::Key_Backtab ||
+            klawisz->key() == Qt::Key_Escape)
+            return false;
         if (obiekt == Edit_Krz)
             Edit_KrzKeyPress(klawisz);
         return true;
     }
     return TRamkaCwiczenia::eventFilter(obiekt, zdarzenie);
+}
+
+platform::Dostepny *TCw3Form::Wyjscie()
+{
+    return btn_Exit->isVisibleTo(this) ? btn_Exit : nullptr;
 }
 
 void TCw3Form::keyPressEvent(QKeyEvent *event)

@@ -53,6 +53,7 @@ protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    platform::Dostepny *Wyjscie() override;
 
 private:
     void OtworzWiersz(int k);
@@ -60,6 +61,8 @@ private:
     void RysujLitere(int n, QChar litera);
     void PrzesunPole();
     void Zakoncz();
+    // Row k (from 1) as a screen reader reads it: its clue, its length and what is written in it.
+    void NazwijWiersz(int k);
 
     std::array<QImage, MaksSlowKrzyzowki> m_paski;  // what each row picture shows
     int m_wczytania = 0;

@@ -12,9 +12,12 @@
 #include "common/widgets/transparentbutton.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,9 @@ TSlowkaForm::TSlowkaForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
             [this](Qt::MouseButtons, int x, int y) { PboxMouseMove(x, y); });
     connect(Pbox, &platform::PaintBox::OnMouseDown, this,
             [this](Qt::MouseButton, int x, int y) { PboxMouseDown(x, y); });
+    Pbox->setFocusPolicy(Qt::TabFocus);
+    Pbox->setAccessibleName(QStringLiteral("Słówka"));
+    Pbox->installEventFilter(this);
 
     lbl_polecenie->setStyleSheet(QStringLiteral("color: white;"));
     lbl_polecenie->setFont(platform::fontPt(QStringLiteral("Arial"), 10));
@@ -63,6 +69,34 @@ QString TSlowkaForm::Nagranie(int i) const
 void TSlowkaForm::WyczyscStan()
 {
     Slowa.clear();
+    Wskazane = 0;
+    Pbox->UstawElementy({});
+}
+
+platform::Dostepny *TSlowkaForm::Wyjscie()
+{
+    return lbl_exit->isVisibleTo(this) ? lbl_exit : nullptr;
+}
+
+bool TSlowkaForm::eventFilter(QObject *obiekt, QEvent *event)
+{
+    if (obiekt == Pbox && event->type() == QEvent::KeyPress && Pbox->hasFocus() &&
+        !Slowa.isEmpty()) {
+        const auto *klawisz = static_cast<QKeyEvent *>(event);
+        const int k = klawisz->key();
+        if (k == Qt::Key_Up || k == Qt::Key_Down) {
+            Wskazane = std::clamp(Wskazane + (k == Qt::Key_Up ? -1 : 1), 0,
+                                  int(Slowa.size()) - 1);
+            Pbox->update();
+            return true;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+            if (!klawisz->isAutoRepeat() && Wskazane < Slowa.size())
+                GrajPlik(Nagranie(Wskazane));
+            return true;
+        }
+    }
+    return TRamkaCwiczenia::eventFilter(obiekt, event);
 }
 
 void TSlowkaForm::ZbudujCwiczenie(const _Cwiczenia &)
@@ -91,12 +125,17 @@ void TSlowkaForm::PboxPaint(QPainter &painter)
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     const int ascent = QFontMetrics(czcionka).ascent();
+    std::vector<platform::Dostepny::Element> elementy;
     for (int i = 0; i < Slowa.size(); ++i) {
         const int y = GoraWiersza(i);
         if (Slowa[i].maNagranie)
             painter.drawPixmap(QRect(1, y, 20, 20), img_glosnik);
         painter.drawText(QPoint(uklad_listy::tekst, y + ascent), Slowa[i].tekst());
+        elementy.push_back({Slowa[i].pole, Slowa[i].tekst(), QAccessible::ListItem});
+        if (i == Wskazane && Pbox->hasFocus())
+            platform::RysujZnakFokusu(painter, Slowa[i].pole.adjusted(-3, -2, 3, 2));
     }
+    Pbox->UstawElementy(std::move(elementy));
 }
 
 void TSlowkaForm::PboxMouseMove(int x, int y)

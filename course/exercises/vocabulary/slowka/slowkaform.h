@@ -19,6 +19,7 @@ public:
     platform::Label *lbl_exit;  // "KONIEC"
     QPixmap img_glosnik;
     QList<SlowoListy> Slowa;
+    int Wskazane = 0;  // the word the keyboard points at, from 0
 
     void PboxPaint(QPainter &painter);
     void PboxMouseMove(int x, int y);
@@ -27,6 +28,9 @@ public:
     QString Nagranie(int i) const;
 
 protected:
+    // On the list the arrows point at a word, and Enter or Space plays it.
+    bool eventFilter(QObject *obiekt, QEvent *event) override;
+    platform::Dostepny *Wyjscie() override;
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
 };
