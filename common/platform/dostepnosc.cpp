@@ -288,6 +288,8 @@ QString Dostepny::NazwaDostepna() const
 
 QAccessible::Role Dostepny::RolaDostepna() const
 {
+    if (m_rola)
+        return *m_rola;
     if (Zaznaczalny())
         return QAccessible::CheckBox;
     if (m_klikalny)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -36,6 +37,9 @@ public:
     // What a press from the keyboard or a screen reader does: the control's click.
     virtual void Nacisnij() = 0;
     bool Klikalny() const { return m_klikalny; }
+    // A role of the screen's own choosing, for a control that is pressed and held rather than
+    // clicked (a recording button): it takes the place of the role the control would have.
+    void UstawRole(QAccessible::Role rola) { m_rola = rola; }
 
     // The painted parts of the control a screen reader reads as its children (questions, options,
     // gap texts, dialogue lines), in the control's coordinates. Empty: none.
@@ -64,6 +68,7 @@ private:
     bool m_klikalny = false;
     bool m_zaznaczalny = false;
     bool m_zaznaczony = false;
+    std::optional<QAccessible::Role> m_rola;
     std::vector<Element> m_elementy;
 };
 

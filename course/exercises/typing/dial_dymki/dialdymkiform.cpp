@@ -134,6 +134,7 @@ TDialDymkiForm::TDialDymkiForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), paren
     opcje_dymki->setAutoSize(true);
     opcje_dymki->move(opcje);
     opcje_dymki->setCursor(Qt::PointingHandCursor);
+    opcje_dymki->setAccessibleName(QStringLiteral("Pokazuj dymki"));
     opcje_dymki->hide();
     connect(opcje_dymki, &TFOM_Cb::OnClick, this, &TDialDymkiForm::opcje_dymkiClick);
 
@@ -210,6 +211,7 @@ void TDialDymkiForm::PokazLinie(int n)
         image_os1->hide();
         Image_os2->hide();
         Pb->hide();
+        Pb->UstawElementy({});
         return;
     }
     const LiniaDymka &linia = Linie[n - 1];
@@ -236,6 +238,23 @@ void TDialDymkiForm::PokazLinie(int n)
     Uklad = UlozDymek(
         Pokazany, Pb->width(), [&m](const QString &s) { return m.horizontalAdvance(s); }, zLukami);
     Edit1->hide();
+    // The bubble's line as a screen reader reads it, the missing word a blank.
+    QStringList slowa;
+    for (const UkladDymka::Slowo &s : Uklad.slowa)
+        slowa << s.tekst.trimmed();
+    if (Uklad.luka) {
+        // The gap is the word not drawn: its place is where the box stands.
+        int przed = 0;
+        while (przed < Uklad.slowa.size() &&
+               (Uklad.slowa[przed].pozycja.y() < Uklad.luka->y() ||
+                (Uklad.slowa[przed].pozycja.y() == Uklad.luka->y() &&
+                 Uklad.slowa[przed].pozycja.x() < Uklad.luka->x())))
+            ++przed;
+        slowa.insert(przed, QStringLiteral("___"));
+    }
+    const QString czytany = slowa.join(u' ');
+    Pb->UstawElementy({platform::Dostepny::Element{Pb->rect(), czytany, QAccessible::StaticText}});
+    Edit1->setAccessibleName(QStringLiteral("Luka: ") + czytany);
     if (zLukami && Uklad.luka) {
         // The line waits for its missing word, in a box where the word belongs.
         Czeka = true;

@@ -15,7 +15,10 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +67,10 @@ TZdaniaNagrywanieForm::TZdaniaNagrywanieForm(QWidget *parent)
         nagraj->setPicture(img_mikrofon.toImage());
         nagraj->move(kolumnaNagrania, gora);
         nagraj->hide();
+        // Held, not clicked: Tab reaches it, and Space or Enter held records.
+        nagraj->setFocusPolicy(Qt::TabFocus);
+        nagraj->UstawRole(QAccessible::Button);
+        nagraj->installEventFilter(this);
         connect(nagraj, &TMImage::OnMouseDown, this,
                 [this, n](Qt::MouseButton b) { nag_MouseDown(n, b); });
         connect(nagraj, &TMImage::OnMouseUp, this, [this, n] { nag_MouseUp(n); });
@@ -103,9 +110,18 @@ void TZdaniaNagrywanieForm::ZbudujCwiczenie(const _Cwiczenia &)
     const QList wiersze = Tresc().ZdaniaNagrywanie.lista();
     Zdania = ZdaniaDoNagrania(IdElementow, wiersze);
     for (int i = 0; i < Zdania.size(); ++i) {
+        nag_[size_t(i)]->setAccessibleName(
+            QStringLiteral("Nagraj zdanie %1: %2 (przytrzymaj)").arg(i + 1).arg(Zdania[i].tekst));
+        play_[size_t(i)]->setAccessibleName(
+            QStringLiteral("Odtwórz zdanie %1: %2").arg(i + 1).arg(Zdania[i].tekst));
         nag_[size_t(i)]->show();
         play_[size_t(i)]->show();
     }
+    std::vector<platform::Dostepny::Element> elementy;
+    for (int i = 0; i < Zdania.size(); ++i)
+        elementy.push_back({QRect(0, WierszZdania * i, PaintBox1->width(), WierszZdania),
+                            Zdania[i].tekst, QAccessible::StaticText});
+    PaintBox1->UstawElementy(std::move(elementy));
     PaintBox1->update();
 }
 
@@ -151,6 +167,30 @@ void TZdaniaNagrywanieForm::nag_MouseUp(int n)
     Nagrywanie = false;
     if (zachowane)
         Zdania[n - 1].wlasne = nagranieZdania(n) + QStringLiteral(".Wav");
+}
+
+bool TZdaniaNagrywanieForm::eventFilter(QObject *obiekt, QEvent *event)
+{
+    const bool wcisniety = event->type() == QEvent::KeyPress;
+    if (wcisniety || event->type() == QEvent::KeyRelease) {
+        const auto *klawisz = static_cast<QKeyEvent *>(event);
+        const int k = klawisz->key();
+        const auto nagraj = std::find(nag_.begin(), nag_.end(), obiekt);
+        if (nagraj != nag_.end() && (*nagraj)->hasFocus() &&
+            (k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) &&
+            (klawisz->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // The keyboard's repeat while the key is held neither stops nor restarts it.
+            if (!klawisz->isAutoRepeat()) {
+                const int n = int(nagraj - nag_.begin()) + 1;
+                if (wcisniety)
+                    nag_MouseDown(n, Qt::LeftButton);
+                else
+                    nag_MouseUp(n);
+            }
+            return true;
+        }
+    }
+    return TRamkaCwiczenia::eventFilter(obiekt, event);
 }
 
 void TZdaniaNagrywanieForm::play_Click(int n)

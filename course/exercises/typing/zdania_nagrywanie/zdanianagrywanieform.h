@@ -37,6 +37,8 @@ public:
     void play_Click(int n);
 
 protected:
+    // Space or Enter held on a focused microphone records as the held mouse button does.
+    bool eventFilter(QObject *obiekt, QEvent *event) override;
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     void PoZamknieciu() override;
