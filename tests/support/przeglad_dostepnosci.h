@@ -58,13 +58,15 @@ inline void obejdz(QAccessibleInterface *i, QList<QWidget *> &kontrolki, Przegla
 }
 
 // Walks the window's accessibility tree, then presses Tab on it until the focus comes round.
-inline Przeglad przejrzyj(QWidget *okno)
+// A screen whose one typing box Tab moves over many gaps or cells first needs that many
+// presses more (dodatkoweTaby).
+inline Przeglad przejrzyj(QWidget *okno, int dodatkoweTaby = 0)
 {
     Przeglad p;
     QList<QWidget *> kontrolki;
     obejdz(QAccessible::queryAccessibleInterface(okno), kontrolki, p);
     QSet<QWidget *> osiagniete;
-    for (int k = 0; k < 2 * kontrolki.size() + 2 && okno->isVisible(); ++k) {
+    for (int k = 0; k < 2 * kontrolki.size() + 2 + dodatkoweTaby && okno->isVisible(); ++k) {
         okno::klawisz(okno, Qt::Key_Tab);
         if (QWidget *f = QApplication::focusWidget(); f && f->window() == okno)
             osiagniete.insert(f);
