@@ -1,7 +1,7 @@
 #pragma once
 
-// A recording button held with the mouse through its window for a measured time, and the length
-// of the ".Wav" file the program saved, read from the file's own header.
+// A recording button held with the mouse (or a key held on it) through its window for a measured
+// time, and the length of the ".Wav" file the program saved, read from the file's own header.
 
 #include "tests/support/window_input.h"
 
@@ -32,6 +32,35 @@ inline Przytrzymanie przytrzymaj(QWidget *control, int ms)
     QTest::qWait(ms);
     const double puszczony = double(clock.nsecsElapsed()) / 1e6;
     QTest::mouseRelease(window, Qt::LeftButton, {}, p);
+    return {puszczony - wcisniety, puszczony};
+}
+
+// Holds a key down on the control that has the window's focus for ms milliseconds, the
+// keyboard repeating it meanwhile as a held key does (a repeated release and press every 30 ms),
+// and lets it go.
+inline Przytrzymanie przytrzymajKlawisz(QWidget *okno, Qt::Key klawisz, int ms)
+{
+    QWindow *window = okno::uchwyt(okno);
+    const QString tekst = klawisz == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    const auto wyslij = [&](QEvent::Type typ, bool powtorka) {
+        qt_handleKeyEvent(window, typ, klawisz, Qt::NoModifier, tekst, powtorka);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    wyslij(QEvent::KeyPress, false);
+    const double wcisniety = double(clock.nsecsElapsed()) / 1e6;
+    for (;;) {
+        const double zostalo = wcisniety + ms - double(clock.nsecsElapsed()) / 1e6;
+        if (zostalo <= 0)
+            break;
+        QTest::qWait(int(std::min(30.0, zostalo)) + 1);
+        if (wcisniety + ms - double(clock.nsecsElapsed()) / 1e6 > 0) {
+            wyslij(QEvent::KeyRelease, true);
+            wyslij(QEvent::KeyPress, true);
+        }
+    }
+    const double puszczony = double(clock.nsecsElapsed()) / 1e6;
+    wyslij(QEvent::KeyRelease, false);
     return {puszczony - wcisniety, puszczony};
 }
 

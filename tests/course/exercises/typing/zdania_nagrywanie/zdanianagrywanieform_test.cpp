@@ -7,6 +7,7 @@
 #include "tests/support/exercise_screen.h"
 #include "tests/support/held_recording.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
@@ -124,22 +125,37 @@ private Q_SLOTS:
 
     // The file holds the time the microphone was held and the 300 ms the screen goes on
     // recording after the release; a tap is refused.
+    // From the keyboard Space or Enter held on the microphone Tab is on records the same way, the
+    // key's repeat neither stopping nor restarting it.
     void aSentenceIsRecordedForAsLongAsTheMicrophoneIsHeld_data()
     {
         QTest::addColumn<int>("ms");
-        QTest::newRow("a tap") << 100;
-        QTest::newRow("0.35 s") << 350;
-        QTest::newRow("1 s") << 1000;
-        QTest::newRow("2.5 s") << 2500;
+        QTest::addColumn<int>("klawisz");  // 0: the mouse
+        QTest::newRow("a tap") << 100 << 0;
+        QTest::newRow("0.35 s") << 350 << 0;
+        QTest::newRow("1 s") << 1000 << 0;
+        QTest::newRow("2.5 s") << 2500 << 0;
+        QTest::newRow("Space tapped") << 100 << int(Qt::Key_Space);
+        QTest::newRow("Space held 1 s") << 1000 << int(Qt::Key_Space);
+        QTest::newRow("Enter held 2.5 s") << 2500 << int(Qt::Key_Return);
     }
     void aSentenceIsRecordedForAsLongAsTheMicrophoneIsHeld()
     {
         if (!soundServerRunning())
             QSKIP("no sound server: run the tests through ./run test");
         QFETCH(int, ms);
+        QFETCH(int, klawisz);
         TZdaniaNagrywanieForm &f = form();
         OdpowiedziOkien windows;
-        const Przytrzymanie held = przytrzymaj(f.nag_[2], ms);
+        if (klawisz) {
+            for (int k = 0; k < 40 && !f.nag_[2]->hasFocus(); ++k)
+                okno::klawisz(&f, Qt::Key_Tab);
+            QVERIFY(f.nag_[2]->hasFocus());
+            QCOMPARE(QAccessible::queryAccessibleInterface(f.nag_[2])->text(QAccessible::Name),
+                     QStringLiteral("Nagraj zdanie 3: I like music. (przytrzymaj)"));
+        }
+        const Przytrzymanie held = klawisz ? przytrzymajKlawisz(&f, Qt::Key(klawisz), ms)
+                                           : przytrzymaj(f.nag_[2], ms);
         QCOMPARE(f.nag_[2]->picture(), f.img_mikrofon.toImage());
         const QString saved = kurs->install->path() + "save_3.Wav";
         if (ms < 300) {
