@@ -17,6 +17,8 @@
 #include "tests/support/scripted_messages.h"
 
 #include <QLineEdit>
+#include <QAccessible>
+#include <QApplication>
 #include <QtTest>
 
 #include <memory>
@@ -199,6 +201,53 @@ private Q_SLOTS:
         QCOMPARE(token(1).zlaOdpowiedz, QStringLiteral("are"));
         okno::klik(&f, gap(1));
         QVERIFY(f.Panel1->isHidden());
+    }
+
+    // From the keyboard Tab stops on the text; the arrows point at a gap (its mark drawn), Space
+    // opens its list, 1-9 pick the alternative of that number, straight from the text too, and
+    // Escape closes the list before it leaves the screen.
+    void choiceGapsArePickedWithKeys()
+    {
+        start({"exch50", "1=0=0=0=1=0=0=0=1=",
+               {"It $is\\are\\be\\am here and they $were\\was\\been there."}});
+        TCW_WpisForm &f = form();
+        for (int k = 0; k < 10 && QApplication::focusWidget() != f.DXRamka; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.DXRamka);
+        const QImage bezWskazania = f.DXRamka->grab().toImage();
+        okno::klawisz(&f, Qt::Key_Right);
+        QCOMPARE(f.WskazanaLuka, f.IndeksLuki(1));
+        QVERIFY(f.DXRamka->grab().toImage() != bezWskazania);
+        okno::klawisz(&f, Qt::Key_Space);
+        QVERIFY(f.Panel1->isVisible());
+        QCOMPARE(f.LukaListy, f.IndeksLuki(1));
+        okno::klawisz(&f, Qt::Key_4);  // "is"
+        QVERIFY(f.Panel1->isHidden());
+        QCOMPARE(token(1).tekst, QStringLiteral("is"));
+        QCOMPARE(QApplication::focusWidget(), f.DXRamka);
+
+        okno::klawisz(&f, Qt::Key_Right);
+        QCOMPARE(f.WskazanaLuka, f.IndeksLuki(2));
+        okno::klawisz(&f, Qt::Key_3);  // "were", without the list
+        QCOMPARE(token(2).tekst, QStringLiteral("were"));
+        okno::klawisz(&f, Qt::Key_Right);  // round to the first gap
+        QCOMPARE(f.WskazanaLuka, f.IndeksLuki(1));
+        QVERIFY2(QAccessible::queryAccessibleInterface(f.DXRamka)
+                     ->child(QAccessible::queryAccessibleInterface(f.DXRamka)->childCount() - 1)
+                     ->text(QAccessible::Name)
+                     .startsWith(QStringLiteral("Luka 2: It is here and they ___ there. — were")),
+                 "the last gap is read with its sentence");
+        // The open list's rows take Tab, and Escape from one of them closes the list.
+        okno::klawisz(&f, Qt::Key_Return);
+        QVERIFY(f.Panel1->isVisible());
+        okno::klawisz(&f, Qt::Key_Tab);
+        QVERIFY(f.Panel1->isAncestorOf(QApplication::focusWidget()));
+        okno::klawisz(&f, Qt::Key_Escape);
+        QVERIFY(f.Panel1->isHidden());
+        QVERIFY(f.isVisible());
+        QCOMPARE(QApplication::focusWidget(), f.DXRamka);
+        okno::klawisz(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
     }
 
     // Print asks what to print. The first choice is the page the course prints, its answers

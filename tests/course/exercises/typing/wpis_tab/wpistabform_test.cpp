@@ -7,9 +7,12 @@
 #include "tests/support/course_install.h"
 #include "tests/support/exercise_screen.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -117,6 +120,53 @@ private Q_SLOTS:
         okno::klik(&f, cell(1, 0));
         QVERIFY(f.Edit1->isHidden());
         QVERIFY(kurs->messages->texts().isEmpty());
+    }
+
+    // Tab goes over the input cells in reading order and from the last one on to the buttons;
+    // Shift+Tab comes back into the last cell, and from the first one onto the table, where Tab
+    // opens the first cell again. Each cell is read with its column, row and its row's words.
+    void tabLeavesTheTableAfterItsLastCellAndShiftTabComesBack()
+    {
+        start("1=3=3=0=0=4=100=150=");
+        TCW_WpisTabForm &f = form();
+        QAccessibleInterface *pole = QAccessible::queryAccessibleInterface(f.Edit1);
+        QCOMPARE(QPoint(f.Kolumna, f.Wiersz), QPoint(1, 0));
+        QVERIFY2(pole->text(QAccessible::Name).startsWith("Wiersz 1, kolumna 2"),
+                 qPrintable(pole->text(QAccessible::Name)));
+        const QList<QPoint> kolejne{{2, 0}, {1, 1}, {2, 1}, {0, 2}, {2, 2}};
+        for (const QPoint komorka : kolejne) {
+            okno::klawisz(&f, Qt::Key_Tab);
+            QCOMPARE(QPoint(f.Kolumna, f.Wiersz), komorka);
+            QVERIFY(f.Edit1->hasFocus());
+        }
+        okno::pisz(&f, "been");
+        okno::klawisz(&f, Qt::Key_Tab);
+        QVERIFY(f.Edit1->isHidden());
+        QCOMPARE(QApplication::focusWidget(), f.btn_ok);
+        QCOMPARE(f.Tabela.komorka(2, 2).wpisane, QStringLiteral("been"));
+        // What was typed is read in its cell on the table.
+        QTRY_VERIFY(std::any_of(f.PaintBox1->Elementy().begin(), f.PaintBox1->Elementy().end(),
+                                [](const platform::Dostepny::Element &e) {
+                                    return e.rola == QAccessible::EditableText &&
+                                           e.tekst.startsWith("Wiersz 3, kolumna 3") &&
+                                           e.tekst.endsWith(QStringLiteral(" — been"));
+                                }));
+
+        okno::klawisz(&f, Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(f.Edit1->isVisible());
+        QCOMPARE(QPoint(f.Kolumna, f.Wiersz), QPoint(2, 2));
+        for (int k = 0; k < 5; ++k)
+            okno::klawisz(&f, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QPoint(f.Kolumna, f.Wiersz), QPoint(1, 0));
+        okno::klawisz(&f, Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(f.Edit1->isHidden());
+        QCOMPARE(QApplication::focusWidget(), f.PaintBox1);
+        okno::klawisz(&f, Qt::Key_Tab);
+        QVERIFY(f.Edit1->isVisible() && f.Edit1->hasFocus());
+        QCOMPARE(QPoint(f.Kolumna, f.Wiersz), QPoint(1, 0));
+        // Escape is the exit button.
+        okno::klawisz(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
     }
 
     void whatTheScreenCannotHoldIsReportedOnce()
