@@ -195,7 +195,7 @@ void TCw3Form::NazwijWiersz(int k)
                         .arg(s.opis)
                         .arg(s.odpowiedz.size());
     if (Rozwiazane.value(k - 1))
-        nazwa += QStringLiteral(", rozwiązany: ") + s.odpowiedz;
+        nazwa += QStringLiteral(", rozwiązany: ") + WielkieAZ(s.odpowiedz);
     else if (Biezacy == k && !Wpisane.isEmpty())
         nazwa += QStringLiteral(", wpisano: ") + Wpisane;
     Line_[size_t(k - 1)]->setAccessibleName(nazwa);
@@ -223,7 +223,6 @@ void TCw3Form::RysujLitere(int n, QChar litera)
         p.drawText(kratka, Qt::AlignCenter, QString(litera));
     }
     Line_[size_t(Biezacy - 1)]->setPicture(pasek);
-    NazwijWiersz(Biezacy);
 }
 
 void TCw3Form::WyczyscWiersz(int k)
@@ -279,6 +278,7 @@ void TCw3Form::Edit_KrzKeyPress(QKeyEvent *event)
             --Kratka;
             RysujLitere(Kratka, u' ');
             Wpisane.chop(1);
+            NazwijWiersz(Biezacy);
             PrzesunPole();
         }
         return;
@@ -290,6 +290,7 @@ void TCw3Form::Edit_KrzKeyPress(QKeyEvent *event)
     const QChar litera = WielkieAZ(tekst)[0];
     RysujLitere(Kratka, litera);
     Wpisane += litera;
+    NazwijWiersz(Biezacy);
     ++Kratka;
     if (Kratka <= s.odpowiedz.size()) {
         PrzesunPole();

@@ -5,6 +5,8 @@
 #include "tests/support/course_install.h"
 #include "tests/support/exercise_screen.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QtTest>
@@ -189,6 +191,39 @@ private Q_SLOTS:
         QVERIFY(f.Line_[0]->isHidden());
         QVERIFY(f.Cyfra_[0]->isHidden());
         QCOMPARE(kurs->messages->texts().size(), 1);
+    }
+
+    // From the keyboard Tab goes over the rows, each read with its clue and length, Space opens
+    // the row Tab is on for typing, Tab goes on from the typing box, a solved row is read with
+    // its word, and Escape is KONIEC.
+    void rowsAreOpenedAndTypedFromTheKeyboard()
+    {
+        start("KR001=KR002=");
+        TCw3Form &f = form();
+        f.CzasZamkniecia = 0;
+        const auto nazwa = [](QWidget *w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        QCOMPARE(nazwa(f.Line_[1]), QStringLiteral("Wiersz 2: mrówka, 3 liter"));
+        for (int k = 0; k < 10 && QApplication::focusWidget() != f.Line_[1]; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Line_[1]);
+        okno::klawisz(&f, Qt::Key_Space);
+        QVERIFY(f.Edit_Krz->isVisible() && f.Edit_Krz->hasFocus());
+        QCOMPARE(f.Biezacy, 2);
+        QCOMPARE(nazwa(f.Edit_Krz), QStringLiteral("Wiersz 2, kratka 1 z 3: mrówka"));
+        okno::pisz(&f, "an");
+        QCOMPARE(nazwa(f.Line_[1]), QStringLiteral("Wiersz 2: mrówka, 3 liter, wpisano: AN"));
+        okno::pisz(&f, "t");
+        QCOMPARE(nazwa(f.Line_[1]), QStringLiteral("Wiersz 2: mrówka, 3 liter, rozwiązany: ANT"));
+        // The next row opened by itself; Tab leaves its box for the next control.
+        QCOMPARE(f.Biezacy, 1);
+        QVERIFY(f.Edit_Krz->hasFocus());
+        okno::klawisz(&f, Qt::Key_Tab);
+        QVERIFY(!f.Edit_Krz->hasFocus());
+        QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &f);
+        okno::klawisz(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
     }
 
     void answersWithABlankOrAnApostropheCanBeTyped()

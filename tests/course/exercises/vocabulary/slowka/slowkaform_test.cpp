@@ -6,6 +6,8 @@
 #include "tests/support/course_install.h"
 #include "tests/support/exercise_screen.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QtTest>
 
 #include <memory>
@@ -91,6 +93,38 @@ private Q_SLOTS:
         QCOMPARE(kurs->messages->texts(),
                  QStringList{"Nie znaleziono pliku: " + kurs->install->path() +
                              "Bsslow/D_ch/dd_che/cheese.wav"});
+    }
+
+    // From the keyboard Tab stops on the list, which a screen reader reads as its words; the
+    // arrows point at a word (its mark drawn) and Space plays it as a click does. Escape is KONIEC.
+    void theWordsArePointedAndPlayedWithKeys()
+    {
+        start("SL002=SL001=");
+        TSlowkaForm &f = form();
+        for (int k = 0; k < 10 && QApplication::focusWidget() != f.Pbox; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Pbox);
+        QAccessibleInterface *lista = QAccessible::queryAccessibleInterface(f.Pbox);
+        QTRY_COMPARE(lista->childCount(), 2);
+        QCOMPARE(lista->child(1)->role(), QAccessible::ListItem);
+        QCOMPARE(lista->child(1)->text(QAccessible::Name), QStringLiteral("bread - chleb"));
+        const QImage naPierwszym = f.Pbox->grab().toImage();
+        okno::klawisz(&f, Qt::Key_Down);
+        QCOMPARE(f.Wskazane, 1);
+        QVERIFY(f.Pbox->grab().toImage() != naPierwszym);
+        okno::klawisz(&f, Qt::Key_Space);
+        QTRY_VERIFY(player().isPlaying());
+        QVERIFY(player().fileName().endsWith("Bsslow/D_br/dd_bre/bread.wav"));
+        ZatrzymajOdtwarzanie();
+        okno::klawisz(&f, Qt::Key_Down);  // the last word stays pointed
+        okno::klawisz(&f, Qt::Key_Up);
+        QCOMPARE(f.Wskazane, 0);
+        okno::klawisz(&f, Qt::Key_Return);
+        QCOMPARE(kurs->messages->texts(),
+                 QStringList{"Nie znaleziono pliku: " + kurs->install->path() +
+                             "Bsslow/D_ch/dd_che/cheese.wav"});
+        okno::klawisz(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
     }
 
     void moreThanTwentyWordsEndTheProgram()

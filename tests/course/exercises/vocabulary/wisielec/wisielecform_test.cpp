@@ -6,6 +6,8 @@
 #include "tests/support/course_install.h"
 #include "tests/support/exercise_screen.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QtTest>
 
 #include <memory>
@@ -110,6 +112,36 @@ private Q_SLOTS:
             press(letter);
         QCOMPARE(kurs->messages->texts(), (QStringList{"Cool :)", "Już wszystkie!"}));
         QCOMPARE(slots(), (QStringList{"Ż", "Ó", "Ł", "W"}));
+    }
+
+    // From the keyboard a letter typed (Polish ones too, in either case) presses its button, and
+    // Tab with Space presses the button Tab is on; the slots are read with their letters, the
+    // buttons by their letters, and Escape is KONIEC.
+    void lettersAreTypedOnTheKeyboard()
+    {
+        start("SL003=SL002=");
+        TWisielecForm &f = form();
+        const auto nazwa = [](QWidget *w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
+        QCOMPARE(nazwa(f.lbl_[1]), QStringLiteral("Litera 2 z 4: pusta"));
+        okno::pisz(&f, QStringLiteral("ó"));
+        QCOMPARE(slots(), (QStringList{"_", "Ó", "_", "_"}));
+        QCOMPARE(nazwa(f.lbl_[1]), QStringLiteral("Litera 2 z 4: Ó"));
+        QCOMPARE(f.Label1->text(), QStringLiteral("Prób: 1"));
+        okno::pisz(&f, QStringLiteral("ŻłW"));
+        QCOMPARE(kurs->messages->texts(), QStringList{"Cool :)"});
+
+        TTransparentButton *t = f.lit_[size_t(u'T' - u'A')];
+        QCOMPARE(nazwa(t), QStringLiteral("T"));
+        QCOMPARE(nazwa(f.lit_[26]), QString(LiteryPolskie[0]));
+        for (int k = 0; k < 80 && QApplication::focusWidget() != t; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), t);
+        okno::klawisz(&f, Qt::Key_Space);
+        QCOMPARE(slots(), (QStringList{"T", "_", "_"}));
+        okno::klawisz(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
     }
 };
 
