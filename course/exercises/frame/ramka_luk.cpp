@@ -209,7 +209,7 @@ void TRamkaLuk::DXRamkaPaint(QPainter &painter)
     RysujLuki(painter, uklad, Obrazki(), Edit1->isVisible() ? Zwiazana : -1);
     if (DXRamka->hasFocus() && WskazanaLuka >= 0 && WskazanaLuka < Tokeny.size())
         platform::RysujZnakFokusu(painter, Tokeny[WskazanaLuka].pole.adjusted(-2, -1, 2, 1));
-    UstawElementyTekstu();
+    UstawElementyTekstu(uklad);
     if (!PrzeliczMaks)
         return;
     PrzeliczMaks = false;
@@ -408,7 +408,10 @@ QString TRamkaLuk::OpisLuki(int i) const
     for (int k = od; k <= doK; ++k) {
         const TokenLuki &t = Tokeny[k];
         if (t.luka) {
-            slowa << (k == i || t.tekst.isEmpty() ? QStringLiteral("___") : t.tekst);
+            // The answer of the gap being typed stands in the box.
+            const QString odpowiedz =
+                k == Zwiazana && Edit1->isVisible() ? Edit1->text().trimmed() : t.tekst;
+            slowa << (k == i || odpowiedz.isEmpty() ? QStringLiteral("___") : odpowiedz);
             continue;
         }
         const QString &s = t.tekst;
@@ -429,9 +432,14 @@ QString TRamkaLuk::OpisLuki(int i) const
 
 // The gaps as the screen reader reads the text: each in its place (those scrolled away too) with
 // its sentence and what stands in it.
-void TRamkaLuk::UstawElementyTekstu()
+void TRamkaLuk::UstawElementyTekstu(const UkladLuk &uklad)
 {
     std::vector<platform::Dostepny::Element> elementy;
+    for (int k = 0; k < uklad.spoty.size(); ++k) {
+        const _HotSpot &spot = uklad.spoty[k];
+        elementy.push_back({QRect(QPoint(spot.Left, spot.Top), QPoint(spot.Right, spot.Bottom)),
+                            QStringLiteral("Głośnik %1").arg(k + 1), QAccessible::Button});
+    }
     for (int i = 0; i < Tokeny.size(); ++i) {
         const TokenLuki &t = Tokeny[i];
         if (!t.luka)

@@ -107,7 +107,7 @@ private:
     // The first (wstecz: last) gap opens from the keyboard, when the learner types into the
     // gaps.
     bool WejdzWLuki(bool wstecz);
-    void UstawElementyTekstu();
+    void UstawElementyTekstu(const UkladLuk &uklad);
     void Przewin(int krok);
 
     Pole m_pole;

@@ -9,6 +9,9 @@
 #include "common/platform/controls.h"
 #include "common/widgets/transparentbutton.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 namespace {
 
 constexpr int ikonaTlumaczenia = 60;
@@ -81,12 +84,39 @@ void TCW_Wpisywanie1Form::KliknietoTekst(QPoint punkt)
         if (!Sprawdzone)
             ZamknijPole();
         const int luka = IndeksLuki(k + 1);
-        if (GlosnikGra(Glosniki[k], luka >= 0 ? &Tokeny[luka] : nullptr, Sprawdzone))
-            Otoczenie().GrajPlik(SciezkaCD(QString(u"Sample\\" + spot.Plik + u".wav")));
+        GrajGlosnik(k, luka >= 0 ? Tokeny[luka].tekst : QString());
         return;
     }
     if (!Sprawdzone)
         TRamkaLuk::KliknietoTekst(punkt);
+}
+
+void TCW_Wpisywanie1Form::GrajGlosnik(int k, const QString &odpowiedz)
+{
+    const UkladLuk uklad = PrzeliczUklad();
+    if (k < 0 || k >= uklad.spoty.size() || k >= Glosniki.size())
+        return;
+    const int luka = IndeksLuki(k + 1);
+    TokenLuki token = luka >= 0 ? Tokeny[luka] : TokenLuki{};
+    token.tekst = odpowiedz;
+    if (GlosnikGra(Glosniki[k], luka >= 0 ? &token : nullptr, Sprawdzone))
+        Otoczenie().GrajPlik(SciezkaCD(QString(u"Sample\\" + uklad.spoty[k].Plik + u".wav")));
+}
+
+bool TCW_Wpisywanie1Form::eventFilter(QObject *obiekt, QEvent *event)
+{
+    if (obiekt == Edit1 && event->type() == QEvent::KeyPress) {
+        const auto *klawisz = static_cast<QKeyEvent *>(event);
+        if (klawisz->key() == Qt::Key_Space && klawisz->modifiers() == Qt::ControlModifier) {
+            int numer = 0;
+            for (int i = 0; i <= Zwiazana && i < Tokeny.size(); ++i)
+                numer += Tokeny[i].luka ? 1 : 0;
+            if (!klawisz->isAutoRepeat() && numer > 0)
+                GrajGlosnik(numer - 1, Edit1->text().trimmed());
+            return true;
+        }
+    }
+    return TRamkaLuk::eventFilter(obiekt, event);
 }
 
 PorownanieLuki TCW_Wpisywanie1Form::Porownanie() const

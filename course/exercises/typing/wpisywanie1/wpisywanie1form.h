@@ -31,6 +31,12 @@ protected:
     std::optional<int> PunktyTestu(int dzial, int zakladka, int poprawne) override;
     void PrzedNawigacja() override;
     void PoZamknieciu() override;
+    // Ctrl+Space in a gap plays its loudspeaker as a click on it does.
+    bool eventFilter(QObject *obiekt, QEvent *event) override;
+
+private:
+    // Plays loudspeaker k (from 0) when its gap's answer (or the check) lets it.
+    void GrajGlosnik(int k, const QString &odpowiedz);
 };
 
 // Makes the engine's screen, which the launcher swaps in (the program keeps one).

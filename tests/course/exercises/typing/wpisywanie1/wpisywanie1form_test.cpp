@@ -8,9 +8,12 @@
 #include "tests/support/course_install.h"
 #include "tests/support/exercise_screen.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -107,6 +110,38 @@ private Q_SLOTS:
         QVERIFY(player().fileName().endsWith("Sample/ewa2.wav", Qt::CaseInsensitive));
         player().close();
         QVERIFY(kurs->messages->texts().isEmpty());
+    }
+
+    // From the keyboard Ctrl+Space in a gap plays its loudspeaker under the same rule as a
+    // click, the box staying open with what is typed; the loudspeakers are read on the text as
+    // buttons beside its gaps.
+    void aGapsLoudspeakerPlaysWithCtrlSpace()
+    {
+        TCW_Wpisywanie1Form &f = form();
+        player().close();
+        for (int k = 0; k < 10 && QApplication::focusWidget() != f.DXRamka; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.DXRamka);
+        okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(f.Zwiazana, f.IndeksLuki(1));
+        okno::klawisz(&f, Qt::Key_Space, Qt::ControlModifier);
+        QTest::qWait(200);
+        QVERIFY(!player().isPlaying());
+        okno::pisz(&f, "16");
+        okno::klawisz(&f, Qt::Key_Space, Qt::ControlModifier);
+        QTRY_VERIFY(player().isPlaying());
+        QVERIFY(player().fileName().endsWith("Sample/ewa1.wav", Qt::CaseInsensitive));
+        player().close();
+        QVERIFY(f.Edit1->isVisible());
+        QCOMPARE(f.Edit1->text(), QStringLiteral("16"));
+
+        QTRY_VERIFY(!f.DXRamka->Elementy().empty());
+        const auto &elementy = f.DXRamka->Elementy();
+        QCOMPARE(elementy.front().tekst, QStringLiteral("Głośnik 1"));
+        QCOMPARE(elementy.front().rola, QAccessible::Button);
+        QVERIFY(std::any_of(elementy.begin(), elementy.end(), [](const auto &e) {
+            return e.tekst == QStringLiteral("Luka 2: I am 16 and I live in a ___ town.");
+        }));
     }
 
     void theBlocksTranslationOpensFromItsButtonAndClosesWithTheExercise()

@@ -5,6 +5,7 @@
 #include "tests/support/course_install.h"
 #include "tests/support/exercise_screen.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QtTest>
@@ -123,6 +124,27 @@ private Q_SLOTS:
         UruchomCwiczenie(1);
         QCOMPARE(f.Historia.Starsze(), behind);
         QVERIFY(f.btn_back->isHidden());
+    }
+
+    // From the keyboard Tab comes onto the page and over its links, Enter follows the one it is
+    // on as a click does, and Escape is KONIEC.
+    void linksAreFollowedFromTheKeyboard()
+    {
+        LicznikLinkowPodrecznika() = 0;
+        kurs = std::make_unique<KursTestowy>();
+        kurs->uruchom(writeCourse);
+        TGramatyka_Form &f = form();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.FrameViewer1)->text(QAccessible::Name),
+                 QStringLiteral("Podręcznik"));
+        for (int k = 0; k < 10 && f.FrameViewer1->textCursor().selectedText() != "present"; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(f.FrameViewer1->textCursor().selectedText(), QStringLiteral("present"));
+        okno::klawisz(&f, Qt::Key_Return);
+        QCOMPARE(heading(), QStringLiteral("Present"));
+        QCOMPARE(LicznikLinkowPodrecznika(), 1);
+        okno::klawisz(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
     }
 
     void aMissingPageIsReportedAndTheIndexShown()
