@@ -1,16 +1,10 @@
-#include "course/app/ekrany.h"
-#include "course/app/typy_cwiczen.h"
-#include "course/core/ekrany.h"
-#include "course/core/konfiguracja.h"
-#include "course/core/tresc.h"
 #include "course/exercises/typing/wpis/wpisform.h"
 #include "course/exercises/vocabulary/memory/memoryform.h"
 #include "course/launcher/uruchamianie.h"
-#include "course/menus/scoreform.h"
 
-#include "common/platform/fonts.h"
 #include "common/widgets/transparentbutton.h"
 
+#include "tests/support/exercise_screen.h"
 #include "tests/support/przeglad_dostepnosci.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/window_input.h"
@@ -19,7 +13,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
 
 using dostepnosc::Przeglad;
@@ -45,27 +38,6 @@ bool tabDo(QWidget *okno, QWidget *kontrolka, int najwiecej = 200)
         okno::klawisz(okno, Qt::Key_Tab);
     return QApplication::focusWidget() == kontrolka;
 }
-
-// The score window's percentage and sentence, read and closed when it opens.
-class OknoWyniku {
-public:
-    QString widziane;
-
-    OknoWyniku()
-    {
-        QObject::connect(&m_zegar, &QTimer::timeout, [this] {
-            auto *okno = qobject_cast<TScoreForm *>(QApplication::activeModalWidget());
-            if (!okno || !okno->isVisible())
-                return;
-            widziane = okno->lbl_wynik->text() + " " + okno->lbl_score->text();
-            okno->reject();
-        });
-        m_zegar.start(10);
-    }
-
-private:
-    QTimer m_zegar;
-};
 
 }  // namespace
 
@@ -100,18 +72,11 @@ private Q_SLOTS:
         m_previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
         m_messages = std::make_unique<ScriptedMessages>();
-        platform::registerFontSubstitutions();
-        UtworzEkrany();
-        UstawTabliceTypow(SilnikTypu);
-        UstawEkranyCwiczen(WszystkieEkranyCwiczen);
-        WczytajKonfiguracje();
-        WczytajTresciKursu();
+        UtworzEkranyKursu();
     }
     void cleanupTestCase()
     {
-        ZwolnijEkrany();
-        UstawTabliceTypow(nullptr);
-        UstawEkranyCwiczen(nullptr);
+        ZwolnijEkranyKursu();
         QDir::setCurrent(m_previous);
     }
 
@@ -201,11 +166,12 @@ private Q_SLOTS:
         // The check button shows its focus mark once Tab is on it.
         QVERIFY(tabDo(&f, f.btn_ok));
         QVERIFY(f.btn_ok->grab().toImage() != bezZnaku);
-        OknoWyniku wynik;
+        OdpowiedziOkien okna;
         okno::klawisz(&f, Qt::Key_Space);
-        QTRY_COMPARE(wynik.widziane,
-                     QStringLiteral("100 % You scored %1 out of %1 marks in this exercise.")
-                         .arg(f.LiczbaLuk));
+        QTRY_COMPARE(okna.widziane,
+                     QStringList{QStringLiteral("score: 100 % You scored %1 out of %1 marks in "
+                                                "this exercise.")
+                                     .arg(f.LiczbaLuk)});
         QVERIFY(f.Sprawdzone);
         // Escape is the exit button.
         QVERIFY(f.isVisible());
@@ -227,7 +193,7 @@ private Q_SLOTS:
             if (f.Rozdanie[size_t(c - 1)] != 0)
                 karty << c;
         QCOMPARE(int(karty.size()), 2 * f.Pary.pary);
-        OknoWyniku wynik;
+        OdpowiedziOkien okna;
         int tury = 0;
         while (!karty.isEmpty()) {
             const int a = karty.takeFirst();
@@ -259,10 +225,10 @@ private Q_SLOTS:
             QCOMPARE(f.Tury, tury);
             QCOMPARE(f.Znalezione, tury);
         }
-        QTRY_COMPARE(wynik.widziane,
-                     QStringLiteral("%1 % You found all %2 pairs in %2 trials.")
-                         .arg(WynikMemory(tury, f.Pary.pary))
-                         .arg(f.Pary.pary));
+        QTRY_COMPARE(okna.widziane,
+                     QStringList{QStringLiteral("score: %1 % You found all %2 pairs in %2 trials.")
+                                     .arg(WynikMemory(tury, f.Pary.pary))
+                                     .arg(f.Pary.pary)});
         QTRY_COMPARE(QApplication::focusWidget(), f.btn_jeszcze_raz);
         okno::klawisz(&f, Qt::Key_Escape);
         QVERIFY(!f.isVisible());

@@ -61,16 +61,22 @@ private:
         okno::klik(&form(), okno::wOknie(view->viewport(), point));
     }
 
+    // The handbook course launched, its count of followed links at zero.
+    void start()
+    {
+        LicznikLinkowPodrecznika() = 0;
+        kurs = std::make_unique<KursTestowy>();
+        kurs->uruchom(writeCourse);
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+
 private Q_SLOTS:
     void cleanup() { kurs.reset(); }
 
     void linksAreFollowedAndBackReturnsAlongThem()
     {
-        LicznikLinkowPodrecznika() = 0;
-        kurs = std::make_unique<KursTestowy>();
-        kurs->uruchom(writeCourse);
+        start();
         TGramatyka_Form &f = form();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(heading(), QStringLiteral("Tenses"));
         QVERIFY(f.btn_back->isHidden());
 
@@ -130,11 +136,8 @@ private Q_SLOTS:
     // on as a click does, and Escape is KONIEC.
     void linksAreFollowedFromTheKeyboard()
     {
-        LicznikLinkowPodrecznika() = 0;
-        kurs = std::make_unique<KursTestowy>();
-        kurs->uruchom(writeCourse);
+        start();
         TGramatyka_Form &f = form();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(QAccessible::queryAccessibleInterface(f.FrameViewer1)->text(QAccessible::Name),
                  QStringLiteral("Podręcznik"));
         for (int k = 0; k < 10 && f.FrameViewer1->textCursor().selectedText() != "present"; ++k)
