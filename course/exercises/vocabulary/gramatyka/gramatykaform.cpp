@@ -77,9 +77,9 @@ void TGramatyka_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
     Pokaz(sciezka);
 }
 
-platform::Dostepny *TGramatyka_Form::Wyjscie()
+QWidget *TGramatyka_Form::KontrolkaWyjscia()
 {
-    return lbl_exit->isVisibleTo(this) ? lbl_exit : nullptr;
+    return lbl_exit;
 }
 
 void TGramatyka_Form::Pokaz(const QString &sciezka)

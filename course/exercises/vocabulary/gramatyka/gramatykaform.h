@@ -34,7 +34,7 @@ public:
 
 protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
-    platform::Dostepny *Wyjscie() override;
+    QWidget *KontrolkaWyjscia() override;
 
 private:
     // Shows a page file (a real path); a page that cannot be read is reported.

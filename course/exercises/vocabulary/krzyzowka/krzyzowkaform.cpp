@@ -361,9 +361,9 @@ bool TCw3Form::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     return TRamkaCwiczenia::eventFilter(obiekt, zdarzenie);
 }
 
-platform::Dostepny *TCw3Form::Wyjscie()
+QWidget *TCw3Form::KontrolkaWyjscia()
 {
-    return btn_Exit->isVisibleTo(this) ? btn_Exit : nullptr;
+    return btn_Exit;
 }
 
 void TCw3Form::keyPressEvent(QKeyEvent *event)

@@ -53,7 +53,7 @@ protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
-    platform::Dostepny *Wyjscie() override;
+    QWidget *KontrolkaWyjscia() override;
 
 private:
     void OtworzWiersz(int k);

@@ -73,9 +73,9 @@ void TSlowkaForm::WyczyscStan()
     Pbox->UstawElementy({});
 }
 
-platform::Dostepny *TSlowkaForm::Wyjscie()
+QWidget *TSlowkaForm::KontrolkaWyjscia()
 {
-    return lbl_exit->isVisibleTo(this) ? lbl_exit : nullptr;
+    return lbl_exit;
 }
 
 bool TSlowkaForm::eventFilter(QObject *obiekt, QEvent *event)
@@ -92,7 +92,7 @@ bool TSlowkaForm::eventFilter(QObject *obiekt, QEvent *event)
         }
         if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
             if (!klawisz->isAutoRepeat() && Wskazane < Slowa.size())
-                GrajPlik(Nagranie(Wskazane));
+                Otoczenie().GrajPlik(Nagranie(Wskazane));
             return true;
         }
     }

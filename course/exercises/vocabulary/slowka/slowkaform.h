@@ -30,7 +30,7 @@ public:
 protected:
     // On the list the arrows point at a word, and Enter or Space plays it.
     bool eventFilter(QObject *obiekt, QEvent *event) override;
-    platform::Dostepny *Wyjscie() override;
+    QWidget *KontrolkaWyjscia() override;
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
 };

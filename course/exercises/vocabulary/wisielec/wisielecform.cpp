@@ -198,9 +198,9 @@ void TWisielecForm::keyPressEvent(QKeyEvent *event)
     TRamkaCwiczenia::keyPressEvent(event);
 }
 
-platform::Dostepny *TWisielecForm::Wyjscie()
+QWidget *TWisielecForm::KontrolkaWyjscia()
 {
-    return btn_Exit->isVisibleTo(this) ? btn_Exit : nullptr;
+    return btn_Exit;
 }
 
 void TWisielecForm::lit_aClick(QChar litera)

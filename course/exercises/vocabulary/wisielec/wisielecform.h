@@ -39,7 +39,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     // A letter typed on the keyboard presses its button.
     void keyPressEvent(QKeyEvent *event) override;
-    platform::Dostepny *Wyjscie() override;
+    QWidget *KontrolkaWyjscia() override;
 
 private:
     void ZacznijSlowo();
