@@ -451,7 +451,9 @@ void TRamkaLuk::UstawElementyTekstu(const UkladLuk &uklad)
         if (Sprawdzone)
             tekst += t.dobrze ? QStringLiteral(" (dobrze)")
                               : QStringLiteral(" (źle, odpowiedź ucznia: %1)").arg(t.zlaOdpowiedz);
-        elementy.push_back({t.pole, tekst, QAccessible::EditableText});
+        platform::Dostepny::Element element{t.pole, tekst, QAccessible::EditableText};
+        element.wskazany = i == WskazanaLuka;
+        elementy.push_back(element);
     }
     DXRamka->UstawElementy(std::move(elementy));
 }

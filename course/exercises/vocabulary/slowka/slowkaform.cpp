@@ -131,7 +131,9 @@ void TSlowkaForm::PboxPaint(QPainter &painter)
         if (Slowa[i].maNagranie)
             painter.drawPixmap(QRect(1, y, 20, 20), img_glosnik);
         painter.drawText(QPoint(uklad_listy::tekst, y + ascent), Slowa[i].tekst());
-        elementy.push_back({Slowa[i].pole, Slowa[i].tekst(), QAccessible::ListItem});
+        platform::Dostepny::Element element{Slowa[i].pole, Slowa[i].tekst(), QAccessible::ListItem};
+        element.wskazany = i == Wskazane;
+        elementy.push_back(element);
         if (i == Wskazane && Pbox->hasFocus())
             platform::RysujZnakFokusu(painter, Slowa[i].pole.adjusted(-3, -2, 3, 2));
     }

@@ -112,6 +112,9 @@ private Q_SLOTS:
         okno::klawisz(&f, Qt::Key_Down);
         QCOMPARE(f.Wskazane, 1);
         QVERIFY(f.Pbox->grab().toImage() != naPierwszym);
+        // The word pointed at is the list's focused item.
+        QTRY_VERIFY(lista->child(1)->state().focused);
+        QVERIFY(!lista->child(0)->state().focused);
         okno::klawisz(&f, Qt::Key_Space);
         QTRY_VERIFY(player().isPlaying());
         QVERIFY(player().fileName().endsWith("Bsslow/D_br/dd_bre/bread.wav"));
