@@ -10,6 +10,7 @@
 #include "tests/support/course_install.h"
 #include "tests/support/exercise_screen.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -128,6 +129,11 @@ private Q_SLOTS:
         QVERIFY(waitsAtLine(1));
         QCOMPARE(f.Edit1->pos(), f.Pb->pos() + *f.Uklad.luka);
         QCOMPARE(f.Oczekiwana, QStringLiteral("were"));
+        // A screen reader reads the bubble's line with the gap a blank, and the box by it.
+        QCOMPARE(f.Pb->Elementy().size(), size_t(1));
+        QCOMPARE(f.Pb->Elementy()[0].tekst, QStringLiteral("Where ___ you?"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.Edit1)->text(QAccessible::Name),
+                 QStringLiteral("Luka: Where ___ you?"));
 
         answer("was");  // wrong: the box stays for another try
         QVERIFY(waitsAtLine(1));
