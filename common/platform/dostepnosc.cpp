@@ -335,6 +335,14 @@ void Dostepny::oznaczKlikalny()
         w->setFocusPolicy(Qt::TabFocus);
 }
 
+void Dostepny::odznaczKlikalny()
+{
+    m_klikalny = false;
+    QWidget *w = widzet();
+    if (w->focusPolicy() == Qt::TabFocus)
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
 bool FokusZKlawiatury(Qt::FocusReason powod)
 {
     if (powod == Qt::ShortcutFocusReason)

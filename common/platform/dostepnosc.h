@@ -60,6 +60,8 @@ protected:
     virtual QWidget *widzet() = 0;
     const QWidget *widzet() const { return const_cast<Dostepny *>(this)->widzet(); }
     void oznaczKlikalny();
+    // Pressed no more (a word frozen after the check): no press action, and Tab passes it by.
+    void odznaczKlikalny();
     // The focus came from the keyboard (Tab, Shift+Tab or a shortcut): the mark is drawn and
     // Enter and Space press.
     bool m_fokusWidoczny = false;

@@ -1,10 +1,15 @@
 #include "common/widgets/etykieta_przeciagana.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 TEtykietaPrzeciagana::TEtykietaPrzeciagana(QWidget *parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    platform::PrzygotujDostepnosc();
+    oznaczKlikalny();
 }
 
 void TEtykietaPrzeciagana::setPrzeciaganie(bool wlaczone)
@@ -12,11 +17,47 @@ void TEtykietaPrzeciagana::setPrzeciaganie(bool wlaczone)
     m_wlaczone = wlaczone;
     m_przeciagana = m_przeciagana && wlaczone;
     setCursor(wlaczone ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (wlaczone) {
+        oznaczKlikalny();
+    } else {
+        odznaczKlikalny();
+        setPodniesiona(false);
+    }
 }
 
 void TEtykietaPrzeciagana::wysrodkujNa(QPoint punkt)
 {
     move(punkt - QPoint(width() / 2, height() / 2));
+}
+
+void TEtykietaPrzeciagana::rozpocznij()
+{
+    raise();
+    Q_EMIT OnStartDrag(this);
+}
+
+void TEtykietaPrzeciagana::PrzeciagnijDo(QPoint punkt)
+{
+    if (!m_wlaczone || !parentWidget())
+        return;
+    rozpocznij();
+    wysrodkujNa(punkt + m_przesuniecie);
+    Q_EMIT OnDragOver(this, punkt);
+    Q_EMIT OnEndDrag(this, punkt);
+}
+
+void TEtykietaPrzeciagana::setPodniesiona(bool podniesiona)
+{
+    if (m_podniesiona == podniesiona)
+        return;
+    m_podniesiona = podniesiona;
+    update();
+}
+
+void TEtykietaPrzeciagana::Nacisnij()
+{
+    if (m_wlaczone && isVisible())
+        Q_EMIT OnPodniesienie(this);
 }
 
 QPoint TEtykietaPrzeciagana::punktWRodzicu(QMouseEvent *event) const
@@ -31,8 +72,7 @@ void TEtykietaPrzeciagana::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_przeciagana = true;
-    raise();
-    Q_EMIT OnStartDrag(this);
+    rozpocznij();
     wysrodkujNa(punktWRodzicu(event) + m_przesuniecie);
 }
 
@@ -61,4 +101,55 @@ void TEtykietaPrzeciagana::hideEvent(QHideEvent *event)
     // A label hidden in the middle of a drag (its screen closed) starts afresh.
     m_przeciagana = false;
     QLabel::hideEvent(event);
+}
+
+void TEtykietaPrzeciagana::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!m_podniesiona && !(m_fokusWidoczny && hasFocus()))
+        return;
+    QPainter painter(this);
+    if (m_podniesiona) {
+        painter.setPen(QPen(QColor(230, 120, 0), 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+    if (m_fokusWidoczny && hasFocus())
+        platform::RysujZnakFokusu(painter, rect());
+}
+
+void TEtykietaPrzeciagana::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    const Qt::FocusReason powod = event->reason();
+    // Only the keyboard gives the label the focus; one that merely fell to it is given up.
+    if (platform::FokusZKlawiatury(powod) ||
+        (powod == Qt::ActiveWindowFocusReason && m_fokusWidoczny)) {
+        m_fokusWidoczny = true;
+        update();
+        return;
+    }
+    m_fokusWidoczny = false;
+    clearFocus();
+}
+
+void TEtykietaPrzeciagana::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        m_fokusWidoczny = false;
+    update();
+}
+
+void TEtykietaPrzeciagana::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (m_fokusWidoczny && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            Nacisnij();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }

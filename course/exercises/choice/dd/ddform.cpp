@@ -2,6 +2,7 @@
 #include "course/exercises/choice/dd/opis.h"
 
 #include "course/core/tresc.h"
+#include "course/exercises/frame/klawisze_przeciagania.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -44,6 +45,7 @@ TC_DDForm::TC_DDForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
     img_tlo->lower();
     connect(PaintBox2, &platform::PaintBox::OnPaint, this, &TC_DDForm::PaintBox2Paint);
     connect(PaintBox2, &platform::PaintBox::OnMouseMove, this, &TC_DDForm::PaintBox2MouseMove);
+    Klawisze = new TKlawiszePrzeciagania(this);
     for (int i = 0; i < MaksPozycjiDD; ++i) {
         auto *slowo = new TEtykietaPrzeciagana(this);
         slowo->setObjectName(QStringLiteral("lbl_%1").arg(i + 1));
@@ -51,6 +53,7 @@ TC_DDForm::TC_DDForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
         slowo->setPrzesuniecie(QPoint(9, 0));
         slowo->hide();
         connect(slowo, &TEtykietaPrzeciagana::OnEndDrag, this, &TC_DDForm::lbl_1EndDrag);
+        Klawisze->Dodaj(slowo, [this, i] { return miejsca(i + 1); });
         lbl_[size_t(i)] = slowo;
     }
 }
@@ -98,6 +101,46 @@ void TC_DDForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
     }
     PaintBox2->setToolTip(QString());
     PaintBox2->update();
+    opiszTabele();
+}
+
+std::vector<MiejsceUpuszczenia> TC_DDForm::miejsca(int e) const
+{
+    std::vector<MiejsceUpuszczenia> wynik;
+    for (int k = 1; k <= Tabela.kolumny; ++k) {
+        int wolne = 0;
+        for (const int l : Komorki.komorki[size_t(k - 1)])
+            wolne += l == 0;
+        wynik.push_back({Tabela.Kolumna(k),
+                         QStringLiteral("Kolumna %1, wolnych miejsc: %2")
+                             .arg(Zadanie.Naglowki.value(k - 1))
+                             .arg(wolne),
+                         QAccessible::Column});
+    }
+    if (Komorki.KolumnaEtykiety(e) > 0) {
+        // Back to the pool: dropped on its home, which no column covers.
+        const QRect dom(Domy[e - 1], lbl_[size_t(e - 1)]->size());
+        wynik.push_back({dom, QStringLiteral("Z powrotem do puli wyrazów"), QAccessible::List});
+    }
+    return wynik;
+}
+
+void TC_DDForm::opiszTabele()
+{
+    std::vector<platform::Dostepny::Element> elementy;
+    for (int k = 1; k <= Tabela.kolumny && k <= Zadanie.Naglowki.size(); ++k) {
+        const QRect box = Tabela.Kolumna(k);
+        elementy.push_back({QRect(box.left(), box.top(), box.width(), WysokoscWierszaDD),
+                            Zadanie.Naglowki[k - 1], QAccessible::ColumnHeader});
+    }
+    for (size_t c = 0; c < Znaki.znaki.size(); ++c)
+        for (size_t w = 0; w < Znaki.znaki[c].size(); ++w)
+            if (!Znaki.znaki[c][w].isEmpty())
+                elementy.push_back(
+                    {QRect(Tabela.Kolumna(int(c) + 1).left(),
+                           Tabela.poczatek.y() + WysokoscWierszaDD * (int(w) + 1), 18, 18),
+                     QStringLiteral("Błąd: %1").arg(Znaki.znaki[c][w]), QAccessible::StaticText});
+    PaintBox2->UstawElementy(std::move(elementy));
 }
 
 void TC_DDForm::PaintBox2Paint(QPainter &painter)
@@ -174,6 +217,7 @@ TRamkaCwiczenia::Ocena TC_DDForm::Sprawdz()
         lbl_[size_t(e - 1)]->setPrzeciaganie(false);
     }
     PaintBox2->update();
+    opiszTabele();
     return {Znaki.poprawne, int(Zadanie.Slowa.size())};
 }
 

@@ -11,6 +11,8 @@
 #include <optional>
 
 class TEtykietaPrzeciagana;
+class TKlawiszePrzeciagania;
+struct MiejsceUpuszczenia;
 
 class TC_DDForm : public TRamkaCwiczenia {
     Q_OBJECT
@@ -28,6 +30,7 @@ public:
     KomorkiDD Komorki{0, 0};
     WynikDD Znaki;  // after the check
     QList<QPoint> Domy;
+    TKlawiszePrzeciagania *Klawisze;  // placing a word from the keyboard
 
     void PaintBox2Paint(QPainter &painter);
     void PaintBox2MouseMove(Qt::MouseButtons przyciski, int x, int y);
@@ -41,6 +44,10 @@ private:
     int numer(const TEtykietaPrzeciagana *etykieta) const;
     // Puts label e where the cells say: its cell, or home.
     void postaw(int e);
+    // Where the keyboard may carry label e: each column, and the pool for a word in a cell.
+    std::vector<MiejsceUpuszczenia> miejsca(int e) const;
+    // The headings (and after the check the signs) as a screen reader reads the table.
+    void opiszTabele();
 };
 
 // Makes the engine's screen, which the launcher swaps in (the program keeps one).

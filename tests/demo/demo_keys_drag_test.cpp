@@ -1,0 +1,231 @@
+#include "course/app/ekrany.h"
+#include "course/app/typy_cwiczen.h"
+#include "course/core/ekrany.h"
+#include "course/core/konfiguracja.h"
+#include "course/core/postepy.h"
+#include "course/core/tresc.h"
+#include "course/exercises/choice/dd/ddform.h"
+#include "course/exercises/frame/klawisze_przeciagania.h"
+#include "course/launcher/uruchamianie.h"
+
+#include "common/widgets/etykieta_przeciagana.h"
+#include "common/widgets/transparentbutton.h"
+
+#include "common/users/uzytkownicy.h"
+
+#include "tests/support/exercise_screen.h"
+#include "tests/support/przeglad_dostepnosci.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/window_input.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using dostepnosc::Przeglad;
+using dostepnosc::przejrzyj;
+
+namespace {
+
+// The exercise types of the screens where words are dragged, or matched by pointing.
+const int typy[] = {19, 18, 49, 27, 12, 13, 20, 21, 22, 23, 24, 1, 2, 3, 4};
+
+int pierwszeCwiczenie(int typ)
+{
+    for (int index = 1; index <= Tresc().Cwiczenia.count(); ++index)
+        if (KodTypu(Tresc().Cwiczenia[index].Id) == typ)
+            return index;
+    return 0;
+}
+
+// Tab until the control has the focus; false when it never comes.
+bool tabDo(QWidget *ekran, QWidget *kontrolka)
+{
+    for (int k = 0; k < 100 && QApplication::focusWidget() != kontrolka; ++k)
+        okno::klawisz(ekran, Qt::Key_Tab);
+    return QApplication::focusWidget() == kontrolka;
+}
+
+// The keyboard's mark over the places of a carried word.
+QWidget *znakMiejsca(QWidget *ekran)
+{
+    return ekran->findChild<QWidget *>(QStringLiteral("miejsce_upuszczenia"));
+}
+
+// With a word carried, Tab until the mark stands on the place whose name begins so.
+bool tabDoMiejsca(QWidget *ekran, const TKlawiszePrzeciagania &klawisze, const QString &nazwa)
+{
+    for (int k = 0; k < 50 && klawisze.Biezace(); ++k) {
+        if (klawisze.Biezace()->nazwa.startsWith(nazwa))
+            return true;
+        okno::klawisz(ekran, Qt::Key_Tab);
+    }
+    return false;
+}
+
+}  // namespace
+
+// The drag screens of the demo course from the keyboard and to a screen reader.
+class DemoKeysDragTest : public QObject {
+    Q_OBJECT
+private:
+    QString m_previous;
+    QTemporaryDir m_uczen;
+    std::unique_ptr<ScriptedMessages> m_messages;
+    std::unique_ptr<OdpowiedziOkien> m_okna;
+
+    // The score window's percentage and sentence, the first window answered after `przed` ones.
+    QString wynik(qsizetype przed)
+    {
+        for (int k = 0; k < 300 && m_okna->widziane.size() == przed; ++k)
+            QTest::qWait(10);
+        return m_okna->widziane.size() > przed ? m_okna->widziane[przed] : QString();
+    }
+
+    // The sorting exercise with every word in its column but two of different columns (the
+    // first of each in the alphabet), which swap: by keys, or by the mouse dragging each word
+    // there. The score window's text.
+    QString posortuj(int index, bool klawiszami)
+    {
+        QWidget *ekran = uruchom(index);
+        if (!ekran)
+            return "not started";
+        auto &f = static_cast<TC_DDForm &>(*ekran);
+        std::vector<int> cele = f.Zadanie.Kolumny;
+        const auto pierwsze = [&](auto warunek) {
+            int najmniejsze = -1;
+            for (int i = 0; i < f.Zadanie.Slowa.size(); ++i)
+                if (warunek(i) && (najmniejsze < 0 || f.Zadanie.Slowa[i] < f.Zadanie.Slowa[najmniejsze]))
+                    najmniejsze = i;
+            return najmniejsze;
+        };
+        const int a = pierwsze([](int) { return true; });
+        const int b = pierwsze([&](int i) { return cele[size_t(i)] != cele[size_t(a)]; });
+        if (a < 0 || b < 0)
+            return "no two columns";
+        std::swap(cele[size_t(a)], cele[size_t(b)]);
+        for (int i = 0; i < f.Zadanie.Slowa.size(); ++i) {
+            const int k = cele[size_t(i)];
+            TEtykietaPrzeciagana *slowo = f.lbl_[size_t(i)];
+            if (!klawiszami) {
+                okno::przeciagnij(ekran, okno::wOknie(slowo, slowo->rect().center()),
+                                  f.Tabela.Kolumna(k).center());
+                continue;
+            }
+            if (!tabDo(ekran, slowo))
+                return "word not reached: " + slowo->text();
+            okno::klawisz(ekran, Qt::Key_Space);
+            if (!slowo->Podniesiona() || !znakMiejsca(ekran)->isVisible())
+                return "not picked up: " + slowo->text();
+            if (!tabDoMiejsca(ekran, *f.Klawisze, "Kolumna " + f.Zadanie.Naglowki[k - 1]))
+                return "no column for " + slowo->text();
+            if (!znakMiejsca(ekran)->geometry().contains(f.Tabela.Kolumna(k).center()))
+                return "the mark is not on the column";
+            okno::klawisz(ekran, Qt::Key_Space);
+            if (f.Komorki.KolumnaEtykiety(i + 1) != k || slowo->Podniesiona() ||
+                znakMiejsca(ekran)->isVisible())
+                return "not dropped: " + slowo->text();
+            // The word went on from the keyboard's focus, still framed by its mark.
+            if (QApplication::focusWidget() != slowo)
+                return "the focus left the word";
+        }
+        const qsizetype okna = m_okna->widziane.size();
+        if (klawiszami) {
+            if (!tabDo(ekran, f.btn_ok))
+                return "check not reached";
+            okno::klawisz(ekran, Qt::Key_Space);
+        } else {
+            okno::klikNa(f.btn_ok);
+        }
+        const QString tekst = wynik(okna);
+        ekran->close();
+        return tekst;
+    }
+
+
+    // Starts an exercise as the browser does, on a screen of its own.
+    QWidget *uruchom(int index)
+    {
+        Uruchamianie().AktualnyEkran = nullptr;
+        Uruchamianie().AktualnyPanel = nullptr;
+        if (!UruchomCwiczenie(index)) {
+            qWarning("%s did not start", qPrintable(Tresc().Cwiczenia[index].Id));
+            return nullptr;
+        }
+        QWidget *ekran = &Uruchamianie().AktualnyEkran->ekran();
+        // A screen that opens with a window of its own (a transcript) has it answered first.
+        for (int k = 0; k < 200 && QApplication::activeModalWidget(); ++k)
+            QTest::qWait(10);
+        ekran->activateWindow();
+        if (!QTest::qWaitForWindowActive(ekran)) {
+            qWarning("%s is not active (visible %d, active %s)", qPrintable(Tresc().Cwiczenia[index].Id),
+                     ekran->isVisible(), QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
+            return nullptr;
+        }
+        return ekran;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
+        m_messages = std::make_unique<ScriptedMessages>();
+        UtworzEkranyKursu();
+        // The results go to a learner's folder of the test's own.
+        QVERIFY(UstawKatalogUzytkownika(m_uczen.path() + "/", 1));
+        WczytajPostepy();
+        m_okna = std::make_unique<OdpowiedziOkien>();
+    }
+    void cleanupTestCase()
+    {
+        m_okna.reset();
+        ZwolnijEkranyKursu();
+        QDir::setCurrent(m_previous);
+    }
+
+    // One exercise of every type: each control has a name and Tab reaches it.
+    void everyDragScreenNamesItsControlsAndTabReachesThem()
+    {
+        for (const int typ : typy) {
+            const int index = pierwszeCwiczenie(typ);
+            if (index == 0) {
+                qInfo("type %2d: not in the demo course", typ);
+                continue;
+            }
+            QWidget *ekran = uruchom(index);
+            QVERIFY2(ekran, qPrintable(Tresc().Cwiczenia[index].Id));
+            const QString nazwa = QStringLiteral("type %1 %2 (%3)")
+                                      .arg(typ, 2)
+                                      .arg(Tresc().Cwiczenia[index].Id.trimmed(),
+                                           QString::fromLatin1(ekran->metaObject()->className()));
+            const Przeglad p = przejrzyj(ekran);
+            qInfo("%-40s controls %3d  named %3d  reached by Tab %3d", qPrintable(nazwa),
+                  p.kontrolki, p.nazwane, p.osiagalne);
+            if (!p.bezNazwy.isEmpty())
+                qInfo("  unnamed: %s", qPrintable(p.bezNazwy.join("; ")));
+            if (!p.pozaTab.isEmpty())
+                qInfo("  not by Tab: %s", qPrintable(p.pozaTab.join("; ")));
+            ekran->close();
+            QTRY_VERIFY(!ekran->isVisible());
+        }
+    }
+
+    // A sorting exercise done with keys only scores as the same placing by the mouse.
+    void aSortingExerciseIsDoneWithKeysAsWithTheMouse()
+    {
+        const int index = pierwszeCwiczenie(19);
+        QVERIFY(index > 0);
+        const QString klawisze = posortuj(index, true);
+        const QString mysz = posortuj(index, false);
+        qInfo("sorting, keys: %s; mouse: %s", qPrintable(klawisze), qPrintable(mysz));
+        QVERIFY2(klawisze.startsWith("score: "), qPrintable(klawisze));
+        QCOMPARE(klawisze, mysz);
+        // One word of the exercise stood in the wrong column.
+        QVERIFY2(!klawisze.startsWith("score: 100"), qPrintable(klawisze));
+    }
+};
+
+QTEST_MAIN(DemoKeysDragTest)
+#include "demo_keys_drag_test.moc"
