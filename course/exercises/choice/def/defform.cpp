@@ -3,6 +3,8 @@
 
 #include "course/core/tresc.h"
 
+#include "course/exercises/frame/klawisze_przeciagania.h"
+
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
 #include "common/widgets/etykieta_przeciagana.h"
@@ -10,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -26,6 +29,14 @@ QFont czcionkaSlow()
     QFont f = platform::fontPt(QStringLiteral("Verdana"), 10);
     f.setBold(true);
     return f;
+}
+
+// A definition as read aloud: without the marks of its bold and italic words.
+QString bezZnacznikow(const QString &definicja)
+{
+    static const QRegularExpression znaczniki(QStringLiteral("</?[BI]>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return QString(definicja).remove(znaczniki).simplified();
 }
 
 }  // namespace
@@ -61,12 +72,14 @@ TC_DefForm::TC_DefForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
         kreska->hide();
         mys_[size_t(i)] = kreska;
     }
+    Klawisze = new TKlawiszePrzeciagania(this);
     for (int i = 0; i < MaksDefinicji; ++i) {
         auto *slowo = new TEtykietaPrzeciagana(this);
         slowo->setObjectName(QStringLiteral("lbl_%1").arg(i + 1));
         slowo->setFont(czcionkaSlow());
         slowo->hide();
         connect(slowo, &TEtykietaPrzeciagana::OnEndDrag, this, &TC_DefForm::lbl_1EndDrag);
+        Klawisze->Dodaj(slowo, [this, i] { return miejsca(i + 1); });
         lbl_[size_t(i)] = slowo;
         auto *znak = new platform::Picture(this);
         znak->setObjectName(QStringLiteral("img_%1").arg(i + 1));
@@ -119,6 +132,13 @@ void TC_DefForm::ZbudujCwiczenie(const _Cwiczenia &)
                          panel.bottom() + 1 - (kolumna.y() - panel.top()) - kolumna.y());
     // The slots take their tops and heights from the definitions' lines.
     const UkladDef uklad = UlozDefinicje(Pozycje, czcionkaDefinicji(), szerokosc);
+    // A screen reader reads each definition whole, as its lines show it.
+    std::vector<platform::Dostepny::Element> definicje;
+    for (int k = 1; k <= ile; ++k)
+        definicje.push_back({QRect(0, uklad.gory[k - 1], szerokosc, 17 * uklad.linie[k - 1]),
+                             bezZnacznikow(Pozycje[size_t(k - 1)].Definicja),
+                             QAccessible::StaticText});
+    DxRamka->UstawElementy(std::move(definicje));
     for (int k = 1; k <= ile; ++k) {
         QLabel *podkladka = podkl_[size_t(k - 1)];
         podkladka->setGeometry(szerokosc + 70, kolumna.y() + uklad.gory[k - 1], najszersza + 6,
@@ -170,6 +190,22 @@ void TC_DefForm::lbl_1EndDrag(TEtykietaPrzeciagana *etykieta, QPoint punkt)
     for (size_t s = 0; s < Pozycje.size(); ++s)
         sloty.append(podkl_[s]->geometry());
     polozWSlocie(k, SlotUpuszczenia(punkt, sloty, WSlocie, k));
+}
+
+std::vector<MiejsceUpuszczenia> TC_DefForm::miejsca(int k) const
+{
+    std::vector<MiejsceUpuszczenia> wynik;
+    for (size_t s = 0; s < Pozycje.size(); ++s) {
+        QString nazwa = QStringLiteral("Miejsce %1: %2").arg(s + 1).arg(
+            bezZnacznikow(Pozycje[s].Definicja));
+        if (const int w = WSlocie[s]; w > 0 && w != k)
+            nazwa += QStringLiteral(", zajęte: ") + lbl_[size_t(w - 1)]->text();
+        wynik.push_back({podkl_[s]->geometry(), nazwa, QAccessible::ListItem});
+    }
+    if (SlotEtykiety[size_t(k - 1)] > 0)
+        wynik.push_back({QRect(Domy[k - 1], lbl_[size_t(k - 1)]->size()),
+                         QStringLiteral("Z powrotem do puli wyrazów"), QAccessible::List});
+    return wynik;
 }
 
 TRamkaCwiczenia::Ocena TC_DefForm::Sprawdz()

@@ -12,6 +12,8 @@
 
 class QLabel;
 class TEtykietaPrzeciagana;
+class TKlawiszePrzeciagania;
+struct MiejsceUpuszczenia;
 
 class TC_DefForm : public TRamkaCwiczenia {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     std::vector<int> WSlocie;       // per slot: its label, 0 when empty
     std::vector<int> SlotEtykiety;  // per label: its slot, 0 in the pool
     QList<QPoint> Domy;             // the labels' places in the pool
+    TKlawiszePrzeciagania *Klawisze;  // placing a word from the keyboard
 
     void DxRamkaPaint(QPainter &painter);
     void lbl_1EndDrag(TEtykietaPrzeciagana *etykieta, QPoint punkt);
@@ -43,6 +46,8 @@ protected:
 private:
     int numer(const TEtykietaPrzeciagana *etykieta) const;
     void polozWSlocie(int etykieta, int slot);
+    // Where the keyboard may carry label k: each slot, and the pool for a word in a slot.
+    std::vector<MiejsceUpuszczenia> miejsca(int k) const;
 };
 
 // Makes the engine's screen, which the launcher swaps in (the program keeps one).

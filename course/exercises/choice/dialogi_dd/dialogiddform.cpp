@@ -5,6 +5,8 @@
 #include "course/core/tresc.h"
 #include "course/markup/tekstboczny.h"
 
+#include "course/exercises/frame/klawisze_przeciagania.h"
+
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -77,6 +79,7 @@ TDialogiDD_Form::TDialogiDD_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
         podstawka->hide();
         pod_[size_t(i)] = podstawka;
     }
+    Klawisze = new TKlawiszePrzeciagania(this);
     for (int i = 0; i < MaksKwestiiDD; ++i) {
         auto *kwestia = new TEtykietaPrzeciagana(this);
         kwestia->setObjectName(QStringLiteral("lbl_%1").arg(i + 1));
@@ -91,6 +94,7 @@ TDialogiDD_Form::TDialogiDD_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
         connect(kwestia, &TEtykietaPrzeciagana::OnDragOver, this,
                 &TDialogiDD_Form::lbl_1DragOver);
         connect(kwestia, &TEtykietaPrzeciagana::OnEndDrag, this, &TDialogiDD_Form::lbl_1EndDrag);
+        Klawisze->Dodaj(kwestia, [this, i] { return miejsca(i + 1); });
         lbl_[size_t(i)] = kwestia;
     }
     for (int i = 0; i < MaksKwestiiDD; ++i) {
@@ -236,6 +240,19 @@ void TDialogiDD_Form::lbl_1EndDrag(TEtykietaPrzeciagana *etykieta, QPoint punkt)
     if (Podstawki.Upusc(Tagi[size_t(e - 1)], etykieta->height(), punkt) == 0)
         etykieta->move(Domy[e - 1]);
     przestaw();
+}
+
+std::vector<MiejsceUpuszczenia> TDialogiDD_Form::miejsca(int e) const
+{
+    std::vector<MiejsceUpuszczenia> wynik;
+    for (int p = 1; p <= Podstawki.Ile(); ++p)
+        if (Podstawki.Trzymana(p) == 0)
+            wynik.push_back({Podstawki.Prostokat(p), QStringLiteral("Miejsce %1").arg(p),
+                             QAccessible::ListItem});
+    if (e >= 1 && e <= int(Tagi.size()) && Podstawki.PodstawkaKwestii(Tagi[size_t(e - 1)]) > 0)
+        wynik.push_back({QRect(Domy[e - 1], lbl_[size_t(e - 1)]->size()),
+                         QStringLiteral("Z powrotem do kolumny kwestii"), QAccessible::List});
+    return wynik;
 }
 
 TRamkaCwiczenia::Ocena TDialogiDD_Form::Sprawdz()

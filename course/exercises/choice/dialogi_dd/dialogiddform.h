@@ -12,6 +12,8 @@
 #include <array>
 
 class TEtykietaPrzeciagana;
+class TKlawiszePrzeciagania;
+struct MiejsceUpuszczenia;
 
 class TDialogiDD_Form : public TRamkaCwiczenia {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     QList<QPoint> Domy;        // each label's home in the line column
     PodstawkiDD Podstawki;
     OcenaDD Wynik;  // after the check
+    TKlawiszePrzeciagania *Klawisze;  // placing a line from the keyboard
 
     // The label showing line k (from 1).
     TEtykietaPrzeciagana *EtykietaKwestii(int kwestia) const;
@@ -55,6 +58,8 @@ private:
     // The slots restacked; every line a slot holds moves with it.
     void przestaw();
     void podswietl(int podstawka);
+    // Where the keyboard may carry label e: each empty slot, and home for a line on a slot.
+    std::vector<MiejsceUpuszczenia> miejsca(int e) const;
 
     bool m_maListening = false;  // this exercise names a transcript
 };

@@ -3,6 +3,8 @@
 
 #include "course/core/tresc.h"
 
+#include "course/exercises/frame/klawisze_przeciagania.h"
+
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -66,6 +68,7 @@ TUstawianieForm::TUstawianieForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), par
     connect(PaintBox1, &platform::PaintBox::OnMouseMove, this,
             &TUstawianieForm::PaintBox1MouseMove);
     connect(PaintBox1, &TFresh_Pb::OnMouseLeave, this, [this] { PaintBox1MouseLeave(); });
+    Klawisze = new TKlawiszePrzeciagania(this);
     m_zgasBlysk.setSingleShot(true);
     m_zgasBlysk.setInterval(100);
     connect(&m_zgasBlysk, &QTimer::timeout, this, [this] {
@@ -99,6 +102,7 @@ void TUstawianieForm::WyczyscStan()
     }
     PaintBox1->setCursor(Qt::ArrowCursor);
     PaintBox1->update();
+    opiszWyrazy();
 }
 
 void TUstawianieForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
@@ -126,6 +130,49 @@ void TUstawianieForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
         tlo, uklad_ustawiania::tlo.intersected(QRect(QPoint(), platform::logicalSize(tlo)))));
     PaintBox1->setGeometry(QRect(uklad_ustawiania::tlo.topLeft(), Uklad.Rozmiar()));
     PaintBox1->update();
+    opiszWyrazy();
+}
+
+void TUstawianieForm::opiszWyrazy()
+{
+    QList<QRect> lewe;
+    QStringList nazwy;
+    if (!Sprawdzone) {
+        for (int i = 1; i <= int(Lewe.size()); ++i) {
+            lewe << Uklad.Lewy(i);
+            const int prawy = Laczenie.LiniaWyrazu(i).prawy;
+            nazwy << (prawy >= 1 && prawy <= int(Prawe.size())
+                          ? QStringLiteral("%1, połączone z: %2")
+                                .arg(Lewe[i - 1].slowo, Prawe[prawy - 1].slowo)
+                          : Lewe[i - 1].slowo);
+        }
+    }
+    UstawPola(PolaLewych, PaintBox1, lewe, nazwy, QAccessible::ListItem,
+              [this](int k) { podniesLewy(k + 1); });
+    std::vector<platform::Dostepny::Element> teksty;
+    if (Sprawdzone)
+        for (int i = 1; i <= int(Lewe.size()); ++i)
+            teksty.push_back({Uklad.Lewy(i), Lewe[i - 1].slowo, QAccessible::StaticText});
+    for (int j = 1; j <= int(Prawe.size()); ++j)
+        teksty.push_back({Uklad.Prawy(j), Prawe[j - 1].slowo, QAccessible::StaticText});
+    PaintBox1->UstawElementy(std::move(teksty));
+}
+
+void TUstawianieForm::podniesLewy(int i)
+{
+    std::vector<MiejsceUpuszczenia> prawe;
+    for (int j = 1; j <= int(Prawe.size()); ++j)
+        prawe.push_back({Uklad.Prawy(j).translated(PaintBox1->pos()),
+                         QStringLiteral("Połącz z: %1").arg(Prawe[j - 1].slowo),
+                         QAccessible::ListItem});
+    // The two presses of the mouse: on the left word, then on the right one.
+    Klawisze->Podnies(PolaLewych[size_t(i - 1)], std::move(prawe),
+                      [this, i](const MiejsceUpuszczenia &m) {
+                          const QPoint lewy = Uklad.Lewy(i).center();
+                          PaintBox1MouseDown(Qt::LeftButton, lewy.x(), lewy.y());
+                          const QPoint prawy = PaintBox1->mapFrom(this, m.PunktUpuszczenia());
+                          PaintBox1MouseDown(Qt::LeftButton, prawy.x(), prawy.y());
+                      });
 }
 
 void TUstawianieForm::PaintBox1Paint(QPainter &painter)
@@ -172,6 +219,7 @@ void TUstawianieForm::PaintBox1MouseDown(Qt::MouseButton przycisk, int x, int y)
         m_blysk = Laczenie.OstatniPolaczony();
         m_zgasBlysk.start();
         PaintBox1->update();
+        opiszWyrazy();
         break;
     }
     ustawKursor(QPoint(x, y));
@@ -219,6 +267,7 @@ TRamkaCwiczenia::Ocena TUstawianieForm::Sprawdz()
     }
     PaintBox1->setCursor(Qt::ArrowCursor);
     PaintBox1->update();
+    opiszWyrazy();
     return {ocena.poprawne, ocena.wszystkie};
 }
 

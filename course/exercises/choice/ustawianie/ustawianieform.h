@@ -15,7 +15,9 @@
 #include <array>
 
 class TFresh_Pb;
+class TKlawiszePrzeciagania;
 class TMImage;
+class TPoleKlawiatury;
 
 class TUstawianieForm : public TRamkaCwiczenia {
     Q_OBJECT
@@ -37,6 +39,10 @@ public:
     UkladUstawiania Uklad;
     LaczenieWyrazow Laczenie;
     std::vector<int> Wyniki;  // per left word, -1 before the check (see OcenaUstawiania)
+    // The keyboard's way to connect: a field over each left word picks it up, and the right
+    // words are the places it is carried to.
+    TKlawiszePrzeciagania *Klawisze;
+    std::vector<TPoleKlawiatury *> PolaLewych;
 
     void PaintBox1Paint(QPainter &painter);
     void PaintBox1MouseDown(Qt::MouseButton przycisk, int x, int y);
@@ -51,6 +57,9 @@ protected:
 
 private:
     void ustawKursor(QPoint p);
+    // The fields over the left words and the texts of the right ones, as the canvas shows them.
+    void opiszWyrazy();
+    void podniesLewy(int i);
 
     int m_blysk = 0;  // the word just connected, its dot lit for a moment
     QTimer m_zgasBlysk;

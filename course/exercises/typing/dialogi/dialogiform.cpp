@@ -10,6 +10,8 @@
 #include "course/widgets/uklad_menu.h"
 #include "course/widgets/wspolne.h"
 
+#include "course/exercises/frame/klawisze_przeciagania.h"
+
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -129,6 +131,7 @@ TDialogi_Form::TDialogi_Form(QWidget *parent)
         *p.przycisk = b;
     }
 
+    Klawisze = new TKlawiszePrzeciagania(this);
     for (int i = 0; i < MaksLiniiDialogu; ++i) {
         const int n = i + 1;
         for (auto *tablica : {&Nag_, &Lek_}) {
@@ -159,6 +162,7 @@ TDialogi_Form::TDialogi_Form(QWidget *parent)
         slowo->hide();
         connect(slowo, &TEtykietaPrzeciagana::OnEndDrag, this,
                 [this, n](TEtykietaPrzeciagana *l) { lbl_EndDrag(n, l->geometry().center()); });
+        Klawisze->Dodaj(slowo, [this] { return miejscaLuk(); });
         lbl_[size_t(i)] = slowo;
         Domy[size_t(i)] = QPoint(i < slowWKolumnie ? lewaSlow : drugaKolumnaSlow,
                                  gornaSlow + wierszSlow * (i % slowWKolumnie));
@@ -429,7 +433,46 @@ UkladDialogu TDialogi_Form::PrzeliczUklad()
             Nag_[size_t(i)]->setVisible(widac);
         }
     }
+    opiszDialog(uklad);
     return uklad;
+}
+
+QString TDialogi_Form::tekstLinii(const UkladDialogu &uklad, int linia) const
+{
+    QStringList czesci;
+    for (const ElementDialogu &e : uklad.elementy) {
+        if (e.linia != linia)
+            continue;
+        if (e.rodzaj == ElementDialogu::Rodzaj::Pytajnik)
+            czesci << QStringLiteral("…");
+        else if (e.rodzaj != ElementDialogu::Rodzaj::Ikona)
+            czesci << e.tekst;
+    }
+    return czesci.join(u' ').simplified();
+}
+
+void TDialogi_Form::opiszDialog(const UkladDialogu &uklad)
+{
+    std::vector<platform::Dostepny::Element> linie;
+    for (int i = 1; i <= Linie.size(); ++i)
+        if (const QString tekst = tekstLinii(uklad, i); !tekst.isEmpty())
+            linie.push_back({Linie[i - 1].prostokat, tekst, QAccessible::StaticText});
+    PaintBox1->UstawElementy(std::move(linie));
+}
+
+std::vector<MiejsceUpuszczenia> TDialogi_Form::miejscaLuk()
+{
+    const UkladDialogu uklad = PrzeliczUklad();
+    std::vector<MiejsceUpuszczenia> wynik;
+    for (int i = 0; i < Luki.size(); ++i) {
+        if (UzyteLuki.value(i) || !PaintBox1->rect().intersects(Luki[i]))
+            continue;
+        wynik.push_back({Luki[i].translated(PaintBox1->pos()),
+                         QStringLiteral("Luka %1: %2").arg(i + 1).arg(
+                             tekstLinii(uklad, LinieLuk.value(i))),
+                         QAccessible::EditableText});
+    }
+    return wynik;
 }
 
 void TDialogi_Form::PaintBox1Paint(QPainter &painter)

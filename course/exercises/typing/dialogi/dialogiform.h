@@ -14,6 +14,8 @@
 #include <array>
 
 class TEtykietaPrzeciagana;
+class TKlawiszePrzeciagania;
+struct MiejsceUpuszczenia;
 class TMImage;
 
 class TDialogi_Form : public TRamkaCwiczenia {
@@ -60,6 +62,7 @@ public:
     QList<QPoint> MiejscaLuk;  // the gap words' home places, shuffled
     int Przewiniecie = 0, MaksPrzewiniecie = 0;
     int KolumnaMowcy = 0;
+    TKlawiszePrzeciagania *Klawisze;  // placing a gap word from the keyboard
 
     void btn_playAllClick();
     void btn_play_AClick();
@@ -101,6 +104,12 @@ private:
     void Zatrzymaj();
     int LiniaPod(QPoint punkt) const;
     void KoniecLuk();
+    // The lines in sight as a screen reader reads the canvas, a gap said as "…".
+    void opiszDialog(const UkladDialogu &uklad);
+    // The line's text in sight, a gap said as "…".
+    QString tekstLinii(const UkladDialogu &uklad, int linia) const;
+    // Where the keyboard may carry a gap word: each empty gap in sight.
+    std::vector<MiejsceUpuszczenia> miejscaLuk();
 
     quint64 m_sekwencja = 0;  // a pause belongs to the sequence of its number
 };

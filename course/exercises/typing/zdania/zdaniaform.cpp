@@ -7,6 +7,8 @@
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/widgets/wspolne.h"
 
+#include "course/exercises/frame/klawisze_przeciagania.h"
+
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
@@ -63,6 +65,7 @@ TZdaniaForm::TZdaniaForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
     Memo2->setGeometry(wpis);
     Memo2->setFont(arialPx(19));
     Memo2->installEventFilter(this);
+    Memo2->setAccessibleName(QStringLiteral("Wpisz zdanie"));
     Memo2->hide();
 
     for (platform::PaintBox **plotno : {&pb_tresc, &pb_kosz}) {
@@ -86,6 +89,7 @@ TZdaniaForm::TZdaniaForm(QWidget *parent) : TRamkaCwiczenia(Ramka(), parent)
                 Upuszczenie(p->mapTo(this, QPoint(x, y)));
         });
     }
+    Klawisze = new TKlawiszePrzeciagania(this);
     pb_tresc->setObjectName(QStringLiteral("pb_tresc"));
     pb_tresc->setGeometry(wiersz);
     pb_kosz->setObjectName(QStringLiteral("pb_kosz"));
@@ -253,6 +257,7 @@ void TZdaniaForm::Ustaw()
     lbl_kosz->show();
     pb_tresc->update();
     pb_kosz->update();
+    ustawPola();
     setFocus();
 }
 
@@ -383,6 +388,61 @@ void TZdaniaForm::KoniecPrzeciagania()
     Podswietl(nullptr, 0);
     pb_tresc->update();
     pb_kosz->update();
+    ustawPola();
+}
+
+void TZdaniaForm::ustawPola()
+{
+    const bool ukladanie = !Dyktando && !SprawdzoneZdanie;
+    for (const bool zWiersza : {true, false}) {
+        const QStringList &wyrazy = zWiersza ? Wiersz : Kosz;
+        const QList<QRect> kafelki = zWiersza ? KafelkiWiersza() : KafelkiKosza();
+        QList<QRect> obszary;
+        QStringList nazwy;
+        QList<int> numery;  // the tile under each field, from 1
+        for (int k = 1; ukladanie && k <= wyrazy.size(); ++k) {
+            if (wyrazy[k - 1].trimmed().isEmpty())
+                continue;
+            obszary << kafelki[k - 1];
+            nazwy << wyrazy[k - 1];
+            numery << k;
+        }
+        UstawPola(zWiersza ? PolaWiersza : PolaKosza, zWiersza ? pb_tresc : pb_kosz, obszary,
+                  nazwy, QAccessible::ListItem,
+                  [this, zWiersza, numery](int i) {
+                      podnies(zWiersza, numery[i], (zWiersza ? PolaWiersza : PolaKosza)[size_t(i)]);
+                  });
+    }
+}
+
+std::vector<MiejsceUpuszczenia> TZdaniaForm::miejsca(bool zWiersza, int k) const
+{
+    std::vector<MiejsceUpuszczenia> wynik;
+    const QList<QRect> kafelki = KafelkiWiersza();
+    for (int t = 1; t <= Wiersz.size() && t <= kafelki.size(); ++t) {
+        // A word dropped on itself or on the word after it stays where it is.
+        if (zWiersza && (t == k || t == k + 1))
+            continue;
+        const QString nazwa = Wiersz[t - 1].trimmed().isEmpty()
+                                  ? QStringLiteral("Na koniec zdania")
+                                  : QStringLiteral("Przed: %1").arg(Wiersz[t - 1]);
+        wynik.push_back(
+            {kafelki[t - 1].translated(pb_tresc->pos()), nazwa, QAccessible::ListItem});
+    }
+    if (zWiersza)
+        wynik.push_back({pb_kosz->geometry(), QStringLiteral("Do kosza"), QAccessible::List});
+    return wynik;
+}
+
+void TZdaniaForm::podnies(bool zWiersza, int k, TPoleKlawiatury *zrodlo)
+{
+    // The press on the word and the release on the place, as the mouse makes them.
+    Klawisze->Podnies(zrodlo, miejsca(zWiersza, k), [this, zWiersza, k](const MiejsceUpuszczenia &m) {
+        QWidget *plotno = zWiersza ? pb_tresc : pb_kosz;
+        const QRect kafelek = (zWiersza ? KafelkiWiersza() : KafelkiKosza())[k - 1];
+        Nacisniecie(plotno, Qt::LeftButton, kafelek.center());
+        Upuszczenie(m.PunktUpuszczenia());
+    });
 }
 
 void TZdaniaForm::btn_sprawdzClick()
@@ -412,6 +472,7 @@ void TZdaniaForm::btn_sprawdzClick()
         Rozwiazane[Biezace - 1] = false;
     }
     SprawdzoneZdanie = true;
+    ustawPola();
     btn_next->setVisible(Dobre < Zdania.size());
     setFocus();
 }

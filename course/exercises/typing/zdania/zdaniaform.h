@@ -9,7 +9,10 @@
 
 class QLineEdit;
 class QPushButton;
+class TKlawiszePrzeciagania;
 class TMLabel;
+class TPoleKlawiatury;
+struct MiejsceUpuszczenia;
 
 class TZdaniaForm : public TRamkaCwiczenia {
     Q_OBJECT
@@ -42,6 +45,10 @@ public:
     QStringList Wiersz;  // the tiles, the filler last
     QStringList Kosz;
     int PrzeciaganyZWiersza = 0, PrzeciaganyZKosza = 0;  // from 1; 0 none
+    // The keyboard's way to move a word: a field over each word of the row and the bin picks it
+    // up; the places are the row's tiles and the bin.
+    TKlawiszePrzeciagania *Klawisze;
+    std::vector<TPoleKlawiatury *> PolaWiersza, PolaKosza;
 
     void btn_sprawdzClick();
     void btn_nextClick();
@@ -69,6 +76,10 @@ private:
     void Przeciaganie(QPoint wOknie);
     void Upuszczenie(QPoint wOknie);
     void KoniecPrzeciagania();
+    // The fields over the words in sight, as the row and the bin show them.
+    void ustawPola();
+    void podnies(bool zWiersza, int k, TPoleKlawiatury *zrodlo);
+    std::vector<MiejsceUpuszczenia> miejsca(bool zWiersza, int k) const;
 
     QWidget *m_podswietlone = nullptr;  // the canvas the highlighted word lies on
     int m_podswietlony = 0;

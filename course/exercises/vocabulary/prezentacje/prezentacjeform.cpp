@@ -8,6 +8,8 @@
 #include "course/markup/narzedzia.h"
 #include "course/widgets/wspolne.h"
 
+#include "course/exercises/frame/klawisze_przeciagania.h"
+
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
 #include "common/platform/fonts.h"
@@ -68,6 +70,7 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(),
     img_Panel->setObjectName(QStringLiteral("img_Panel"));
     img_Panel->hide();
 
+    Klawisze = new TKlawiszePrzeciagania(this);
     for (int i = 0; i < MaksSlowPrezentacji; ++i) {
         const int k = i + 1;
         auto *pytajnik = new TMImage(this);
@@ -94,6 +97,7 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(),
         });
         connect(slowo, &TEtykietaPrzeciagana::OnEndDrag, this,
                 [this, k](TEtykietaPrzeciagana *, QPoint punkt) { wyr_EndDrag(k, punkt); });
+        Klawisze->Dodaj(slowo, [this] { return miejsca(); });
         wyr_[size_t(i)] = slowo;
     }
 
@@ -111,6 +115,7 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(),
     Edit1->resize(110, 22);
     Edit1->setMaxLength(40);
     Edit1->installEventFilter(this);
+    Edit1->setAccessibleName(QStringLiteral("Wpisz wyraz"));
     Edit1->hide();
 
     struct Przycisk {
@@ -271,7 +276,44 @@ void TPrezentacje_Form::Uloz()
         Sluch_start->show();
         break;
     }
+    for (int k = 1; k <= n; ++k)
+        img_[size_t(k - 1)]->setAccessibleName(
+            QStringLiteral("Miejsce %1 na obrazku").arg(numerMiejsca(k)));
     lbl_Exit->raise();
+}
+
+int TPrezentacje_Form::numerMiejsca(int k) const
+{
+    const auto przed = [](QPoint a, QPoint b) {
+        return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
+    };
+    int numer = 1;
+    for (const SlowoPrezentacji &s : Slowa)
+        numer += przed(s.etykieta, Slowa[k - 1].etykieta);
+    return numer;
+}
+
+std::vector<MiejsceUpuszczenia> TPrezentacje_Form::miejsca() const
+{
+    std::vector<std::pair<int, MiejsceUpuszczenia>> wolne;
+    for (int j = 1; j <= int(Slowa.size()); ++j) {
+        if (!wyr_[size_t(j - 1)]->Przeciaganie())
+            continue;
+        const SlowoPrezentacji &s = Slowa[j - 1];
+        const QRect obszar = Przelaczniki.pytajniki
+                                 ? QRect(NaObrazie(s.etykieta), img_[size_t(j - 1)]->size())
+                                 : s.spot.translated(img_cwicz->pos());
+        const int numer = numerMiejsca(j);
+        wolne.push_back({numer,
+                         {obszar, QStringLiteral("Miejsce %1 na obrazku").arg(numer),
+                          QAccessible::ListItem}});
+    }
+    std::sort(wolne.begin(), wolne.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<MiejsceUpuszczenia> wynik;
+    for (auto &[numer, miejsce] : wolne)
+        wynik.push_back(std::move(miejsce));
+    return wynik;
 }
 
 bool TPrezentacje_Form::eventFilter(QObject *obiekt, QEvent *event)

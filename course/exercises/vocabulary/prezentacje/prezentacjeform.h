@@ -11,6 +11,8 @@
 
 class QLineEdit;
 class TEtykietaPrzeciagana;
+class TKlawiszePrzeciagania;
+struct MiejsceUpuszczenia;
 class TMImage;
 
 class TPrezentacje_Form : public TRamkaCwiczenia {
@@ -45,6 +47,7 @@ public:
     int PozycjaSluchania = 0;  // 0 before the start
     int PozycjaWszystkich = 0; // play-all: the word being played (0: none)
     bool Zakonczone = false;
+    TKlawiszePrzeciagania *Klawisze;  // placing a word from the keyboard
 
     void btn_prez_AllClick();
     void Sluch_startClick();
@@ -83,6 +86,11 @@ private:
     void GrajBiezace();
     // A point of the picture in the screen.
     QPoint NaObrazie(QPoint p) const;
+    // Word k's place counted in reading order over the picture (top to bottom, left to right),
+    // as a screen reader names it: the word's own number would tell the answer.
+    int numerMiejsca(int k) const;
+    // Word placing: where the keyboard may carry a word, each place still empty.
+    std::vector<MiejsceUpuszczenia> miejsca() const;
 };
 
 // Makes the engine's screen, which the launcher swaps in (the program keeps one).
