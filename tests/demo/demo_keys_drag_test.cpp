@@ -5,7 +5,9 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/exercises/choice/dd/ddform.h"
+#include "course/exercises/choice/dialogi_dd/dialogiddform.h"
 #include "course/exercises/frame/klawisze_przeciagania.h"
+#include "course/exercises/typing/zdania/zdaniaform.h"
 #include "course/launcher/uruchamianie.h"
 
 #include "common/widgets/etykieta_przeciagana.h"
@@ -45,6 +47,18 @@ bool tabDo(QWidget *ekran, QWidget *kontrolka)
     for (int k = 0; k < 100 && QApplication::focusWidget() != kontrolka; ++k)
         okno::klawisz(ekran, Qt::Key_Tab);
     return QApplication::focusWidget() == kontrolka;
+}
+
+// How many controls of the screen Shift+Tab reaches, going round.
+int osiagalneWstecz(QWidget *ekran)
+{
+    QSet<QWidget *> osiagniete;
+    for (int k = 0; k < 100; ++k) {
+        okno::klawisz(ekran, Qt::Key_Backtab, Qt::ShiftModifier);
+        if (QWidget *f = QApplication::focusWidget(); f && f->window() == ekran)
+            osiagniete.insert(f);
+    }
+    return int(osiagniete.size());
 }
 
 // The keyboard's mark over the places of a carried word.
@@ -166,6 +180,57 @@ private:
         return ekran;
     }
 
+    // The dialogue with every line on its own slot but the first two that move, which swap:
+    // by keys, or by the mouse dragging each line there. The score window's text.
+    QString ulozDialog(int index, bool klawiszami)
+    {
+        QWidget *ekran = uruchom(index);
+        if (!ekran)
+            return "not started";
+        auto &f = static_cast<TDialogiDD_Form &>(*ekran);
+        std::vector<int> cele(f.Kwestie.size() + 1);  // per line, its slot
+        std::vector<int> ruchome;
+        for (int k = 1; k <= int(f.Kwestie.size()); ++k) {
+            cele[size_t(k)] = k;
+            if (f.Kwestie[k - 1].ruchoma)
+                ruchome.push_back(k);
+        }
+        if (ruchome.size() < 2)
+            return "fewer than two lines move";
+        std::swap(cele[size_t(ruchome[0])], cele[size_t(ruchome[1])]);
+        for (const int k : ruchome) {
+            const int p = cele[size_t(k)];
+            TEtykietaPrzeciagana *linia = f.EtykietaKwestii(k);
+            if (!klawiszami) {
+                okno::przeciagnij(ekran, okno::wOknie(linia, linia->rect().center()),
+                                  f.Podstawki.Prostokat(p).center());
+                continue;
+            }
+            if (!tabDo(ekran, linia))
+                return "line not reached: " + linia->text();
+            okno::klawisz(ekran, Qt::Key_Space);
+            if (!tabDoMiejsca(ekran, *f.Klawisze, QStringLiteral("Miejsce %1").arg(p)) ||
+                f.Klawisze->Biezace()->nazwa != QStringLiteral("Miejsce %1").arg(p))
+                return QStringLiteral("no slot %1").arg(p);
+            if (!znakMiejsca(ekran)->geometry().contains(f.pod_[size_t(p - 1)]->geometry()))
+                return "the mark is not on the slot";
+            okno::klawisz(ekran, Qt::Key_Space);
+            if (f.Podstawki.PodstawkaKwestii(k) != p)
+                return "not dropped: " + linia->text();
+        }
+        const qsizetype okna = m_okna->widziane.size();
+        if (klawiszami) {
+            if (!tabDo(ekran, f.btn_OK))
+                return "check not reached";
+            okno::klawisz(ekran, Qt::Key_Return);
+        } else {
+            okno::klikNa(f.btn_OK);
+        }
+        const QString tekst = wynik(okna);
+        ekran->close();
+        return tekst;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -203,10 +268,14 @@ private Q_SLOTS:
             const Przeglad p = przejrzyj(ekran);
             qInfo("%-40s controls %3d  named %3d  reached by Tab %3d", qPrintable(nazwa),
                   p.kontrolki, p.nazwane, p.osiagalne);
-            if (!p.bezNazwy.isEmpty())
-                qInfo("  unnamed: %s", qPrintable(p.bezNazwy.join("; ")));
-            if (!p.pozaTab.isEmpty())
-                qInfo("  not by Tab: %s", qPrintable(p.pozaTab.join("; ")));
+            QVERIFY2(p.bezNazwy.isEmpty(), qPrintable(nazwa + ": " + p.bezNazwy.join("; ")));
+            if (typ == 3) {
+                // The typing box keeps Tab for its words; Shift+Tab leaves it for the rest.
+                QCOMPARE(p.osiagalne, 1);
+                QCOMPARE(osiagalneWstecz(ekran), p.kontrolki);
+            } else {
+                QVERIFY2(p.pozaTab.isEmpty(), qPrintable(nazwa + ": " + p.pozaTab.join("; ")));
+            }
             ekran->close();
             QTRY_VERIFY(!ekran->isVisible());
         }
@@ -223,6 +292,86 @@ private Q_SLOTS:
         QVERIFY2(klawisze.startsWith("score: "), qPrintable(klawisze));
         QCOMPARE(klawisze, mysz);
         // One word of the exercise stood in the wrong column.
+        QVERIFY2(!klawisze.startsWith("score: 100"), qPrintable(klawisze));
+    }
+
+    // A sentence put in order with keys only, one word through the bin and back; a word picked
+    // up and put back with Escape moves nowhere.
+    void aSentenceIsOrderedWithKeysOnly()
+    {
+        QWidget *ekran = uruchom(pierwszeCwiczenie(13));
+        QVERIFY(ekran);
+        auto &f = static_cast<TZdaniaForm &>(*ekran);
+        const QStringList cel = f.Zdania[f.Biezace - 1].zdanie.trimmed().split(u' ');
+        const auto pole = [&](int d) { return f.PolaWiersza[size_t(d - 1)]; };
+        // The place over tile t of the row, in the screen.
+        const auto nadKafelkiem = [&](int t) {
+            return pole(t)->geometry().translated(f.pb_tresc->pos()).center();
+        };
+        const auto tabDoPunktu = [&](QPoint punkt) {
+            for (int k = 0; k < 50 && f.Klawisze->Biezace(); ++k) {
+                if (znakMiejsca(ekran)->geometry().contains(punkt))
+                    return true;
+                okno::klawisz(ekran, Qt::Key_Tab);
+            }
+            return false;
+        };
+
+        const QStringList przed = f.Wiersz;
+        QVERIFY(tabDo(ekran, pole(1)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(pole(1))->text(QAccessible::Name),
+                 f.Wiersz[0]);
+        okno::klawisz(ekran, Qt::Key_Space);
+        QVERIFY(pole(1)->Podniesione());
+        okno::klawisz(ekran, Qt::Key_Tab);
+        okno::klawisz(ekran, Qt::Key_Escape);
+        QCOMPARE(f.Wiersz, przed);
+        QVERIFY(!pole(1)->Podniesione());
+        QVERIFY(!znakMiejsca(ekran)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), pole(1));
+        QVERIFY(f.isVisible());
+
+        // Into the bin, and back to the front of the row.
+        okno::klawisz(ekran, Qt::Key_Space);
+        QVERIFY(tabDoMiejsca(ekran, *f.Klawisze, "Do kosza"));
+        okno::klawisz(ekran, Qt::Key_Space);
+        QCOMPARE(f.Kosz, QStringList{przed[0]});
+        QVERIFY(f.PolaKosza[0]->isVisible());
+        QVERIFY(tabDo(ekran, f.PolaKosza[0]));
+        okno::klawisz(ekran, Qt::Key_Space);
+        QVERIFY(tabDoMiejsca(ekran, *f.Klawisze, "Przed: " + f.Wiersz[0]));
+        okno::klawisz(ekran, Qt::Key_Space);
+        QCOMPARE(f.Wiersz, przed);
+        QVERIFY(f.Kosz.isEmpty());
+
+        for (int i = 1; i <= cel.size(); ++i) {
+            if (f.Wiersz[i - 1] == cel[i - 1])
+                continue;
+            const int d = int(f.Wiersz.indexOf(cel[i - 1], i)) + 1;
+            QVERIFY2(d > i, qPrintable(cel[i - 1]));
+            QVERIFY(tabDo(ekran, pole(d)));
+            okno::klawisz(ekran, Qt::Key_Space);
+            QVERIFY(tabDoPunktu(nadKafelkiem(i)));
+            okno::klawisz(ekran, Qt::Key_Space);
+            QCOMPARE(f.Wiersz[i - 1], cel[i - 1]);
+        }
+        QVERIFY(tabDo(ekran, f.btn_sprawdz));
+        okno::klawisz(ekran, Qt::Key_Space);
+        QCOMPARE(f.lbl_info->text(), QStringLiteral("Bardzo dobrze!!!"));
+        QCOMPARE(f.lbl_odp->text(), cel.join(u' '));
+        ekran->close();
+    }
+
+    // A dialogue put in order with keys only scores as the same order made by the mouse.
+    void aDialogueIsOrderedWithKeysAsWithTheMouse()
+    {
+        const int index = pierwszeCwiczenie(49);
+        QVERIFY(index > 0);
+        const QString klawisze = ulozDialog(index, true);
+        const QString mysz = ulozDialog(index, false);
+        qInfo("dialogue, keys: %s; mouse: %s", qPrintable(klawisze), qPrintable(mysz));
+        QVERIFY2(klawisze.startsWith("score: "), qPrintable(klawisze));
+        QCOMPARE(klawisze, mysz);
         QVERIFY2(!klawisze.startsWith("score: 100"), qPrintable(klawisze));
     }
 };
