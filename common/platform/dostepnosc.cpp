@@ -363,6 +363,16 @@ void RysujZnakFokusu(QPainter &painter, const QRect &obszar)
     painter.restore();
 }
 
+void RysujZnakPodniesienia(QPainter &painter, const QRect &obszar)
+{
+    painter.save();
+    painter.fillRect(obszar, QColor(255, 170, 0, 70));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(230, 120, 0), 1));
+    painter.drawRect(obszar.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
 void PrzygotujDostepnosc()
 {
     static bool fabrykaGotowa = false;

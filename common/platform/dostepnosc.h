@@ -77,6 +77,9 @@ private:
 // Draws the focus mark over a control's own painting: a dashed white line over a black one, seen
 // on any background.
 void RysujZnakFokusu(QPainter &painter, const QRect &obszar);
+// Draws over a word the mark of its being carried from the keyboard: a light amber wash the word
+// shows through, and an amber line around it.
+void RysujZnakPodniesienia(QPainter &painter, const QRect &obszar);
 
 // Whether a control that takes the focus for `powod` got it from the learner's keyboard: Tab and
 // Shift+Tab only while such a key is being handled (a control that hides passes its focus on

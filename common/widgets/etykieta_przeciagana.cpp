@@ -109,11 +109,8 @@ void TEtykietaPrzeciagana::paintEvent(QPaintEvent *event)
     if (!m_podniesiona && !(m_fokusWidoczny && hasFocus()))
         return;
     QPainter painter(this);
-    if (m_podniesiona) {
-        painter.setPen(QPen(QColor(230, 120, 0), 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    if (m_podniesiona)
+        platform::RysujZnakPodniesienia(painter, rect());
     if (m_fokusWidoczny && hasFocus())
         platform::RysujZnakFokusu(painter, rect());
 }

@@ -33,7 +33,7 @@ public:
     // brought there (its centre at the point and the offset), moved over it and dropped on it.
     void PrzeciagnijDo(QPoint punkt);
 
-    // Picked up from the keyboard: drawn with a thick frame until it is dropped or put back.
+    // Picked up from the keyboard: drawn with the carrying mark until it is dropped or put back.
     void setPodniesiona(bool podniesiona);
     bool Podniesiona() const { return m_podniesiona; }
 

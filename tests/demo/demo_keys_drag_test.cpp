@@ -5,12 +5,17 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/exercises/choice/dd/ddform.h"
+#include "course/exercises/choice/def/defform.h"
 #include "course/exercises/choice/dialogi_dd/dialogiddform.h"
+#include "course/exercises/choice/ustawianie/ustawianieform.h"
 #include "course/exercises/frame/klawisze_przeciagania.h"
+#include "course/exercises/typing/dialogi/dialogiform.h"
 #include "course/exercises/typing/zdania/zdaniaform.h"
+#include "course/exercises/vocabulary/prezentacje/prezentacjeform.h"
 #include "course/launcher/uruchamianie.h"
 
 #include "common/widgets/etykieta_przeciagana.h"
+#include "common/widgets/mimage.h"
 #include "common/widgets/transparentbutton.h"
 
 #include "common/users/uzytkownicy.h"
@@ -360,6 +365,79 @@ private Q_SLOTS:
         QCOMPARE(f.lbl_info->text(), QStringLiteral("Bardzo dobrze!!!"));
         QCOMPARE(f.lbl_odp->text(), cel.join(u' '));
         ekran->close();
+    }
+
+    // On the other drag screens the first word goes to its own place from the keyboard and the
+    // screen takes it there as from the mouse.
+    void theOtherDragScreensTakeAWordToItsPlaceFromTheKeyboard()
+    {
+        // Definitions: into the slot of its definition.
+        {
+            QWidget *ekran = uruchom(pierwszeCwiczenie(18));
+            QVERIFY(ekran);
+            auto &f = static_cast<TC_DefForm &>(*ekran);
+            const int slot = f.PrawySlot[0];
+            QVERIFY(tabDo(ekran, f.lbl_[0]));
+            okno::klawisz(ekran, Qt::Key_Space);
+            QVERIFY(tabDoMiejsca(ekran, *f.Klawisze, QStringLiteral("Miejsce %1: ").arg(slot)));
+            okno::klawisz(ekran, Qt::Key_Space);
+            QCOMPARE(f.WSlocie[size_t(slot - 1)], 1);
+            QVERIFY(f.podkl_[size_t(slot - 1)]->geometry().contains(f.lbl_[0]->geometry()));
+            ekran->close();
+        }
+        // Dialogue gaps: the word of the first gap into it, which takes it in.
+        {
+            QWidget *ekran = uruchom(pierwszeCwiczenie(24));
+            QVERIFY(ekran);
+            auto &f = static_cast<TDialogi_Form &>(*ekran);
+            QVERIFY(tabDo(ekran, f.lbl_[0]));
+            okno::klawisz(ekran, Qt::Key_Space);
+            QVERIFY(tabDoMiejsca(ekran, *f.Klawisze, "Luka 1: "));
+            QVERIFY(f.Klawisze->Biezace()->nazwa.contains(QStringLiteral("…")));
+            okno::klawisz(ekran, Qt::Key_Space);
+            QVERIFY(f.UzyteLuki[0]);
+            QCOMPARE(f.Dobre, 1);
+            QVERIFY(!f.lbl_[0]->isVisible());
+            // The keyboard goes on from the next control in reading order.
+            QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == ekran);
+            ekran->close();
+        }
+        // Words on a picture: onto the question mark of its place.
+        {
+            QWidget *ekran = uruchom(pierwszeCwiczenie(2));
+            QVERIFY(ekran);
+            auto &f = static_cast<TPrezentacje_Form &>(*ekran);
+            QVERIFY(tabDo(ekran, f.wyr_[0]));
+            okno::klawisz(ekran, Qt::Key_Space);
+            const QPoint pytajnik = f.img_[0]->geometry().center();
+            for (int k = 0; k < 30 && !znakMiejsca(ekran)->geometry().contains(pytajnik); ++k)
+                okno::klawisz(ekran, Qt::Key_Tab);
+            QVERIFY(znakMiejsca(ekran)->geometry().contains(pytajnik));
+            QCOMPARE(f.Klawisze->Biezace()->nazwa, f.img_[0]->accessibleName());
+            okno::klawisz(ekran, Qt::Key_Space);
+            QCOMPARE(f.Umieszczone, 1);
+            QVERIFY(!f.wyr_[0]->Przeciaganie());
+            QVERIFY(!f.img_[0]->isVisible());
+            ekran->close();
+        }
+        // Matching: the first left word connected to its partner.
+        {
+            QWidget *ekran = uruchom(pierwszeCwiczenie(27));
+            QVERIFY(ekran);
+            auto &f = static_cast<TUstawianieForm &>(*ekran);
+            const int cel = f.Lewe[0].cel;
+            QVERIFY(cel >= 1);
+            QVERIFY(tabDo(ekran, f.PolaLewych[0]));
+            okno::klawisz(ekran, Qt::Key_Space);
+            QVERIFY(f.PolaLewych[0]->Podniesione());
+            QVERIFY(tabDoMiejsca(ekran, *f.Klawisze, "Połącz z: " + f.Prawe[cel - 1].slowo));
+            okno::klawisz(ekran, Qt::Key_Space);
+            QCOMPARE(f.Laczenie.LiniaWyrazu(1).prawy, cel);
+            QVERIFY(f.Laczenie.LiniaWyrazu(1).widoczna());
+            QCOMPARE(QAccessible::queryAccessibleInterface(f.PolaLewych[0])->text(QAccessible::Name),
+                     f.Lewe[0].slowo + ", połączone z: " + f.Prawe[cel - 1].slowo);
+            ekran->close();
+        }
     }
 
     // A dialogue put in order with keys only scores as the same order made by the mouse.

@@ -80,11 +80,8 @@ void TPoleKlawiatury::paintEvent(QPaintEvent *)
     if (!m_podniesione && !(m_fokusWidoczny && hasFocus()))
         return;
     QPainter painter(this);
-    if (m_podniesione) {
-        painter.setPen(QPen(QColor(230, 120, 0), 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
-    }
+    if (m_podniesione)
+        platform::RysujZnakPodniesienia(painter, rect());
     if (m_fokusWidoczny && hasFocus())
         platform::RysujZnakFokusu(painter, rect());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Placing a word from the keyboard on the screens where the mouse drags words: Space on a word
-// picks it up (it shows framed), Tab and Shift+Tab move a focus mark over the places it can go,
+// picks it up (it shows marked as carried), Tab and Shift+Tab move a focus mark over the places it can go,
 // Space or Enter drops it on the marked place through the screen's own drop, as the mouse drop
 // makes it, and Escape puts it back untouched. A screen reader hears each place's name.
 //
@@ -41,7 +41,7 @@ public:
 
     void Ustaw(const QRect &obszar, const QString &nazwa, QAccessible::Role rola);
     void setNacisniecie(std::function<void()> nacisniecie);
-    // Picked up: drawn with a thick frame.
+    // Picked up: drawn with the carrying mark.
     void setPodniesione(bool podniesione);
     bool Podniesione() const { return m_podniesione; }
 
