@@ -343,6 +343,46 @@ void Dostepny::odznaczKlikalny()
         w->setFocusPolicy(Qt::NoFocus);
 }
 
+void Dostepny::fokusWszedl(const QFocusEvent &event)
+{
+    const Qt::FocusReason powod = event.reason();
+    QWidget *w = widzet();
+    // Back in its window, the control keeps the focus the keyboard gave it before.
+    if (FokusZKlawiatury(powod) || (powod == Qt::ActiveWindowFocusReason && m_fokusWidoczny)) {
+        m_fokusWidoczny = true;
+        w->update();
+        return;
+    }
+    m_fokusWidoczny = false;
+    w->clearFocus();
+}
+
+void Dostepny::fokusWyszedl(const QFocusEvent &event)
+{
+    if (event.reason() != Qt::ActiveWindowFocusReason)
+        m_fokusWidoczny = false;
+    widzet()->update();
+}
+
+bool Dostepny::klawiszNaciska(QKeyEvent &event)
+{
+    const int key = event.key();
+    if (!m_fokusWidoczny || !m_klikalny || !widzet()->isEnabled() ||
+        (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter))
+        return false;
+    event.accept();
+    if (!event.isAutoRepeat())
+        Nacisnij();
+    return true;
+}
+
+void Dostepny::rysujFokus(QPainter &painter)
+{
+    if (m_fokusWidoczny && widzet()->hasFocus())
+        RysujZnakFokusu(painter, widzet()->rect());
+}
+
 bool FokusZKlawiatury(Qt::FocusReason powod)
 {
     if (powod == Qt::ShortcutFocusReason)

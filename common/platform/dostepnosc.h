@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class QFocusEvent;
+class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -62,6 +64,13 @@ protected:
     void oznaczKlikalny();
     // Pressed no more (a word frozen after the check): no press action, and Tab passes it by.
     void odznaczKlikalny();
+    // For a control with its own key and focus handlers (not platform::Control): the focus the
+    // keyboard gave shows the mark, one that only fell to the control is given up; Space or Enter
+    // on the keyboard's focus press it (true: the key is taken); the mark drawn over its painting.
+    void fokusWszedl(const QFocusEvent &event);
+    void fokusWyszedl(const QFocusEvent &event);
+    bool klawiszNaciska(QKeyEvent &event);
+    void rysujFokus(QPainter &painter);
     // The focus came from the keyboard (Tab, Shift+Tab or a shortcut): the mark is drawn and
     // Enter and Space press.
     bool m_fokusWidoczny = false;

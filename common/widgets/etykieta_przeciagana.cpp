@@ -106,47 +106,26 @@ void TEtykietaPrzeciagana::hideEvent(QHideEvent *event)
 void TEtykietaPrzeciagana::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!m_podniesiona && !(m_fokusWidoczny && hasFocus()))
-        return;
     QPainter painter(this);
     if (m_podniesiona)
         platform::RysujZnakPodniesienia(painter, rect());
-    if (m_fokusWidoczny && hasFocus())
-        platform::RysujZnakFokusu(painter, rect());
+    rysujFokus(painter);
 }
 
 void TEtykietaPrzeciagana::focusInEvent(QFocusEvent *event)
 {
     QLabel::focusInEvent(event);
-    const Qt::FocusReason powod = event->reason();
-    // Only the keyboard gives the label the focus; one that merely fell to it is given up.
-    if (platform::FokusZKlawiatury(powod) ||
-        (powod == Qt::ActiveWindowFocusReason && m_fokusWidoczny)) {
-        m_fokusWidoczny = true;
-        update();
-        return;
-    }
-    m_fokusWidoczny = false;
-    clearFocus();
+    fokusWszedl(*event);
 }
 
 void TEtykietaPrzeciagana::focusOutEvent(QFocusEvent *event)
 {
     QLabel::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason)
-        m_fokusWidoczny = false;
-    update();
+    fokusWyszedl(*event);
 }
 
 void TEtykietaPrzeciagana::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (m_fokusWidoczny && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        event->accept();
-        if (!event->isAutoRepeat())
-            Nacisnij();
-        return;
-    }
-    QLabel::keyPressEvent(event);
+    if (!klawiszNaciska(*event))
+        QLabel::keyPressEvent(event);
 }

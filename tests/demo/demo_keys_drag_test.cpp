@@ -94,6 +94,23 @@ private:
     std::unique_ptr<ScriptedMessages> m_messages;
     std::unique_ptr<OdpowiedziOkien> m_okna;
 
+    // The check pressed with the key after Tab brought the focus there (Key_unknown: clicked),
+    // and the screen closed: the score window's percentage and sentence.
+    QString sprawdz(QWidget *ekran, QWidget *przycisk, Qt::Key klawisz)
+    {
+        const qsizetype okna = m_okna->widziane.size();
+        if (klawisz == Qt::Key_unknown) {
+            okno::klikNa(przycisk);
+        } else {
+            if (!tabDo(ekran, przycisk))
+                return "check not reached";
+            okno::klawisz(ekran, klawisz);
+        }
+        const QString tekst = wynik(okna);
+        ekran->close();
+        return tekst;
+    }
+
     // The score window's percentage and sentence, the first window answered after `przed` ones.
     QString wynik(qsizetype przed)
     {
@@ -149,17 +166,7 @@ private:
             if (QApplication::focusWidget() != slowo)
                 return "the focus left the word";
         }
-        const qsizetype okna = m_okna->widziane.size();
-        if (klawiszami) {
-            if (!tabDo(ekran, f.btn_ok))
-                return "check not reached";
-            okno::klawisz(ekran, Qt::Key_Space);
-        } else {
-            okno::klikNa(f.btn_ok);
-        }
-        const QString tekst = wynik(okna);
-        ekran->close();
-        return tekst;
+        return sprawdz(ekran, f.btn_ok, klawiszami ? Qt::Key_Space : Qt::Key_unknown);
     }
 
 
@@ -223,17 +230,7 @@ private:
             if (f.Podstawki.PodstawkaKwestii(k) != p)
                 return "not dropped: " + linia->text();
         }
-        const qsizetype okna = m_okna->widziane.size();
-        if (klawiszami) {
-            if (!tabDo(ekran, f.btn_OK))
-                return "check not reached";
-            okno::klawisz(ekran, Qt::Key_Return);
-        } else {
-            okno::klikNa(f.btn_OK);
-        }
-        const QString tekst = wynik(okna);
-        ekran->close();
-        return tekst;
+        return sprawdz(ekran, f.btn_OK, klawiszami ? Qt::Key_Return : Qt::Key_unknown);
     }
 
 private Q_SLOTS:

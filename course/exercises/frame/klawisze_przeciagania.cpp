@@ -1,5 +1,7 @@
 #include "course/exercises/frame/klawisze_przeciagania.h"
 
+#include "course/exercises/frame/klawisze_wyboru.h"
+
 #include "common/widgets/etykieta_przeciagana.h"
 
 #include <QAccessible>
@@ -77,48 +79,28 @@ void TPoleKlawiatury::Nacisnij()
 
 void TPoleKlawiatury::paintEvent(QPaintEvent *)
 {
-    if (!m_podniesione && !(m_fokusWidoczny && hasFocus()))
-        return;
     QPainter painter(this);
     if (m_podniesione)
         platform::RysujZnakPodniesienia(painter, rect());
-    if (m_fokusWidoczny && hasFocus())
-        platform::RysujZnakFokusu(painter, rect());
+    rysujFokus(painter);
 }
 
 void TPoleKlawiatury::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    const Qt::FocusReason powod = event->reason();
-    if (platform::FokusZKlawiatury(powod) ||
-        (powod == Qt::ActiveWindowFocusReason && m_fokusWidoczny)) {
-        m_fokusWidoczny = true;
-        update();
-        return;
-    }
-    m_fokusWidoczny = false;
-    clearFocus();
+    fokusWszedl(*event);
 }
 
 void TPoleKlawiatury::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason)
-        m_fokusWidoczny = false;
-    update();
+    fokusWyszedl(*event);
 }
 
 void TPoleKlawiatury::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (m_fokusWidoczny && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        event->accept();
-        if (!event->isAutoRepeat())
-            Nacisnij();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!klawiszNaciska(*event))
+        QWidget::keyPressEvent(event);
 }
 
 void UstawPola(std::vector<TPoleKlawiatury *> &pola, QWidget *plotno, const QList<QRect> &obszary,
@@ -181,7 +163,7 @@ void TKlawiszePrzeciagania::Podnies(QWidget *zrodlo, std::vector<MiejsceUpuszcze
     m_znak->setNacisniecie([this] { upusc(); });
     qApp->installEventFilter(this);
     pokazBiezace();
-    m_znak->setFocus(Qt::ShortcutFocusReason);
+    klawisze_wyboru::DajFokus(m_znak);
 }
 
 const MiejsceUpuszczenia *TKlawiszePrzeciagania::Biezace() const
@@ -224,13 +206,13 @@ void TKlawiszePrzeciagania::upusc()
     upuszczenie(miejsce);
     // The keyboard goes on from the word, or from its turn in the reading order when it left.
     if (przyjmujeTab(zrodlo)) {
-        zrodlo->setFocus(Qt::ShortcutFocusReason);
+        klawisze_wyboru::DajFokus(zrodlo);
         return;
     }
     const std::vector<QWidget *> kolejnosc = platform::KolejnoscTab(m_ekran->window());
     if (!kolejnosc.empty() && m_ekran->isVisible())
-        kolejnosc[std::min(size_t(m_pozycjaZrodla), kolejnosc.size() - 1)]->setFocus(
-            Qt::ShortcutFocusReason);
+        klawisze_wyboru::DajFokus(
+            kolejnosc[std::min(size_t(m_pozycjaZrodla), kolejnosc.size() - 1)]);
 }
 
 void TKlawiszePrzeciagania::Anuluj()
@@ -240,7 +222,7 @@ void TKlawiszePrzeciagania::Anuluj()
     QPointer<QWidget> zrodlo = m_zrodlo;
     zakoncz();
     if (przyjmujeTab(zrodlo))
-        zrodlo->setFocus(Qt::ShortcutFocusReason);
+        klawisze_wyboru::DajFokus(zrodlo);
 }
 
 bool TKlawiszePrzeciagania::eventFilter(QObject *obiekt, QEvent *zdarzenie)
