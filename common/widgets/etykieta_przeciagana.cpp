@@ -17,12 +17,23 @@ void TEtykietaPrzeciagana::setPrzeciaganie(bool wlaczone)
     m_wlaczone = wlaczone;
     m_przeciagana = m_przeciagana && wlaczone;
     setCursor(wlaczone ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (wlaczone) {
-        oznaczKlikalny();
-    } else {
-        odznaczKlikalny();
+    if (!wlaczone)
         setPodniesiona(false);
-    }
+    oznaczNaciskanie();
+}
+
+void TEtykietaPrzeciagana::setKlikalna(bool klikalna)
+{
+    m_klikalna = klikalna;
+    oznaczNaciskanie();
+}
+
+void TEtykietaPrzeciagana::oznaczNaciskanie()
+{
+    if (m_wlaczone || m_klikalna)
+        oznaczKlikalny();
+    else
+        odznaczKlikalny();
 }
 
 void TEtykietaPrzeciagana::wysrodkujNa(QPoint punkt)
@@ -56,8 +67,12 @@ void TEtykietaPrzeciagana::setPodniesiona(bool podniesiona)
 
 void TEtykietaPrzeciagana::Nacisnij()
 {
-    if (m_wlaczone && isVisible())
+    if (!isVisible())
+        return;
+    if (m_wlaczone)
         Q_EMIT OnPodniesienie(this);
+    else if (m_klikalna)
+        Q_EMIT OnKlik(this);
 }
 
 QPoint TEtykietaPrzeciagana::punktWRodzicu(QMouseEvent *event) const

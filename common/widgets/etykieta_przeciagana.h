@@ -33,6 +33,10 @@ public:
     // brought there (its centre at the point and the offset), moved over it and dropped on it.
     void PrzeciagnijDo(QPoint punkt);
 
+    // Pressed without being dragged (a word that plays when clicked): Tab reaches the label
+    // while it cannot be dragged, and Space, Enter or a screen reader's press report OnKlik.
+    void setKlikalna(bool klikalna);
+
     // Picked up from the keyboard: drawn with the carrying mark until it is dropped or put back.
     void setPodniesiona(bool podniesiona);
     bool Podniesiona() const { return m_podniesiona; }
@@ -47,6 +51,8 @@ Q_SIGNALS:
     void OnEndDrag(TEtykietaPrzeciagana *etykieta, QPoint punkt);
     // Space or Enter on the label, or a screen reader's press, while it can be dragged.
     void OnPodniesienie(TEtykietaPrzeciagana *etykieta);
+    // The same while it cannot be dragged but is pressed (setKlikalna).
+    void OnKlik(TEtykietaPrzeciagana *etykieta);
 
 protected:
     QWidget *widzet() override { return this; }
@@ -62,9 +68,11 @@ protected:
 private:
     QPoint punktWRodzicu(QMouseEvent *event) const;
     void rozpocznij();
+    void oznaczNaciskanie();
 
     bool m_wlaczone = true;
     bool m_przeciagana = false;
     bool m_podniesiona = false;
+    bool m_klikalna = false;
     QPoint m_przesuniecie;
 };

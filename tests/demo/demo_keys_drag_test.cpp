@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -415,6 +416,18 @@ private Q_SLOTS:
             QCOMPARE(f.Umieszczone, 1);
             QVERIFY(!f.wyr_[0]->Przeciaganie());
             QVERIFY(!f.img_[0]->isVisible());
+            ekran->close();
+        }
+        // The presentation: a word pressed from the keyboard plays as clicked.
+        {
+            QWidget *ekran = uruchom(pierwszeCwiczenie(1));
+            QVERIFY(ekran);
+            auto &f = static_cast<TPrezentacje_Form &>(*ekran);
+            QVERIFY(f.wyr_[0]->isVisible());
+            OdtwarzanePliki grane;
+            QVERIFY(tabDo(ekran, f.wyr_[0]));
+            okno::klawisz(ekran, Qt::Key_Space);
+            QCOMPARE(grane.pliki, QStringList{QFileInfo(f.Nagranie(1)).fileName()});
             ekran->close();
         }
         // Matching: the first left word connected to its partner.

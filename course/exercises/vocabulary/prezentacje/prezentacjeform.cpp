@@ -98,6 +98,7 @@ TPrezentacje_Form::TPrezentacje_Form(QWidget *parent) : TRamkaCwiczenia(Ramka(),
         connect(slowo, &TEtykietaPrzeciagana::OnEndDrag, this,
                 [this, k](TEtykietaPrzeciagana *, QPoint punkt) { wyr_EndDrag(k, punkt); });
         Klawisze->Dodaj(slowo, [this] { return miejsca(); });
+        connect(slowo, &TEtykietaPrzeciagana::OnKlik, this, [this, k] { wyr_Click(k); });
         wyr_[size_t(i)] = slowo;
     }
 
@@ -172,6 +173,7 @@ void TPrezentacje_Form::WyczyscStan()
         TEtykietaPrzeciagana *l = wyr_[size_t(i)];
         l->hide();
         l->setPrzeciaganie(false);
+        l->setKlikalna(false);
         l->setStyleSheet(stylPrzezroczysty.arg(QStringLiteral("black")));
         img_[size_t(i)]->hide();
         img_[size_t(i)]->setCursor(Qt::ArrowCursor);
@@ -222,6 +224,8 @@ void TPrezentacje_Form::Uloz()
         l->move(NaObrazie(Slowa[k - 1].etykieta));
         l->setStyleSheet(stylPrzezroczysty.arg(QStringLiteral("black")));
         l->setPrzeciaganie(false);
+        // In the presentation a click on a word plays it; the keyboard presses it too.
+        l->setKlikalna(Wariant == WariantPrezentacji::Prezentacja);
         l->hide();
         znak->move(NaObrazie(Slowa[k - 1].etykieta));
         znak->hide();
