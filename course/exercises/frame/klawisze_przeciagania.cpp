@@ -14,7 +14,7 @@
 
 namespace {
 
-// A field or label framed as picked up.
+// A field or label shown as carried, or no more.
 void oznaczPodniesione(QWidget *zrodlo, bool podniesione)
 {
     if (auto *etykieta = qobject_cast<TEtykietaPrzeciagana *>(zrodlo))

@@ -1,9 +1,10 @@
 #pragma once
 
 // Placing a word from the keyboard on the screens where the mouse drags words: Space on a word
-// picks it up (it shows marked as carried), Tab and Shift+Tab move a focus mark over the places it can go,
-// Space or Enter drops it on the marked place through the screen's own drop, as the mouse drop
-// makes it, and Escape puts it back untouched. A screen reader hears each place's name.
+// picks it up (it shows the carrying mark), Tab and Shift+Tab move a focus mark over the places
+// it can go, Space or Enter drops it on the marked place through the screen's own drop, as the
+// mouse drop makes it, and Escape puts it back untouched (a click of the mouse too). A screen
+// reader hears each place's name, and the carried word as the place's description.
 //
 // The words are the screens' dragged labels, or painted words the screen stands a
 // TPoleKlawiatury over; the places are the screen's, asked for at each pick-up.
