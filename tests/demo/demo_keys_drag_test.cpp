@@ -1,6 +1,5 @@
 #include "course/app/ekrany.h"
 #include "course/app/typy_cwiczen.h"
-#include "course/core/ekrany.h"
 #include "course/core/konfiguracja.h"
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
