@@ -38,6 +38,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QWidget(parent)
     connect(btn_back, &TTransparentButton::OnClick, this, &TAboutForm::btn_backClick);
     connect(btn_print, &TTransparentButton::OnClick, this, &TAboutForm::btn_printClick);
     connect(B_zamknij, &TTransparentButton::OnClick, this, &QWidget::close);
+    WyjscieKlawiszemEscape(*this, *B_zamknij);
     connect(lbl_korvansite, &platform::Label::OnClick, this,
             [] { platform::otworzAdres(Adresy().Producent); });
 }

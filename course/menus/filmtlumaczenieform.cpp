@@ -84,6 +84,7 @@ TFilm_tlumaczenieForm::TFilm_tlumaczenieForm(QWidget *parent) : QWidget(parent)
     connect(btn_up, &TFCSImage1::OnClick, this, &TFilm_tlumaczenieForm::btn_upClick);
     connect(btn_dn, &TFCSImage1::OnClick, this, &TFilm_tlumaczenieForm::btn_dnClick);
     connect(B_Zamknij, &TTransparentButton::OnClick, this, &QWidget::close);
+    WyjscieKlawiszemEscape(*this, *B_Zamknij);
 }
 
 void TFilm_tlumaczenieForm::PaintBox1Paint(QPainter &painter)

@@ -27,6 +27,7 @@ TInfoForm::TInfoForm(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
     Label1->setFont(czcionka);
     B_Zamknij = PrzyciskMenu(this, uklad_informacji::infoZamknij, QStringLiteral("Koniec"));
     connect(B_Zamknij, &TTransparentButton::OnClick, this, &QDialog::accept);
+    WyjscieKlawiszemEscape(*this, *B_Zamknij);
 }
 
 void TInfoForm::Pokaz(const QString &tekst)

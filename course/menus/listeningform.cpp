@@ -85,6 +85,7 @@ TListeningForm::TListeningForm(QWidget *parent) : QDialog(parent, Qt::FramelessW
     connect(btn_dn, &TFCSImage1::OnClick, this, &TListeningForm::btn_dnClick);
     connect(btn_print, &TTransparentButton::OnClick, this, &TListeningForm::btn_printClick);
     connect(btn_exit, &TTransparentButton::OnClick, this, &QDialog::accept);
+    WyjscieKlawiszemEscape(*this, *btn_exit);
 }
 
 void TListeningForm::showEvent(QShowEvent *event)

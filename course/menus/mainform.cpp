@@ -54,6 +54,7 @@ TMainForm::TMainForm(QWidget *parent) : QWidget(parent)
             [] { platform::otworzAdres(Adresy().Producent); });
     connect(cb_sound, &TFOM_Cb::OnClick, this, &TMainForm::cb_soundClick);
     connect(btn_zamknij, &TTransparentButton::OnClick, this, &QWidget::close);
+    WyjscieKlawiszemEscape(*this, *btn_zamknij);
 }
 
 void TMainForm::PokazPoziom(bool umb)

@@ -380,6 +380,21 @@ void TMultimediaForm::zwolnijOdtwarzacz()
 bool TMultimediaForm::event(QEvent *e)
 {
     // The window keeps every key to itself: no shortcut of a screen below fires while it is up.
+    // Its own keys still work: Tab and Shift+Tab move over its buttons (which Enter and Space
+    // press), Escape closes it as its cross does.
+    if (e->type() == QEvent::KeyPress) {
+        const auto *klawisz = static_cast<QKeyEvent *>(e);
+        const Qt::KeyboardModifiers mod = klawisz->modifiers() & ~Qt::KeypadModifier;
+        const int k = klawisz->key();
+        if ((k == Qt::Key_Tab && (mod == Qt::NoModifier || mod == Qt::ShiftModifier)) ||
+            (k == Qt::Key_Backtab && (mod & ~Qt::ShiftModifier) == Qt::NoModifier))
+            return QWidget::event(e);
+        if (k == Qt::Key_Escape && mod == Qt::NoModifier && !klawisz->isAutoRepeat()) {
+            e->accept();
+            lbl_exit->Nacisnij();
+            return true;
+        }
+    }
     if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress ||
         e->type() == QEvent::KeyRelease) {
         e->accept();

@@ -7,10 +7,20 @@
 #include "common/platform/messagebox.h"
 #include "common/widgets/transparentbutton.h"
 
+#include <QShortcut>
+
 void UstawIkone(TTransparentButton &przycisk, int ikona)
 {
     if (!przycisk.ImageList() && Ekrany().Form5)
         UstawIkone(przycisk, &Ekrany().Form5->MyImageList1, ikona);
+}
+
+void WyjscieKlawiszemEscape(QWidget &ekran, platform::Dostepny &wyjscie)
+{
+    auto *skrot = new QShortcut(QKeySequence(Qt::Key_Escape), &ekran);
+    skrot->setContext(Qt::WindowShortcut);
+    skrot->setAutoRepeat(false);
+    QObject::connect(skrot, &QShortcut::activated, &ekran, [&wyjscie] { wyjscie.Nacisnij(); });
 }
 
 QString SlowoPoziomu()

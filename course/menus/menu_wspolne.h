@@ -12,6 +12,9 @@ class TTransparentButton;
 // A picture button's icon from the hub's list (set once the hub exists).
 void UstawIkone(TTransparentButton &przycisk, int ikona);
 
+// Escape on the screen presses its exit (close, back, "Koniec"): what a click on it does.
+void WyjscieKlawiszemEscape(QWidget &ekran, platform::Dostepny &wyjscie);
+
 // The word of the chosen level in the names of pictures and pages: "orl" or "umb".
 QString SlowoPoziomu();
 

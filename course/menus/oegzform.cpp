@@ -44,6 +44,7 @@ TOEgzForm::TOEgzForm(QWidget *parent) : QWidget(parent)
         });
     }
     connect(btn_exit, &TTransparentButton::OnClick, this, &QWidget::close);
+    WyjscieKlawiszemEscape(*this, *btn_exit);
     connect(lbl_korvansite, &platform::Label::OnClick, this,
             [] { platform::otworzAdres(Adresy().Producent); });
 }

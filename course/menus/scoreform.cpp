@@ -58,6 +58,7 @@ TScoreForm::TScoreForm(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHin
     lbl_score->setFont(platform::fontPt(QStringLiteral("Verdana"), 9));
     btn_exit = PrzyciskMenu(this, uklad_informacji::wynikZamknij, QStringLiteral("Koniec"));
     connect(btn_exit, &TTransparentButton::OnClick, this, &QDialog::accept);
+    WyjscieKlawiszemEscape(*this, *btn_exit);
     UstawPrzeciaganie(*Label1, *this);
     platform::OglaszajJakoAlert(this);
 }

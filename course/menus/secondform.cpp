@@ -130,6 +130,7 @@ TSecondForm::TSecondForm(QWidget *parent) : QWidget(parent)
     connect(btn_up, &TFCSImage1::OnClick, this, &TSecondForm::btn_upClick);
     connect(btn_dn, &TFCSImage1::OnClick, this, &TSecondForm::btn_dnClick);
     connect(btn_exit, &TTransparentButton::OnClick, this, &QWidget::close);
+    WyjscieKlawiszemEscape(*this, *btn_exit);
     connect(btn_orl, &platform::Label::OnClick, this, &TSecondForm::btn_orlClick);
     connect(lbl_korvansite, &platform::Label::OnClick, this,
             [] { platform::otworzAdres(Adresy().Producent); });

@@ -36,6 +36,7 @@ TStartForm::TStartForm(QWidget *parent) : QWidget(parent)
             [] { platform::otworzAdres(Adresy().ProducentDrugi); });
     connect(btn_postepy, &platform::Label::OnClick, this, [] { PokazPostepyUcznia(); });
     connect(btn_zamknij, &TTransparentButton::OnClick, this, &QWidget::close);
+    WyjscieKlawiszemEscape(*this, *btn_zamknij);
 }
 
 void TStartForm::showEvent(QShowEvent *event)

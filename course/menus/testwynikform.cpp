@@ -35,6 +35,7 @@ TTestWynikForm::TTestWynikForm(QWidget *parent) : QDialog(parent, Qt::FramelessW
             timer->close();
         accept();
     });
+    WyjscieKlawiszemEscape(*this, *btn_exit);
     UstawPrzeciaganie(*Label2, *this);
     platform::OglaszajJakoAlert(this);
 }

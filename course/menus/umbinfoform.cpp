@@ -23,6 +23,7 @@ TUmbInfoForm::TUmbInfoForm(QWidget *parent) : QDialog(parent, Qt::FramelessWindo
     connect(Label2, &platform::Label::OnClick, this, [this] { wybierz(false); });
     connect(Label3, &platform::Label::OnClick, this, [this] { wybierz(true); });
     connect(B_Zamknij, &TTransparentButton::OnClick, this, &QDialog::reject);
+    WyjscieKlawiszemEscape(*this, *B_Zamknij);
     platform::centreOnScreen(*this);
 }
 

@@ -49,6 +49,7 @@ TWybFilmForm::TWybFilmForm(QWidget *parent) : QWidget(parent)
     for (auto [obszar, n] : filmy)
         connect(obszar, &platform::Label::OnClick, this, [this, n = n] { PokazFilm(n); });
     connect(btn_exit, &TTransparentButton::OnClick, this, &QWidget::close);
+    WyjscieKlawiszemEscape(*this, *btn_exit);
     connect(lbl_korvansite, &platform::Label::OnClick, this,
             [] { platform::otworzAdres(Adresy().Producent); });
 }

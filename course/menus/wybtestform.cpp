@@ -91,6 +91,7 @@ TWybTestForm::TWybTestForm(QWidget *parent) : QWidget(parent)
         connect(obszar, &platform::Label::OnClick, this,
                 [dzial = dzial] { RozpocznijTest(dzial); });
     connect(btn_exit, &TTransparentButton::OnClick, this, &QWidget::close);
+    WyjscieKlawiszemEscape(*this, *btn_exit);
     connect(lbl_korvansite, &platform::Label::OnClick, this,
             [] { platform::otworzAdres(Adresy().Producent); });
     connect(lbl_komisja, &platform::Label::OnClick, this,

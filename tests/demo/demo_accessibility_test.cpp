@@ -23,6 +23,7 @@
 
 #include "common/users/logowanie.h"
 #include "common/platform/controls.h"
+#include "common/widgets/transparentbutton.h"
 
 #include "common/platform/fonts.h"
 
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QSet>
+#include <QSignalSpy>
 #include <QtTest>
 
 using dostepnosc::Przeglad;
@@ -56,13 +58,11 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(okno));
     }
 
-    void sprawdz(const QString &ekran, QWidget *okno, bool wymagaj)
+    void sprawdz(const QString &ekran, QWidget *okno)
     {
         const Przeglad p = przejrzyj(okno);
         qInfo("%-28s controls %3d  named %3d  reached by Tab %3d", qPrintable(ekran), p.kontrolki,
               p.nazwane, p.osiagalne);
-        if (!wymagaj)
-            return;
         QVERIFY2(p.bezNazwy.isEmpty(), qPrintable(ekran + ": " + p.bezNazwy.join("; ")));
         QVERIFY2(p.pozaTab.isEmpty(), qPrintable(ekran + ": " + p.pozaTab.join("; ")));
     }
@@ -112,16 +112,55 @@ private Q_SLOTS:
             {"listening", e.ListeningForm.get()},
             {"translation", e.TlumaczenieForm.get()},
             {"film translation", e.Film_tlumaczenieForm.get()},
+            {"media", e.MultimediaForm.get()},
         };
         for (const auto &[ekran, okno] : ekrany) {
             pokaz(okno);
-            sprawdz(QString::fromLatin1(ekran), okno, true);
+            sprawdz(QString::fromLatin1(ekran), okno);
             okno->hide();
         }
-        // The media window stands beside an exercise and is not yet reached by Tab.
+    }
+
+    // Escape leaves a screen through its exit: the exit button is pressed, as by a click, and
+    // the screen goes.
+    void escapePressesTheExitOfEachScreen()
+    {
+        EkranyKursu &e = Ekrany();
+        e.MainForm->PokazPoziom(false);
+        struct Ekran {
+            const char *nazwa;
+            QWidget *okno;
+            QObject *wyjscie;
+        };
+        const Ekran ekrany[]{
+            {"paper menu", e.MainForm.get(), e.MainForm->btn_zamknij},
+            {"browser", e.SecondForm.get(), e.SecondForm->btn_exit},
+            {"about", e.AboutForm.get(), e.AboutForm->B_zamknij},
+            {"exam information", e.InfoForm.get(), e.InfoForm->B_Zamknij},
+            {"UMB information", e.UmbInfoForm.get(), e.UmbInfoForm->B_Zamknij},
+            {"mock tests", e.WybTestForm.get(), e.WybTestForm->btn_exit},
+            {"about the exam", e.OEgzForm.get(), e.OEgzForm->btn_exit},
+            {"films", e.WybFilmForm.get(), e.WybFilmForm->btn_exit},
+            {"score", e.ScoreForm.get(), e.ScoreForm->btn_exit},
+            {"test result", e.TestWynikForm.get(), e.TestWynikForm->btn_exit},
+            {"listening", e.ListeningForm.get(), e.ListeningForm->btn_exit},
+            {"film translation", e.Film_tlumaczenieForm.get(), e.Film_tlumaczenieForm->B_Zamknij},
+            {"media", e.MultimediaForm.get(), e.MultimediaForm->lbl_exit},
+        };
+        for (const auto &[ekran, okno, wyjscie] : ekrany) {
+            pokaz(okno);
+            QSignalSpy klik(wyjscie, SIGNAL(OnClick(QWidget *)));
+            okno::klawisz(okno, Qt::Key_Escape);
+            QVERIFY2(klik.count() == 1, ekran);
+            QTRY_VERIFY2(!okno->isVisible(), ekran);
+        }
+        // Escape on the media window over the paper menu closes the media window alone.
+        pokaz(e.MainForm);
         pokaz(e.MultimediaForm);
-        sprawdz(QStringLiteral("media"), e.MultimediaForm, false);
-        e.MultimediaForm->hide();
+        okno::klawisz(e.MultimediaForm, Qt::Key_Escape);
+        QTRY_VERIFY(!e.MultimediaForm->isVisible());
+        QVERIFY(e.MainForm->isVisible());
+        e.MainForm->hide();
     }
 
     // The paper menu and the browser from the keyboard alone: Tab to a paper, Enter opens its

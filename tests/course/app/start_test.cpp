@@ -17,12 +17,14 @@
 #include "common/platform/display.h"
 #include "common/platform/mediasystem.h"
 #include "common/platform/scale.h"
+#include "common/widgets/transparentbutton.h"
 
 #include "tests/support/course_install.h"
 #include "tests/support/loaded_libraries.h"
 #include "tests/support/screen_change.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
+#include "tests/support/window_input.h"
 
 #include <QPushButton>
 #include <QScopeGuard>
@@ -437,6 +439,26 @@ private Q_SLOTS:
             install.readBytes("orl.ini"),
             ("[program]\r\nCD=" + install.path() + "on_cd/\r\nSound=0\r\nUmbinfo=0\r\n").toUtf8());
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // Escape on the start screen is its close button: the program ends as after the click.
+    void escapeOnTheStartScreenClosesItAsItsCloseButtonDoes()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        answerLogin(Qt::Key_Return);
+        QVERIFY(PrzygotujProgram({QSize(800, 600), 96}));
+        Ustawienia().DzwiekWlaczony = false;
+        TStartForm &start = *Ekrany().StartForm;
+        start.show();
+        start.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        QSignalSpy klik(start.btn_zamknij, &TTransparentButton::OnClick);
+        okno::klawisz(&start, Qt::Key_Escape);
+        QCOMPARE(klik.count(), 1);
+        QVERIFY(!start.isVisible());
+        QVERIFY(install.readBytes("orl.ini").contains("Sound=0\r\n"));
     }
 };
 
