@@ -113,6 +113,9 @@ int UruchomProgram()
         TStartForm &start = *Ekrany().StartForm;
         platform::centreOnScreen(start);
         start.show();
+        // The start screen takes the keys at once: without a window manager nothing else gives
+        // it the focus the login had.
+        start.activateWindow();
         wynik = QApplication::exec();
     }
     platform::stopWatchingScaleKeys();

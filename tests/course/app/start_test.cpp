@@ -271,6 +271,30 @@ private Q_SLOTS:
         }
     }
 
+    // The start screen shown after the login takes the keys by itself, also where no window
+    // manager hands the focus on from the login that had it.
+    void theStartScreenTakesTheKeysAfterTheLogin()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        answerLogin(Qt::Key_Return);
+        bool startHadTheKeys = false;
+        int ticks = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            TStartForm *start = Ekrany().StartForm.made();
+            if (!start || !start->isVisible())
+                return;
+            startHadTheKeys = QGuiApplication::focusWindow() == start->windowHandle();
+            if (startHadTheKeys || ++ticks > 100)
+                start->close();
+        });
+        watch.start(20);
+        UruchomProgram();
+        QVERIFY(startHadTheKeys);
+    }
+
     // The program reads the course on a thread of its own while it builds its first screens; the
     // learner meets the reading's messages where the start-up used to read, after the screen's
     // own, in their order and on the main thread, and the start-up goes on with what was read.
