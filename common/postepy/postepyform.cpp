@@ -101,6 +101,12 @@ TPostepyForm::TPostepyForm(const QString &podpis, const QColor &akcent, QWidget 
     ch_czas = new QChartView(nowyWykres(QStringLiteral("Wyniki w czasie")), this);
     ch_czas->setGeometry(uklad_postepow::wykresCzasu);
     ch_czas->setRenderHint(QPainter::Antialiasing);
+    // The charts only show: Tab passes them by, a screen reader reads them by their titles.
+    for (QChartView *wykres : {ch_grupy, ch_czas}) {
+        wykres->setFocusPolicy(Qt::NoFocus);
+        wykres->viewport()->setFocusPolicy(Qt::NoFocus);
+        wykres->setAccessibleName(wykres->chart()->title());
+    }
 
     const QString przycisk = QStringLiteral(
         "QPushButton { font-family: Verdana; font-size: 13px; font-weight: bold; color: white; "

@@ -91,8 +91,12 @@ TAnimkaForm::TAnimkaForm(QWidget *parent) : QDialog(parent, Qt::FramelessWindowH
     Timer1 = new QTimer(this);
     Timer1->setInterval(150);
     connect(Timer1, &QTimer::timeout, this, &TAnimkaForm::Timer1Timer);
-    for (platform::Picture *obraz : {Image1, img_up, img_dn})
-        connect(obraz, &platform::Picture::OnClick, this, &QDialog::accept);
+    // A click anywhere on the character closes the window: the eyes and the mouth drawn over the
+    // face let it through to the face, which is the one control Tab and a screen reader meet.
+    connect(Image1, &platform::Picture::OnClick, this, &QDialog::accept);
+    Image1->setAccessibleName(QStringLiteral("Zamknij"));
+    for (platform::Picture *obraz : {img_up, img_dn})
+        obraz->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // The comment's end closes the window half a second later.
     connect(&EkranyTrenera().Form5->MediaPlayer1, &platform::MediaPlayer::playbackEnded, this,

@@ -21,9 +21,12 @@
 #include "common/widgets/transparentbutton.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -202,6 +205,8 @@ TMain_Form::TMain_Form(QWidget *parent) : QWidget(parent)
                         pbClick(s, y);
                 });
         connect(pb[i], &platform::PaintBox::OnDblClick, this, [this, s] { pbDblClick(s); });
+        pb[i]->setAccessibleName(NazwySekcjiTrenera()[s - 1]);
+        pb[i]->installEventFilter(this);
         for (TFCSImage1 **strzalka : {&pb_up[i], &pb_dn[i]}) {
             *strzalka = new TFCSImage1(this);
             (*strzalka)->setAutoSize(true);
@@ -216,6 +221,8 @@ TMain_Form::TMain_Form(QWidget *parent) : QWidget(parent)
         pb_up[i]->move(miejsce.right() + 1 + odstepStrzalek, miejsce.top());
         pb_dn[i]->move(miejsce.right() + 1 + odstepStrzalek,
                        miejsce.bottom() + 1 - wysokoscStrzalki);
+        pb_up[i]->setAccessibleName(NazwySekcjiTrenera()[s - 1] + QStringLiteral(": w górę"));
+        pb_dn[i]->setAccessibleName(NazwySekcjiTrenera()[s - 1] + QStringLiteral(": w dół"));
         connect(pb_up[i], &TFCSImage1::OnClick, this, [this, s] { upClick(s); });
         connect(pb_dn[i], &TFCSImage1::OnClick, this, [this, s] { dnClick(s); });
     }
@@ -242,10 +249,12 @@ TMain_Form::TMain_Form(QWidget *parent) : QWidget(parent)
             });
     connect(pb_powtorki, &platform::PaintBox::OnDblClick, this,
             [this] { pb_powtorkiDblClick(); });
+    pb_powtorki->installEventFilter(this);
 
     btn_postepy = new platform::Label(this);
     btn_postepy->setGeometry(uklad_glowny::postepy);
     btn_postepy->setCursor(Qt::PointingHandCursor);
+    btn_postepy->setAccessibleName(QStringLiteral("Moje postępy"));
     connect(btn_postepy, &platform::Label::OnClick, this, &TMain_Form::btn_postepyClick);
 }
 
@@ -287,6 +296,9 @@ void TMain_Form::showEvent(QShowEvent *event)
     L_stat->clear();
     platform::centreOnScreen(*this);
     QWidget::showEvent(event);
+    // The screen takes the keys at once: without a window manager nothing else gives it the
+    // focus the login had.
+    activateWindow();
 }
 
 void TMain_Form::pbPaint(int s, QPainter &painter)
@@ -298,14 +310,23 @@ void TMain_Form::pbPaint(int s, QPainter &painter)
     const QFontMetrics miary(painter.font());
     const int szerokosc = pb[size_t(s - 1)]->width() - 1;
     const int wysokosc = pb[size_t(s - 1)]->height();
+    platform::PaintBox &kolumna = *pb[size_t(s - 1)];
+    std::vector<platform::Dostepny::Element> elementy;
     int wiersze = 0;
     for (int i = sekcja.Gora; i < sekcja.Listy.size(); ++i, ++wiersze) {
         // Only whole rows: a row cut by the column's bottom is left for the scroll.
         const int gora = uklad_glowny::wiersz * wiersze;
-        if (gora + uklad_glowny::wiersz <= wysokosc)
+        if (gora + uklad_glowny::wiersz <= wysokosc) {
             painter.drawText(1, gora + miary.ascent(),
                              DopasujEtykiete(sekcja.Listy[i], miary, szerokosc));
+            const QRect miejsce(0, gora, kolumna.width(), uklad_glowny::wiersz);
+            elementy.push_back({miejsce, sekcja.Listy[i], QAccessible::ListItem});
+            // The row the keys point at, while the keyboard is on the column.
+            if (i + 1 == sekcja.Wybrany && kolumna.hasFocus())
+                platform::RysujZnakFokusu(painter, miejsce);
+        }
     }
+    kolumna.UstawElementy(std::move(elementy));
     if (sekcja.Przelicz) {
         TFCSImage1 *dn = pb_dn[size_t(s - 1)];
         if (uklad_glowny::wiersz * wiersze > pb[size_t(s - 1)]->height()) {
@@ -372,6 +393,8 @@ void TMain_Form::OdswiezPowtorki()
     LiczbaPowtorek = LiczbaDoPowtorki(Powtorki().Stany(), TerazPowtorek().date(),
                                       [this](int id) { return wBazie(id); });
     pb_powtorki->setCursor(LiczbaPowtorek > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    pb_powtorki->setAccessibleName(QStringLiteral("Powtórki na dziś: ") +
+                                   QString::number(LiczbaPowtorek));
     pb_powtorki->update();
 }
 
@@ -415,6 +438,58 @@ void TMain_Form::pb_powtorkiDblClick()
         OtworzEkranListy();
     OdswiezPowtorki();
     pb_powtorkiClick();
+}
+
+bool TMain_Form::eventFilter(QObject *obiekt, QEvent *event)
+{
+    // From the keyboard the arrows point at a list of the column as a click does, and Enter or
+    // Space opens it as a double click does; on the reviews' entry Enter or Space opens them.
+    if (event->type() != QEvent::KeyPress || !static_cast<QWidget *>(obiekt)->hasFocus())
+        return QWidget::eventFilter(obiekt, event);
+    const auto *klawisz = static_cast<QKeyEvent *>(event);
+    if ((klawisz->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QWidget::eventFilter(obiekt, event);
+    const int k = klawisz->key();
+    const bool otworz = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    if (obiekt == pb_powtorki) {
+        if (!otworz)
+            return false;
+        if (!klawisz->isAutoRepeat())
+            pb_powtorkiDblClick();
+        return true;
+    }
+    for (int s = 1; s <= 4; ++s) {
+        if (obiekt != pb[size_t(s - 1)])
+            continue;
+        SekcjaList &sekcja = Sekcje[size_t(s - 1)];
+        if (sekcja.Listy.isEmpty())
+            return false;
+        if (k == Qt::Key_Up || k == Qt::Key_Down) {
+            WskazListe(s, sekcja.Wybrany + (k == Qt::Key_Up ? -1 : 1));
+            return true;
+        }
+        if (!otworz)
+            return false;
+        if (sekcja.Wybrany < 1)
+            WskazListe(s, 1);
+        if (!klawisz->isAutoRepeat())
+            pbDblClick(s);
+        return true;
+    }
+    return QWidget::eventFilter(obiekt, event);
+}
+
+void TMain_Form::WskazListe(int s, int wiersz)
+{
+    SekcjaList &sekcja = Sekcje[size_t(s - 1)];
+    wiersz = std::clamp(wiersz, 1, int(sekcja.Listy.size()));
+    while (wiersz - 1 < sekcja.Gora)
+        upClick(s);
+    const int widac = pb[size_t(s - 1)]->height() / uklad_glowny::wiersz;
+    while (wiersz - 1 >= sekcja.Gora + widac && sekcja.Gora < sekcja.GoraMax)
+        dnClick(s);
+    pbClick(s, (wiersz - 1 - sekcja.Gora) * uklad_glowny::wiersz);
+    pb[size_t(s - 1)]->update();
 }
 
 void TMain_Form::B_ZamknijClick()

@@ -106,6 +106,9 @@ public:
     void pbDblClick(int s);
     void upClick(int s);
     void dnClick(int s);
+    // Points the keyboard at row `wiersz` (from 1) of section s, as a click on it does, scrolling
+    // it into sight.
+    void WskazListe(int s, int wiersz);
     void B_ZamknijClick();
     // Ends the program without the exit question, its results written as leaving writes them
     // (for a start at another size). False, with the screen left open, when they cannot be.
@@ -118,6 +121,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *obiekt, QEvent *event) override;
 
 private:
     // The exit question; true when the learner said yes and the results are written.

@@ -167,6 +167,7 @@ TForm4::TForm4(QWidget *parent)
     Image1 = new platform::Picture(this);
     Image1->setGeometry(rect());
     connect(Image1, &platform::Picture::OnClick, this, &TForm4::GrajBiezacy);
+    Image1->setAccessibleName(QStringLiteral("Odtwórz nagranie"));
     i_poz_typ = new platform::Picture(this);
     i_poz_typ->move(naglowek.topLeft());
     i_poz_typ->setAutoSize(true);
@@ -415,6 +416,8 @@ void TForm4::pokazPytanie()
         Wyr[size_t(w)]->move(znacznikLewa, wiersz);
         const bool widoczna = w < m_wierszy;
         opcja->setText(widoczna ? p.Opcje[size_t(m_opcjaWiersza[size_t(w)] - 1)] : QString());
+        // The bullet is read as the option it chooses.
+        Wyr[size_t(w)]->setAccessibleName(opcja->text());
         // The row under the mouse lights up as the mouse comes to it.
         kolor(*opcja, widoczna && opcja->rect().contains(opcja->mapFromGlobal(QCursor::pos()))
                           ? srebrny

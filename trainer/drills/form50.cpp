@@ -79,6 +79,10 @@ TForm50::TForm50(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
     connect(L_slowka2, &platform::Picture::OnClick, this,
             [this] { CwiczenieClick(WpisywanieTlumaczenia); });
     connect(L_zdania, &platform::Picture::OnClick, this, [this] { CwiczenieClick(ZdaniaWybor); });
+    L_pokaz->setAccessibleName(QStringLiteral("Pokaż listę"));
+    L_slowka->setAccessibleName(QStringLiteral("Rozumienie tekstu"));
+    L_slowka2->setAccessibleName(QStringLiteral("Wpisywanie tlumaczenia"));
+    L_zdania->setAccessibleName(QStringLiteral("Zdania - wybór"));
 
     lbl_wskazowka = new QLabel(this);
     lbl_wskazowka->setGeometry(wskazowka);

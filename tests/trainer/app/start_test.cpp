@@ -91,6 +91,20 @@ private Q_SLOTS:
         QVERIFY(!platform::mediaSystemReady());
     }
 
+    // The main screen shown after the login takes the keys by itself, also where no window
+    // manager hands the focus on from the login that had it.
+    void theMainScreenTakesTheKeysAfterTheLogin()
+    {
+        TempInstall install;
+        writeTrainer(install);
+        ScriptedMessages messages;
+        Answers answers;
+        QVERIFY(PrzygotujTrenera(install.path(), {QSize(1024, 768), 96}));
+        TMain_Form &main = *EkranyTrenera().Main_Form;
+        main.show();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), main.windowHandle());
+    }
+
     // The help comes with a copied installation folder, and speaks of the profile's language:
     // F1 on the main screen opens the folder's own pages with the language named in them.
     void theHelpOfTheInstallationFolderNamesTheProfilesLanguage_data()
