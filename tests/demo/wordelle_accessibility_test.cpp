@@ -47,16 +47,17 @@ void zalozInstalacje(const TempInstall &install)
     }
 }
 
-// Runs `krok` once, from a timer, as soon as the window `okno` gives is shown, active and takes
-// input: the trainer's windows come up in modal loops of their own.
-void gdyAktywne(std::function<QWidget *()> okno, std::function<void(QWidget *)> krok)
+// Runs `krok` once, from a timer, as soon as the window `okno` gives is shown, active, takes
+// input and is ready (`gotowe`): the trainer's windows come up in modal loops of their own.
+void gdyAktywne(std::function<QWidget *()> okno, std::function<void(QWidget *)> krok,
+                std::function<bool()> gotowe = [] { return true; })
 {
     auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, okno, krok] {
+    QObject::connect(timer, &QTimer::timeout, [timer, okno, krok, gotowe] {
         QWidget *w = okno();
         // Not while the screen waits for its sound with the input held back.
         if (!w || !w->isVisible() || QApplication::activeWindow() != w ||
-            platform::InputBlock::active())
+            platform::InputBlock::active() || !gotowe())
             return;
         timer->stop();
         timer->deleteLater();
@@ -166,6 +167,7 @@ private Q_SLOTS:
             };
             klawisz(okno, Qt::Key_1);
             ++pytania;
+            QVERIFY(Przebieg().Odpowiedziano);
             // The answer window, F5.
             klawisz(okno, Qt::Key_F5);
             QTRY_VERIFY(e.Form6->isVisible());
@@ -185,7 +187,7 @@ private Q_SLOTS:
                 }
                 klawisz(okno, Qt::Key_Return);
             }
-        });
+        }, [&] { return e.Form4->OpcjaWiersza(1) != 0; });
         gdyAktywne([&] { return e.AnimkaForm.made(); }, [&](QWidget *okno) {
             sprawdz("result", okno);
             okno::klawisz(okno, Qt::Key_Return);
