@@ -112,10 +112,8 @@ int UruchomProgram()
     if (PrzygotujProgram(platform::primaryDisplay())) {
         TStartForm &start = *Ekrany().StartForm;
         platform::centreOnScreen(start);
+        // Shown, it takes the keys the login had, as every screen does (UstawEkranMenu).
         start.show();
-        // The start screen takes the keys at once: without a window manager nothing else gives
-        // it the focus the login had.
-        start.activateWindow();
         wynik = QApplication::exec();
     }
     platform::stopWatchingScaleKeys();

@@ -7,6 +7,66 @@
 #include "common/platform/fonts.h"
 #include "common/widgets/transparentbutton.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The screens take the keyboard as they come to the front. A window manager gives the focus to a
+// window that maps and, when the window in front goes, to the one below; with none, a screen
+// that follows the login (a modal window that had the focus) would show, and the screen a closed
+// one leaves in front would stay, with the keys going to nobody.
+class AktywacjaEkranu : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
+    {
+        if (!obiekt->isWidgetType())
+            return false;
+        auto *ekran = static_cast<QWidget *>(obiekt);
+        if (zdarzenie->type() == QEvent::Show) {
+            zdejmij(ekran);
+            kolejnosc().push_back(ekran);
+            ekran->activateWindow();
+        } else if (zdarzenie->type() == QEvent::Hide) {
+            zdejmij(ekran);
+            // The screen shown before it, when the keys were the hidden screen's.
+            QWidget *aktywne = QApplication::activeWindow();
+            if (aktywne && aktywne != ekran && aktywne->isVisible())
+                return false;
+            for (auto w = kolejnosc().rbegin(); w != kolejnosc().rend(); ++w)
+                if (*w && (*w)->isVisible()) {
+                    (*w)->activateWindow();
+                    break;
+                }
+        }
+        return false;
+    }
+
+private:
+    // The screens shown, the one in front last.
+    static std::vector<QPointer<QWidget>> &kolejnosc()
+    {
+        static std::vector<QPointer<QWidget>> ekrany;
+        return ekrany;
+    }
+    static void zdejmij(QWidget *ekran)
+    {
+        auto &k = kolejnosc();
+        k.erase(std::remove_if(k.begin(), k.end(),
+                               [ekran](const QPointer<QWidget> &w) { return !w || w == ekran; }),
+                k.end());
+    }
+};
+
+}  // namespace
+
 platform::Label *ObszarKlikalny(QWidget *rodzic, const QRect &miejsce, const QString &nazwa)
 {
     auto *obszar = new platform::Label(rodzic);
@@ -65,4 +125,5 @@ void UstawEkranMenu(QWidget &ekran)
     tlo.setColor(QPalette::Window, Qt::black);
     ekran.setPalette(tlo);
     platform::centreOnScreen(ekran);
+    ekran.installEventFilter(new AktywacjaEkranu(&ekran));
 }

@@ -32,5 +32,6 @@ platform::Label *EtykietaKoniec(QWidget *ekran, int gora);
 // missing picture leaves the control empty.
 void ZaladujObraz(platform::Picture &obraz, QStringView nazwa);
 
-// The common frame of the 800×600 screens: borderless, the course caption, centred.
+// The common frame of the 800×600 screens: borderless, the course caption, centred; shown, the
+// screen comes to the front and takes the keyboard.
 void UstawEkranMenu(QWidget &ekran);

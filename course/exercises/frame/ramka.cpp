@@ -443,9 +443,9 @@ void TRamkaCwiczenia::btn_dn2Click()
 
 void TRamkaCwiczenia::showEvent(QShowEvent *event)
 {
+    // The screen comes to the front with the keyboard as every screen does (UstawEkranMenu): a
+    // typing box bound at load gets the keys at once.
     QWidget::showEvent(event);
-    // The screen in front takes the keyboard: a typing box bound at load gets the keys at once.
-    activateWindow();
     // A window shown later lies above the others when no window manager keeps the countdown on
     // top: the timer of a mock test is raised again once this screen is up.
     Otoczenie().PodniesZegar();

@@ -19,6 +19,7 @@
 #include "tests/support/course_install.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_install.h"
+#include "tests/support/window_input.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -83,6 +84,14 @@ std::pair<QString, int> helpOn(QWidget *widget)
     });
     QTest::keyClick(widget, Qt::Key_F1);
     return shown;
+}
+
+// Presses Tab on the window until the control has the focus; false when Tab never comes to it.
+bool tabTo(QWidget *window, QWidget *control)
+{
+    for (int k = 0; k < 40 && QApplication::focusWidget() != control; ++k)
+        okno::klawisz(window, Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
 }
 
 void click(QWidget *widget, QPoint at)
@@ -177,6 +186,48 @@ private Q_SLOTS:
         QVERIFY(!exercise.isVisible());
         QVERIFY(browser.isVisible());
         QTRY_COMPARE(shownMark(), QColor(Qt::green));
+    }
+
+    // The learner's way with keys only (also run on an X screen with no window manager to hand
+    // the focus on): every screen takes the keyboard as it comes to the front, the start screen
+    // after the login window that had it, and the screen that a closed one leaves in front takes
+    // it back.
+    void everyScreenOnTheWayTakesTheKeys()
+    {
+        TempInstall install;
+        writeCourse(install);
+        ScriptedMessages messages;
+        answerLogin();
+        QVERIFY(PrzygotujProgram({QSize(1024, 768), 96}));
+        TStartForm &start = *Ekrany().StartForm;
+        start.show();
+        QVERIFY(QTest::qWaitForWindowActive(&start));
+        QVERIFY(tabTo(&start, start.btn_orl));
+        okno::klawisz(&start, Qt::Key_Return);
+
+        TMainForm &menu = *Ekrany().MainForm;
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QVERIFY(tabTo(&menu, menu.lbl_reading));
+        okno::klawisz(&menu, Qt::Key_Return);
+
+        TSecondForm &browser = *Ekrany().SecondForm;
+        QVERIFY(QTest::qWaitForWindowActive(&browser));
+        QVERIFY(tabTo(&browser, browser.pb_cwiczenia));
+        okno::klawisz(&browser, Qt::Key_Down);
+        okno::klawisz(&browser, Qt::Key_Return);
+
+        TC_MC_Form &exercise = *EkranSilnika<TC_MC_Form>();
+        QVERIFY(QTest::qWaitForWindowActive(&exercise));
+        okno::klawisz(&exercise, Qt::Key_Escape);
+        QTRY_VERIFY(!exercise.isVisible());
+        // Back in the list, where the keys were.
+        QVERIFY(QTest::qWaitForWindowActive(&browser));
+        QCOMPARE(QApplication::focusWidget(), browser.pb_cwiczenia);
+        QVERIFY(tabTo(&browser, browser.btn_exit));
+        okno::klawisz(&browser, Qt::Key_Return);
+        QTRY_VERIFY(!browser.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QVERIFY(messages.texts().isEmpty());
     }
 };
 
