@@ -329,14 +329,21 @@ private Q_SLOTS:
             QTRY_VERIFY(!okno->isVisible());
         }
         {
-            // Question and answer: Enter presses the focused button; Escape is KONIEC.
+            // Question and answer: Enter presses the focused button, once however long it is
+            // held; Escape is KONIEC.
             QWidget *okno = uruchom(pierwszeCwiczenie(52));
             QVERIFY(okno);
             TPytOdpForm &f = *EkranSilnika<TPytOdpForm>();
+            QVERIFY(f.Pytania.size() >= 2);
             QVERIFY(tabDo(okno, f.btn_sprawdz));
-            okno::klawisz(okno, Qt::Key_Return);
+            okno::przytrzymaj(okno, Qt::Key_Return, 5);
             QVERIFY(f.lbl_odpowiedz->isVisible());
+            QCOMPARE(f.Biezace, 1);
             QCOMPARE(QApplication::focusWidget(), f.btn_nastepne);
+            okno::przytrzymaj(okno, Qt::Key_Enter, 5);
+            QCOMPARE(f.Biezace, 2);
+            QVERIFY(!f.lbl_odpowiedz->isVisible());
+            QCOMPARE(QApplication::focusWidget(), f.btn_sprawdz);
             okno::klawisz(okno, Qt::Key_Escape);
             QTRY_VERIFY(!okno->isVisible());
         }

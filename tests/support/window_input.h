@@ -60,6 +60,19 @@ inline void klawisz(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifier
     QTest::keyClick(uchwyt(window), key, modifiers);
 }
 
+// A key held down as the window system reports it: pressed, then repeated the number of times
+// (each repeat a release and a press marked as repeats), then released.
+inline void przytrzymaj(QWidget *window, Qt::Key key, int powtorzenia)
+{
+    QWindow *w = uchwyt(window);
+    QTest::simulateEvent(w, true, key, {}, QString(), false);
+    for (int k = 0; k < powtorzenia; ++k) {
+        QTest::simulateEvent(w, false, key, {}, QString(), true);
+        QTest::simulateEvent(w, true, key, {}, QString(), true);
+    }
+    QTest::simulateEvent(w, false, key, {}, QString(), false);
+}
+
 // Text typed on the keyboard, a key per character, to the control that has the focus; letters
 // beyond ASCII (Polish ones) come as the text of an unnamed key, as a keyboard layout sends them.
 inline void pisz(QWidget *window, const QString &tekst)

@@ -130,7 +130,9 @@ void TPytOdpForm::keyPressEvent(QKeyEvent *event)
         (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
-        przycisk->click();
+        // A held key presses once: its repeats would answer and go on question after question.
+        if (!event->isAutoRepeat())
+            przycisk->click();
         return;
     }
     TRamkaCwiczenia::keyPressEvent(event);
