@@ -267,6 +267,39 @@ private Q_SLOTS:
         okno->close();
     }
 
+    // A digit held down chooses once, as a click does: its repeats would go on choosing the
+    // same option for the questions and statements after it.
+    void aHeldDigitChoosesOnce()
+    {
+        OtoczenieNagrywajace otoczenie;
+        {
+            QWidget *okno = uruchom(pierwszeCwiczenie(15));
+            QVERIFY(okno);
+            TC_MC_Form &f = *EkranSilnika<TC_MC_Form>();
+            QVERIFY(f.Pytania.size() >= 3);
+            QVERIFY(tabDo(okno, f.pb_tresc));
+            okno::przytrzymaj(okno, Qt::Key_2, 6);
+            QCOMPARE(f.Wskazana, (std::pair{1, 0}));
+            for (size_t q = 0; q < f.Pytania.size(); ++q)
+                for (size_t o = 0; o < f.Pola[q].size(); ++o)
+                    QCOMPARE(f.Pola[q][o].Zaznaczona, q == 0 && o == 1);
+            okno->close();
+        }
+        {
+            QWidget *okno = uruchom(pierwszeCwiczenie(16));
+            QVERIFY(okno);
+            TC_TF_Form &f = *EkranSilnika<TC_TF_Form>();
+            QVERIFY(f.Stwierdzenia.size() >= 3);
+            QVERIFY(tabDo(okno, f.L_[0]));
+            okno::przytrzymaj(okno, Qt::Key_1, 6);
+            QCOMPARE(QApplication::focusWidget(), f.L_[1]);
+            QCOMPARE(f.Wybory[0], WyborTF::Prawda);
+            for (size_t i = 1; i < f.Stwierdzenia.size(); ++i)
+                QCOMPARE(f.Wybory[i], WyborTF::Brak);
+            okno->close();
+        }
+    }
+
     // The other screens that offer a choice take it from the digits as from a click, and the
     // screens with a KONIEC of their own leave by Escape through it.
     void theOtherChoiceScreensTakeDigits()

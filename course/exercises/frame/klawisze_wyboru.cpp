@@ -9,7 +9,7 @@ namespace klawisze_wyboru {
 
 std::optional<int> NumerOpcji(const QKeyEvent &klawisz)
 {
-    if ((klawisz.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if ((klawisz.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || klawisz.isAutoRepeat())
         return std::nullopt;
     const int k = klawisz.key();
     if (k < Qt::Key_1 || k > Qt::Key_9)

@@ -13,7 +13,8 @@ class QKeyEvent;
 namespace klawisze_wyboru {
 
 // The option a digit key picks, from 0 (the key 1) to 8 (the key 9), on the top row or the
-// keypad and with no other modifier; nothing for any other key.
+// keypad and with no other modifier; nothing for any other key, and nothing for the repeats of a
+// key held down (it picks once, as a click: the keys move on after a pick).
 std::optional<int> NumerOpcji(const QKeyEvent &klawisz);
 
 // The step of an arrow key without modifiers: -1 for Up and Left, 1 for Down and Right, 0 for
