@@ -397,7 +397,10 @@ void RysujZnakFokusu(QPainter &painter, const QRect &obszar)
     const QRect r = obszar.adjusted(1, 1, -2, -2);
     painter.setPen(QPen(Qt::black, 2));
     painter.drawRect(r);
-    QPen kreski(Qt::white, 2, Qt::DashLine);
+    // Dashes as long as the gaps, with flat ends: long dashes with square ends left a small mark
+    // on a white panel all but white.
+    QPen kreski(Qt::white, 2, Qt::SolidLine, Qt::FlatCap);
+    kreski.setDashPattern({1, 1});
     painter.setPen(kreski);
     painter.drawRect(r);
     painter.restore();

@@ -83,8 +83,8 @@ private:
     std::vector<Element> m_elementy;
 };
 
-// Draws the focus mark over a control's own painting: a dashed white line over a black one, seen
-// on any background.
+// Draws the focus mark over a control's own painting: a white line over a black one, dashed so
+// that half of it is each, seen on any background and around the smallest mark.
 void RysujZnakFokusu(QPainter &painter, const QRect &obszar);
 // Draws over a word the mark of its being carried from the keyboard: a light amber wash the word
 // shows through, and an amber line around it.

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using dostepnosc::Przeglad;
@@ -264,6 +265,47 @@ private Q_SLOTS:
                  QStringList(QStringLiteral("score 100 You scored %1 out of %1 marks in this "
                                             "exercise.")
                                  .arg(n)));
+        okno->close();
+    }
+
+    // The focus mark around a small mark the keys move to shows on the screen: on the white
+    // panel nearly half of its outline is dark, as a learner sees it.
+    void theFocusMarkOfASmallMarkShowsOnTheScreen()
+    {
+        OtoczenieNagrywajace otoczenie;
+        QWidget *okno = uruchom(pierwszeCwiczenie(16));
+        QVERIFY(okno);
+        TC_TF_Form &f = *EkranSilnika<TC_TF_Form>();
+        QWidget *znak = f.L_[1];
+        // The share of the outline one pixel inside the control that shows dark.
+        const auto ciemnyObrys = [&] {
+            znak->repaint();
+            const QImage ekran =
+                okno->screen()->grabWindow(okno->winId()).toImage().convertToFormat(
+                    QImage::Format_RGB32);
+            const QRect r = QRect(okno::wOknie(znak, {0, 0}), znak->size()).adjusted(1, 1, -1, -1);
+            int ciemne = 0, wszystkie = 0;
+            const auto licz = [&](int x, int y) {
+                ++wszystkie;
+                ciemne += QColor(ekran.pixel(x, y)).lightness() < 100;
+            };
+            for (int x = r.left(); x <= r.right(); ++x) {
+                licz(x, r.top());
+                licz(x, r.bottom());
+            }
+            for (int y = r.top() + 1; y < r.bottom(); ++y) {
+                licz(r.left(), y);
+                licz(r.right(), y);
+            }
+            return double(ciemne) / wszystkie;
+        };
+        const double bezFokusu = ciemnyObrys();
+        QVERIFY(tabDo(okno, znak));
+        const double zFokusem = ciemnyObrys();
+        qInfo("dark outline of the mark: %.2f without the focus, %.2f with it", bezFokusu,
+              zFokusem);
+        QVERIFY(zFokusem >= 0.45);
+        QVERIFY(zFokusem > bezFokusu + 0.2);
         okno->close();
     }
 
