@@ -1,10 +1,12 @@
 #include "common/platform/dostepnosc.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -232,6 +234,19 @@ bool przyjmujeTab(const QWidget *w)
     return false;
 }
 
+// The control the focus fell to without the keyboard or the mouse putting it there (its screen
+// came to the front, or the control that had it hid), as long as it holds it. A box to type in
+// shows its caret, so the focus there is always seen.
+QPointer<QWidget> fokusBezZnaku;
+
+void ZapamietajFokus(QWidget *w, Qt::FocusReason powod)
+{
+    const bool pole = qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w) ||
+                      qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w);
+    const bool widoczny = pole || FokusZKlawiatury(powod) || powod == Qt::MouseFocusReason;
+    fokusBezZnaku = widoczny ? nullptr : w;
+}
+
 // Puts a window's controls in reading order for Tab and Shift+Tab when the key comes, and announces
 // the alert windows when they show.
 class StrazDostepnosci : public QObject {
@@ -247,6 +262,9 @@ protected:
             QAccessible::updateAccessibility(&alert);
             return false;
         }
+        if (zdarzenie->type() == QEvent::FocusIn && obiekt->isWidgetType())
+            ZapamietajFokus(static_cast<QWidget *>(obiekt),
+                            static_cast<QFocusEvent *>(zdarzenie)->reason());
         if (zdarzenie->type() != QEvent::KeyPress || !obiekt->isWidgetType())
             return false;
         auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
@@ -270,6 +288,7 @@ protected:
             QWidget::setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
         return false;
     }
+
 };
 
 }  // namespace
@@ -481,6 +500,24 @@ std::vector<QWidget *> KolejnoscTab(QWidget *okno)
         poczatek = koniec;
     }
     return kolejnosc;
+}
+
+bool PierwszyTab(QWidget *okno, bool dalej)
+{
+    QWidget *fokus = QApplication::focusWidget();
+    if (fokus && fokus != fokusBezZnaku)
+        return false;
+    const std::vector<QWidget *> kolejnosc = KolejnoscTab(okno);
+    if (kolejnosc.empty())
+        return false;
+    QWidget *cel = dalej ? kolejnosc.front() : kolejnosc.back();
+    fokusBezZnaku = nullptr;
+    // Taken again, so that the control learns the keyboard put the focus there.
+    if (cel == fokus)
+        cel->clearFocus();
+    okno->setAttribute(Qt::WA_KeyboardFocusChange);
+    cel->setFocus(dalej ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 }  // namespace platform

@@ -120,4 +120,11 @@ std::vector<Dostepny::Element> WierszeSlow(const std::vector<SlowoMalowane> &slo
 // from the keyboard, top to bottom and left to right.
 std::vector<QWidget *> KolejnoscTab(QWidget *okno);
 
+// Tab (dalej) or Shift+Tab on a window where no control holds the focus, or the control that
+// holds it only got it as the window came to the front or another control hid: the focus goes to
+// the first control of the reading order, or the last, and true; false, with nothing done, where
+// the keyboard put the focus (Tab goes on from there). Going on from a control the focus only
+// fell to passed over that control unseen.
+bool PierwszyTab(QWidget *okno, bool dalej);
+
 }  // namespace platform

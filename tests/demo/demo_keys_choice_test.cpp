@@ -10,6 +10,7 @@
 #include "course/markup/tekstboczny.h"
 
 #include "common/platform/controls.h"
+#include "common/platform/dostepnosc.h"
 #include "common/widgets/freshonmouse.h"
 #include "common/widgets/freshonmousepanel.h"
 #include "common/widgets/mimage.h"
@@ -307,6 +308,34 @@ private Q_SLOTS:
         QVERIFY(zFokusem >= 0.45);
         QVERIFY(zFokusem > bezFokusu + 0.2);
         okno->close();
+    }
+
+    // The first Tab on a screen just shown comes to its first control in reading order, and
+    // Shift+Tab to its last: the focus that only fell to a control as the screen came to the
+    // front is no place of the keyboard's to go on from.
+    void theFirstTabOnAScreenComesToItsFirstControl()
+    {
+        OtoczenieNagrywajace otoczenie;
+        const int kody[] = {42, 52, 15, 16, 35, 11};
+        for (const int kod : kody) {
+            for (const bool wstecz : {false, true}) {
+                QWidget *okno = uruchom(pierwszeCwiczenie(kod));
+                QVERIFY(okno);
+                const std::vector<QWidget *> kolejnosc = platform::KolejnoscTab(okno);
+                QVERIFY(!kolejnosc.empty());
+                okno::klawisz(okno, Qt::Key_Tab, wstecz ? Qt::ShiftModifier : Qt::NoModifier);
+                QWidget *oczekiwana = wstecz ? kolejnosc.back() : kolejnosc.front();
+                QVERIFY2(QApplication::focusWidget() == oczekiwana,
+                         qPrintable(QStringLiteral("type %1%2: %3 instead of %4")
+                                        .arg(kod)
+                                        .arg(wstecz ? " (Shift+Tab)" : "")
+                                        .arg(QApplication::focusWidget()
+                                                 ? QApplication::focusWidget()->objectName()
+                                                 : QStringLiteral("nothing"))
+                                        .arg(oczekiwana->objectName())));
+                okno->close();
+            }
+        }
     }
 
     // A digit held down chooses once, as a click does: its repeats would go on choosing the

@@ -12,6 +12,7 @@
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
+#include "common/platform/dostepnosc.h"
 #include "common/platform/fonts.h"
 #include "common/platform/messages.h"
 #include "common/widgets/fcsimage1.h"
@@ -469,6 +470,14 @@ void TRamkaCwiczenia::closeEvent(QCloseEvent *event)
 QWidget *TRamkaCwiczenia::KontrolkaWyjscia()
 {
     return btn_exit;
+}
+
+bool TRamkaCwiczenia::focusNextPrevChild(bool next)
+{
+    // The first Tab after the screen came to the front starts at its first control (Shift+Tab
+    // at its last), not after the control the focus fell to. A screen's own Tab (the gaps of a
+    // text) comes before this.
+    return platform::PierwszyTab(this, next) || QWidget::focusNextPrevChild(next);
 }
 
 void TRamkaCwiczenia::keyPressEvent(QKeyEvent *event)
