@@ -47,6 +47,21 @@ void zalozInstalacje(const TempInstall &install)
     }
 }
 
+// Once a step has failed, or the walk has gone on far longer than it takes, every window still
+// shown is hidden again and again (hidden, not closed: closing the main screen would ask its exit
+// question), so the modal loops the walk stands in end and the test reports its failure instead of
+// waiting for ever. Each round is a timer of its own, so a round still runs inside a loop a
+// window opened as it went.
+void zamykajOkna()
+{
+    QTimer::singleShot(100, [] {
+        zamykajOkna();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->hide();
+    });
+}
+
 // Runs `krok` once, from a timer, as soon as the window `okno` gives is shown, active, takes
 // input and is ready (`gotowe`): the trainer's windows come up in modal loops of their own.
 void gdyAktywne(std::function<QWidget *()> okno, std::function<void(QWidget *)> krok,
@@ -62,6 +77,8 @@ void gdyAktywne(std::function<QWidget *()> okno, std::function<void(QWidget *)> 
         timer->stop();
         timer->deleteLater();
         krok(w);
+        if (QTest::currentTestFailed())
+            zamykajOkna();
     });
     timer->start(20);
 }
@@ -121,6 +138,13 @@ private Q_SLOTS:
         zalozInstalacje(install);
         ScriptedMessages messages;
         EkranyWordelle &e = EkranyTrenera();
+        QTimer straznik;
+        straznik.setSingleShot(true);
+        QObject::connect(&straznik, &QTimer::timeout, [] {
+            QTest::qFail("the walk did not end within 150 s", __FILE__, __LINE__);
+            zamykajOkna();
+        });
+        straznik.start(150000);
 
         // A new learner: "Nowy" on the login, a name and Enter.
         gdyAktywne([&] { return e.Form9.made(); }, [&](QWidget *okno) {
