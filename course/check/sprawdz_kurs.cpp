@@ -38,34 +38,41 @@ struct OpisPliku {
     const char16_t *nazwa;  // as the program names it
     Rodzaj rodzaj;
     bool wymagany;        // the program reports it missing at start-up
-    int pojemnosc;        // records the program's table holds
+    int pojemnosc;        // records the program's table holds (0: no table, read at launch)
     int pola;             // closed fields a line needs (of an item's text in item files)
     QList<int> liczbowe;  // fields that hold whole numbers
 };
 
+// The records the program's table of that file holds.
+template <typename Tabela> constexpr int pojemnosc(Tabela TresciKursu::*)
+{
+    return Tabela::capacity();
+}
+
 const QList<OpisPliku> &pliki()
 {
+    using T = TresciKursu;
     static const QList<OpisPliku> opisy{
-        {u"cw\\kurs.uni", Rodzaj::Dzialy, true, 40, 0, {}},
-        {u"cw\\kurs.kor", Rodzaj::Katalog, true, 300, 0, {}},
-        {u"slowka.txt", Rodzaj::Pola, false, 15000, 7, {}},
-        {u"cw\\kurs.pre", Rodzaj::Pola, true, 40, 11, {6, 7, 8, 9, 10, 11}},
-        {u"cw\\kurs.roz", Rodzaj::Pola, true, 50, 7, {}},
-        {u"cw\\kurs.dia", Rodzaj::Pola, true, 50, 7, {3, 7}},
-        {u"cw\\kurs.zd1", Rodzaj::Pola, true, 1200, 4, {}},
-        {u"cw\\kurs.zd2", Rodzaj::Pola, true, 1200, 7, {}},
-        {u"cw\\kurs.krz", Rodzaj::Pola, false, 50, 4, {2}},
-        {u"cw\\kurs.rmc", Rodzaj::Pozycje, true, 400, 0, {}},
-        {u"cw\\kurs.rtf", Rodzaj::Pozycje, true, 500, 1, {}},
-        {u"cw\\kurs.rdf", Rodzaj::Pozycje, true, 300, 2, {}},
-        {u"cw\\kurs.rdd", Rodzaj::Pozycje, true, 300, 2, {2}},
-        {u"cw\\kurs.wpt", Rodzaj::Pozycje, true, 300, 0, {}},
-        {u"cw\\kurs.ust", Rodzaj::Pozycje, true, 200, 2, {2}},
-        {u"cw\\kurs.add", Rodzaj::Pola, true, 100, 2, {}},
-        {u"cw\\kurs.bad", Rodzaj::Pozycje, true, 400, 3, {3}},
-        {u"cw\\kurs.pod", Rodzaj::Pozycje, true, 300, 3, {}},
-        {u"cw\\kurs.zdn", Rodzaj::Pozycje, true, 300, 2, {}},
-        {u"cw\\kurs.pol", Rodzaj::Polecenia, true, 200, 3, {1}},
+        {u"cw\\kurs.uni", Rodzaj::Dzialy, true, pojemnosc(&T::Units), 0, {}},
+        {u"cw\\kurs.kor", Rodzaj::Katalog, true, pojemnosc(&T::Cwiczenia), 0, {}},
+        {u"slowka.txt", Rodzaj::Pola, false, pojemnosc(&T::Slowka), 7, {}},
+        {u"cw\\kurs.pre", Rodzaj::Pola, true, pojemnosc(&T::Prezentacje), 11, {6, 7, 8, 9, 10, 11}},
+        {u"cw\\kurs.roz", Rodzaj::Pola, true, pojemnosc(&T::Rozumienia), 7, {}},
+        {u"cw\\kurs.dia", Rodzaj::Pola, true, pojemnosc(&T::Dialogi), 7, {3, 7}},
+        {u"cw\\kurs.zd1", Rodzaj::Pola, true, pojemnosc(&T::Zdania), 4, {}},
+        {u"cw\\kurs.zd2", Rodzaj::Pola, true, pojemnosc(&T::ZdaniaNowe), 7, {}},
+        {u"cw\\kurs.krz", Rodzaj::Pola, false, pojemnosc(&T::Krzyzowki), 4, {2}},
+        {u"cw\\kurs.rmc", Rodzaj::Pozycje, true, pojemnosc(&T::MCRozum), 0, {}},
+        {u"cw\\kurs.rtf", Rodzaj::Pozycje, true, pojemnosc(&T::TFRozum), 1, {}},
+        {u"cw\\kurs.rdf", Rodzaj::Pozycje, true, pojemnosc(&T::DefRozum), 2, {}},
+        {u"cw\\kurs.rdd", Rodzaj::Pozycje, true, pojemnosc(&T::DDRozum), 2, {2}},
+        {u"cw\\kurs.wpt", Rodzaj::Pozycje, true, pojemnosc(&T::WpisTab), 0, {}},
+        {u"cw\\kurs.ust", Rodzaj::Pozycje, true, pojemnosc(&T::Ustawiania), 2, {2}},
+        {u"cw\\kurs.add", Rodzaj::Pola, true, pojemnosc(&T::Akapity), 2, {}},
+        {u"cw\\kurs.bad", Rodzaj::Pozycje, true, pojemnosc(&T::Bady), 3, {3}},
+        {u"cw\\kurs.pod", Rodzaj::Pozycje, true, pojemnosc(&T::PytOdp), 3, {}},
+        {u"cw\\kurs.zdn", Rodzaj::Pozycje, true, pojemnosc(&T::ZdaniaNagrywanie), 2, {}},
+        {u"cw\\kurs.pol", Rodzaj::Polecenia, true, pojemnosc(&T::Polecenia), 3, {1}},
         {u"cw\\kurs.wyb", Rodzaj::Bloki, false, 0, 0, {}},
         {u"cw\\kurs.rwp", Rodzaj::Bloki, false, 0, 0, {}},
         {u"cw\\kurs.fre", Rodzaj::Bloki, false, 0, 0, {}},
