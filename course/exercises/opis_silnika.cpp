@@ -1,6 +1,7 @@
 #include "course/exercises/opis_silnika.h"
 
 #include "course/core/tresc.h"
+#include "course/markup/narzedzia.h"
 
 #include "common/platform/text.h"
 
@@ -15,6 +16,15 @@ namespace sprawdzanie_silnika {
 QString policz(qsizetype n, const char *jedno, const char *wiele)
 {
     return QString::number(n) + u' ' + QLatin1String(n == 1 ? jedno : wiele);
+}
+
+void NagranieSlowa(KontekstSprawdzania &s, const PlikTresci &p, const QString &id,
+                   const QString &nagranie, BezNagrania bez)
+{
+    if (bez == BezNagrania::Wolno && nagranie.isEmpty())
+        return;
+    s.wymagaj(QStringLiteral("Bsslow"), SciezkaNagraniaSlowa(nagranie), p.miejsce,
+              p.wierszKlucza.value(id), "recording", bez == BezNagrania::Wolno);
 }
 
 void NagraniaDialogu(KontekstSprawdzania &s, const CwiczenieKatalogu &, const QStringList &ids)

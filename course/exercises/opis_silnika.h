@@ -115,6 +115,27 @@ const Rekord *rekord(const platform::FixedTable<Rekord, N> &tabela, const QStrin
     return znaleziony;
 }
 
+// Whether a word of a list may go without its recording.
+enum class BezNagrania {
+    Blad,   // every word has one: a missing recording is an error
+    Wolno,  // an empty name asks for none, and a missing recording is only a warning
+};
+// The recording (in Bsslow) a word's record names, reported missing at the record's line.
+void NagranieSlowa(KontekstSprawdzania &s, const PlikTresci &p, const QString &id,
+                   const QString &nagranie, BezNagrania bez);
+// The recordings of the words an exercise names, looked up by their first field in the table of
+// the content file `plik`; a record's field `nagranie` names its word's recording.
+template <typename Rekord, int N>
+void NagraniaSlow(KontekstSprawdzania &s, const char16_t *plik,
+                  const platform::FixedTable<Rekord, N> &tabela, QString Rekord::*nagranie,
+                  const QStringList &ids, BezNagrania bez = BezNagrania::Blad)
+{
+    const PlikTresci &p = s.plik(plik);
+    for (const QString &id : ids)
+        if (const Rekord *w = rekord(tabela, id, &Rekord::Pole1))
+            NagranieSlowa(s, p, id, w->*nagranie, bez);
+}
+
 // The recordings of a dialogue's lines of cw\kurs.dia, reported missing at their lines.
 void NagraniaDialogu(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringList &ids);
 

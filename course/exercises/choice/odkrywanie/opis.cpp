@@ -36,12 +36,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
                       .arg(KafleOdkrywania)
                       .arg(ids.size() - KafleOdkrywania));
     // The recording is what the learner is asked to type: without it the word cannot be found.
-    PlikTresci &p = s.plik(u"slowka.txt");
-    for (const QString &id : ids)
-        if (const _Slowka *w = rekord(Tresc().Slowka, id, &_Slowka::Pole1)) {
-            s.wymagaj(QStringLiteral("Bsslow"), SciezkaNagraniaSlowa(w->Pole7), p.miejsce,
-                      p.wierszKlucza.value(id), "recording");
-        }
+    NagraniaSlow(s, u"slowka.txt", Tresc().Slowka, &_Slowka::Pole7, ids);
 }
 
 void proba(const ProbaCwiczenia &c)

@@ -32,12 +32,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 {
     s.wymagaj(QStringLiteral("gfx\\prezentacje"), PoleTekst(1, c.teksty),
               s.plik(u"cw\\kurs.kor").miejsce, c.wiersz + 2, "picture");
-    PlikTresci &p = s.plik(u"cw\\kurs.pre");
-    for (const QString &id : ids)
-        if (const _Prezentacje *w = rekord(Tresc().Prezentacje, id, &_Prezentacje::Pole1)) {
-            s.wymagaj(QStringLiteral("Bsslow"), SciezkaNagraniaSlowa(w->Pole3), p.miejsce,
-                      p.wierszKlucza.value(id), "recording");
-        }
+    NagraniaSlow(s, u"cw\\kurs.pre", Tresc().Prezentacje, &_Prezentacje::Pole3, ids);
 }
 
 void proba(const ProbaCwiczenia &c)

@@ -32,12 +32,7 @@ const WartosciRamki &ramka()
 void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &, const QStringList &ids)
 {
     // The list shows a word without its recording without its loudspeaker.
-    PlikTresci &p = s.plik(u"slowka.txt");
-    for (const QString &id : ids)
-        if (const _Slowka *w = rekord(Tresc().Slowka, id, &_Slowka::Pole1);
-            w && !w->Pole7.isEmpty())
-            s.wymagaj(QStringLiteral("Bsslow"), SciezkaNagraniaSlowa(w->Pole7), p.miejsce,
-                      p.wierszKlucza.value(id), "recording", true);
+    NagraniaSlow(s, u"slowka.txt", Tresc().Slowka, &_Slowka::Pole7, ids, BezNagrania::Wolno);
 }
 
 void proba(const ProbaCwiczenia &c)
