@@ -68,9 +68,10 @@ int TC_DDForm::numer(const TEtykietaPrzeciagana *etykieta) const
 
 void TC_DDForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
 {
-    const int kolumny = std::clamp(PoleLiczba(2, rekord.Liczby), 0, MaksKolumnDD);
-    const int wiersze = std::clamp(PoleLiczba(3, rekord.Liczby), 0, MaksWierszyDD);
-    Zadanie = ZadanieZPozycji(IdElementow, kolumny, Tresc().DDRozum);
+    CwiczenieDD cwiczenie = ZbudujDD(rekord.Liczby, IdElementow, Tresc().DDRozum);
+    const int kolumny = cwiczenie.kolumny;
+    const int wiersze = cwiczenie.wiersze;
+    Zadanie = std::move(cwiczenie.zadanie);
     // Measured as the labels of the old screen measured them: Arial 10.
     const QFontMetrics miara(platform::fontPt(QStringLiteral("Arial"), 10));
     int najszersze = 0;
@@ -79,11 +80,10 @@ void TC_DDForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
     Tabela = {QPoint(LiczbaLubDomyslna(7, rekord.Liczby, domyslnaLewa),
                      LiczbaLubDomyslna(8, rekord.Liczby, domyslnaGora)),
               kolumny, wiersze, najszersze + 18};
-    Komorki = KomorkiDD(kolumny, wiersze);
+    Komorki = std::move(cwiczenie.komorki);
     Znaki = {};
     for (TEtykietaPrzeciagana *l : lbl_)
         l->hide();
-    PotasujDD(Zadanie);
     QList<QSize> rozmiary;
     for (qsizetype i = 0; i < Zadanie.Slowa.size(); ++i) {
         TEtykietaPrzeciagana *l = lbl_[size_t(i)];

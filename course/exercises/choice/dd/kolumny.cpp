@@ -2,6 +2,8 @@
 
 #include "common/platform/random.h"
 
+#include <algorithm>
+
 ZadanieDD ZadanieZPozycji(const QStringList &ids, int kolumny,
                           const platform::FixedTable<_TDDRozum, 300> &rekordy)
 {
@@ -37,6 +39,18 @@ void PotasujDD(ZadanieDD &z)
         z.Slowa.swapItemsAt(a, b);
         std::swap(z.Kolumny[size_t(a)], z.Kolumny[size_t(b)]);
     }
+}
+
+CwiczenieDD ZbudujDD(QStringView liczby, const QStringList &ids,
+                     const platform::FixedTable<_TDDRozum, 300> &rekordy)
+{
+    CwiczenieDD c;
+    c.kolumny = std::clamp(PoleLiczba(2, liczby), 0, MaksKolumnDD);
+    c.wiersze = std::clamp(PoleLiczba(3, liczby), 0, MaksWierszyDD);
+    c.zadanie = ZadanieZPozycji(ids, c.kolumny, rekordy);
+    PotasujDD(c.zadanie);
+    c.komorki = KomorkiDD(c.kolumny, c.wiersze);
+    return c;
 }
 
 QRect TabelaDD::Kolumna(int k) const

@@ -63,6 +63,17 @@ struct KomorkiDD {
     int KolumnaEtykiety(int etykieta) const;
 };
 
+// An exercise as its screen sets it up: its columns and rows (the heading row counted) from
+// fields 2 and 3 of the record's numbers, its task from the items, shuffled, and the table's
+// cells all empty.
+struct CwiczenieDD {
+    int kolumny = 0, wiersze = 0;
+    ZadanieDD zadanie;
+    KomorkiDD komorki{0, 0};
+};
+CwiczenieDD ZbudujDD(QStringView liczby, const QStringList &ids,
+                     const platform::FixedTable<_TDDRozum, 300> &rekordy);
+
 struct WynikDD {
     int poprawne = 0;
     // Cells whose wrong word was taken out: per column and cell, the word; empty otherwise.

@@ -71,23 +71,19 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 
 void proba(const ProbaCwiczenia &c)
 {
-    const int kolumny = std::clamp(PoleLiczba(2, c.liczby), 0, MaksKolumnDD);
-    const int wiersze = std::clamp(PoleLiczba(3, c.liczby), 0, MaksWierszyDD);
-    ZadanieDD zadanie = ZadanieZPozycji(c.ids, kolumny, Tresc().DDRozum);
-    PotasujDD(zadanie);
+    CwiczenieDD cw = ZbudujDD(c.liczby, c.ids, Tresc().DDRozum);
     QList<QSize> rozmiary;
-    for (const QString &s : zadanie.Slowa)
+    for (const QString &s : cw.zadanie.Slowa)
         rozmiary.append({szerokosc(s) + 6, 17});
     UlozPuleDD(rozmiary);
-    KomorkiDD komorki(kolumny, wiersze);
-    if (kolumny > 0) {
-        for (int e = 1; e <= int(zadanie.Slowa.size()); ++e) {
-            const int k = (e % kolumny) + 1;
-            if (const int w = komorki.PierwszaWolna(k); w > 0)
-                komorki.komorki[size_t(k - 1)][size_t(w - 1)] = e;
+    if (cw.kolumny > 0) {
+        for (int e = 1; e <= int(cw.zadanie.Slowa.size()); ++e) {
+            const int k = (e % cw.kolumny) + 1;
+            if (const int w = cw.komorki.PierwszaWolna(k); w > 0)
+                cw.komorki.komorki[size_t(k - 1)][size_t(w - 1)] = e;
         }
     }
-    SprawdzDD(zadanie, komorki);
+    SprawdzDD(cw.zadanie, cw.komorki);
 }
 
 }  // namespace
