@@ -45,6 +45,14 @@ void RozlozNaKafle(QList<SlowoOdkrywania> &slowa)
     }
 }
 
+QList<SlowoOdkrywania> UlozOdkrywanie(QStringList ids, const QList<_Slowka> &tabela)
+{
+    PotasujIdentyfikatory(ids);
+    QList<SlowoOdkrywania> slowa = SlowaOdkrywania(ids, tabela);
+    RozlozNaKafle(slowa);
+    return slowa;
+}
+
 int NastepneNieodgadniete(const QList<SlowoOdkrywania> &slowa, int biezace)
 {
     const int n = int(slowa.size());

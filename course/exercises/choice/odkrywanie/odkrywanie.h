@@ -49,6 +49,10 @@ QList<SlowoOdkrywania> SlowaOdkrywania(const QStringList &ids, const QList<_Slow
 // Each word in turn under a random tile no other word lies under (at most 16 words).
 void RozlozNaKafle(QList<SlowoOdkrywania> &slowa);
 
+// The words of an exercise as its screen lays them out: the ids (at most 16) shuffled, their
+// words each under its tile.
+QList<SlowoOdkrywania> UlozOdkrywanie(QStringList ids, const QList<_Slowka> &tabela);
+
 // The word after `biezace` (from 1) that is not guessed yet, counting on from the first after
 // the last; `biezace` itself when it is the only one left; 0 when all are guessed.
 int NastepneNieodgadniete(const QList<SlowoOdkrywania> &slowa, int biezace);

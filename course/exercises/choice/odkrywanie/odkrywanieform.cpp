@@ -138,10 +138,7 @@ void TOdkrywanieForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
                 .arg(KafleOdkrywania));
         ids = ids.mid(0, KafleOdkrywania);
     }
-    PotasujIdentyfikatory(ids);
-    const QList wiersze = Tresc().Slowka.lista();
-    Slowa = SlowaOdkrywania(ids, wiersze);
-    RozlozNaKafle(Slowa);
+    Slowa = UlozOdkrywanie(ids, Tresc().Slowka.lista());
     for (platform::Picture *kafel : img_)
         kafel->show();
 

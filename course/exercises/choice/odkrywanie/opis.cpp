@@ -44,9 +44,7 @@ void proba(const ProbaCwiczenia &c)
     QStringList ids = c.ids;
     if (ids.size() > KafleOdkrywania)
         ids.resize(KafleOdkrywania);
-    PotasujIdentyfikatory(ids);
-    QList<SlowoOdkrywania> slowa = SlowaOdkrywania(ids, Tresc().Slowka.lista());
-    RozlozNaKafle(slowa);
+    QList<SlowoOdkrywania> slowa = UlozOdkrywanie(ids, Tresc().Slowka.lista());
     for (int i = 0; i < slowa.size(); ++i) {
         ZlaOdpowiedz(slowa[i]);
         slowa[i].odgadniete = true;
