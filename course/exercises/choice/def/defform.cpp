@@ -101,7 +101,8 @@ int TC_DefForm::numer(const TEtykietaPrzeciagana *etykieta) const
 
 void TC_DefForm::ZbudujCwiczenie(const _Cwiczenia &)
 {
-    Pozycje = PozycjeDef(IdElementow, Tresc().DefRozum);
+    CwiczenieDef cwiczenie = ZbudujDef(IdElementow, Tresc().DefRozum);
+    Pozycje = std::move(cwiczenie.pozycje);
     const int ile = int(Pozycje.size());
     for (int i = 0; i < MaksDefinicji; ++i) {
         lbl_[size_t(i)]->hide();
@@ -110,7 +111,7 @@ void TC_DefForm::ZbudujCwiczenie(const _Cwiczenia &)
         img_[size_t(i)]->hide();
         img_[size_t(i)]->setPicture(tmp_wykrzykniczek.toImage());
     }
-    PrawySlot = PotasujDef(ile);
+    PrawySlot = std::move(cwiczenie.prawySlot);
     WSlocie.assign(size_t(ile), 0);
     SlotEtykiety.assign(size_t(ile), 0);
     QList<QSize> rozmiary;

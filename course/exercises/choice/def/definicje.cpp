@@ -36,6 +36,17 @@ std::vector<int> PotasujDef(int ile)
     return prawy;
 }
 
+CwiczenieDef ZbudujDef(const QStringList &ids,
+                       const platform::FixedTable<_TDefRozum, 300> &rekordy)
+{
+    CwiczenieDef c;
+    c.pozycje = PozycjeDef(ids, rekordy);
+    if (c.pozycje.size() > size_t(MaksDefinicji))
+        c.pozycje.resize(MaksDefinicji);
+    c.prawySlot = PotasujDef(int(c.pozycje.size()));
+    return c;
+}
+
 QList<QPoint> UlozPuleDef(const QList<QSize> &rozmiary)
 {
     QList<QPoint> miejsca;

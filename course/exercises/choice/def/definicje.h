@@ -43,6 +43,15 @@ std::vector<PozycjaDef> PozycjeDef(const QStringList &ids,
 // With two or more items, as many times as there are items two different labels swap.
 std::vector<int> PotasujDef(int ile);
 
+// An exercise as its screen sets it up: the items of at most MaksDefinicji ids and each label's
+// right slot after the shuffle.
+struct CwiczenieDef {
+    std::vector<PozycjaDef> pozycje;
+    std::vector<int> prawySlot;
+};
+CwiczenieDef ZbudujDef(const QStringList &ids,
+                       const platform::FixedTable<_TDefRozum, 300> &rekordy);
+
 // The home places of labels of the widths in the pool: left to right from (20, 110) with 20
 // pixels between them, a label that would end beyond x = 433 starting a row 20 pixels lower
 // (uklad_definicji).

@@ -30,10 +30,9 @@ const WartosciRamki &ramka()
 
 void proba(const ProbaCwiczenia &c)
 {
-    std::vector<PozycjaDef> pozycje = PozycjeDef(c.ids, Tresc().DefRozum);
-    if (pozycje.size() > size_t(MaksDefinicji))
-        pozycje.resize(MaksDefinicji);
-    const std::vector<int> prawy = PotasujDef(int(pozycje.size()));
+    const CwiczenieDef cw = ZbudujDef(c.ids, Tresc().DefRozum);
+    const std::vector<PozycjaDef> &pozycje = cw.pozycje;
+    const std::vector<int> &prawy = cw.prawySlot;
     QList<QSize> rozmiary;
     QStringList slowa;
     for (const PozycjaDef &p : pozycje) {
