@@ -51,6 +51,17 @@ std::vector<int> PotasujKwestie(int ile)
     return kwestie;
 }
 
+CwiczenieDialoguDD ZbudujDialogDD(const QStringList &ids,
+                                  const platform::FixedTable<_Akapity, 100> &akapity)
+{
+    CwiczenieDialoguDD c;
+    c.kwestie = KwestieDialogu(ids, akapity);
+    if (c.kwestie.size() > MaksKwestiiDD)
+        c.kwestie.resize(MaksKwestiiDD);
+    c.tagi = PotasujKwestie(int(c.kwestie.size()));
+    return c;
+}
+
 std::vector<int> UlozKolumne(const std::vector<int> &wysokosci, int odstep)
 {
     std::vector<int> gory;

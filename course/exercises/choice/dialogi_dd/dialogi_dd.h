@@ -53,6 +53,15 @@ int WysokoscKwestii(int szerokoscTekstu, int wysokoscWlasna, int wysokoscWiersza
 // random labels are drawn and, when they differ, exchange their lines.
 std::vector<int> PotasujKwestie(int ile);
 
+// An exercise as its screen sets it up: the lines of at most MaksKwestiiDD ids and the line each
+// label shows after the shuffle.
+struct CwiczenieDialoguDD {
+    QList<KwestiaDD> kwestie;
+    std::vector<int> tagi;
+};
+CwiczenieDialoguDD ZbudujDialogDD(const QStringList &ids,
+                                  const platform::FixedTable<_Akapity, 100> &akapity);
+
 // The tops of a column whose first item stands at the column's top and each next one below the
 // one before, the gap apart.
 std::vector<int> UlozKolumne(const std::vector<int> &wysokosci, int odstep);

@@ -155,10 +155,11 @@ void TDialogiDD_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
         Teksty().TekstListening.clear();
 
     const int wysokoscWiersza = tmp_label->height();
-    Kwestie = KwestieDialogu(IdElementow, Tresc().Akapity);
+    CwiczenieDialoguDD cwiczenie = ZbudujDialogDD(IdElementow, Tresc().Akapity);
+    Kwestie = std::move(cwiczenie.kwestie);
     const int ile = int(Kwestie.size());
     Podstawki = PodstawkiDD(ile, wysokoscWiersza);
-    Tagi = PotasujKwestie(ile);
+    Tagi = std::move(cwiczenie.tagi);
 
     std::vector<int> wysokosciDomow;
     for (int i = 0; i < ile; ++i) {

@@ -32,15 +32,10 @@ const WartosciRamki &ramka()
 
 void proba(const ProbaCwiczenia &c)
 {
-    QList<KwestiaDD> kwestie = KwestieDialogu(c.ids, Tresc().Akapity);
-    if (kwestie.size() > MaksKwestiiDD)
-        kwestie.resize(MaksKwestiiDD);
+    const QList<KwestiaDD> kwestie = ZbudujDialogDD(c.ids, Tresc().Akapity).kwestie;
     std::vector<int> wysokosci;
-    for (KwestiaDD &k : kwestie) {
-        k.tekst = LamaniaKwestii(k.tekst);
+    for (const KwestiaDD &k : kwestie)
         wysokosci.push_back(WysokoscKwestii(szerokosc(k.tekst), 17, 15));
-    }
-    PotasujKwestie(int(kwestie.size()));
     UlozKolumne(wysokosci, uklad_dialogu_dd::odstepKwestii);
     PodstawkiDD podstawki(int(kwestie.size()), 20);
     for (int k = 1; k <= int(kwestie.size()); ++k)
