@@ -54,14 +54,12 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 
 void proba(const ProbaCwiczenia &c)
 {
-    QList<WyrazUstawiania> lewe = LeweWyrazy(c.ids, Tresc().Ustawiania.lista());
     QList<WyrazUstawiania> prawe = PraweWyrazy(PoleTekst(1, c.teksty));
-    if (lewe.size() > MaksWyrazowUstawiania)
-        lewe.resize(MaksWyrazowUstawiania);
     if (prawe.size() > MaksWyrazowUstawiania)
         prawe.resize(MaksWyrazowUstawiania);
-    PotasujWyrazy(lewe);
-    const UkladUstawiania uklad = UlozUstawianie(lewe, prawe);
+    const CwiczenieUstawiania cw = ZbudujUstawianie(c.ids, Tresc().Ustawiania.lista(), prawe);
+    const QList<WyrazUstawiania> &lewe = cw.lewe;
+    const UkladUstawiania &uklad = cw.uklad;
     LaczenieWyrazow laczenie(uklad, int(lewe.size()));
     for (int i = 1; i <= int(lewe.size()); ++i) {
         laczenie.Nacisnij(uklad.Lewy(i).center());

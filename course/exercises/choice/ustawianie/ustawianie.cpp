@@ -189,6 +189,18 @@ UkladUstawiania UlozUstawianie(const QList<WyrazUstawiania> &lewe,
                            int(prawe.size()), wysokosc);
 }
 
+CwiczenieUstawiania ZbudujUstawianie(const QStringList &ids, const QList<_Ustawiania> &tabela,
+                                     const QList<WyrazUstawiania> &prawe)
+{
+    CwiczenieUstawiania c;
+    c.lewe = LeweWyrazy(ids, tabela);
+    if (c.lewe.size() > MaksWyrazowUstawiania)
+        c.lewe.resize(MaksWyrazowUstawiania);
+    PotasujWyrazy(c.lewe);
+    c.uklad = UlozUstawianie(c.lewe, prawe);
+    return c;
+}
+
 LaczenieWyrazow::LaczenieWyrazow(const UkladUstawiania &uklad, int ileLewych)
     : m_uklad(uklad), m_linie(size_t(std::max(0, ileLewych)))
 {

@@ -95,6 +95,15 @@ private:
 UkladUstawiania UlozUstawianie(const QList<WyrazUstawiania> &lewe,
                                const QList<WyrazUstawiania> &prawe);
 
+// An exercise as its screen sets it up beside its right-hand words: the left words of at most
+// MaksWyrazowUstawiania ids in their shuffled order, and both columns laid out.
+struct CwiczenieUstawiania {
+    QList<WyrazUstawiania> lewe;
+    UkladUstawiania uklad;
+};
+CwiczenieUstawiania ZbudujUstawianie(const QStringList &ids, const QList<_Ustawiania> &tabela,
+                                     const QList<WyrazUstawiania> &prawe);
+
 // One left word's line: from its start to its end (none while x is -1) and the right word it
 // connects (-1 for none).
 struct Linia {

@@ -119,9 +119,10 @@ void TUstawianieForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
                                 .arg(nadmiar));
         Prawe.resize(MaksWyrazowUstawiania);
     }
-    Lewe = LeweWyrazy(IdElementow, Tresc().Ustawiania.lista());
-    PotasujWyrazy(Lewe);
-    Uklad = UlozUstawianie(Lewe, Prawe);
+    CwiczenieUstawiania cwiczenie =
+        ZbudujUstawianie(IdElementow, Tresc().Ustawiania.lista(), Prawe);
+    Lewe = std::move(cwiczenie.lewe);
+    Uklad = std::move(cwiczenie.uklad);
     Laczenie = LaczenieWyrazow(Uklad, int(Lewe.size()));
     Wyniki.assign(Lewe.size(), -1);
 
