@@ -39,10 +39,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &, const QStringLis
 
 void proba(const ProbaCwiczenia &c)
 {
-    QList<_ZdaniaWp> zdania = ZdaniaCwiczenia(c.ids, Tresc().Zdania.lista());
-    if (zdania.size() > MaksZdan)
-        zdania.resize(MaksZdan);
-    PotasujZdania(zdania);
+    const QList<_ZdaniaWp> zdania = ZbudujZdania(c.ids, Tresc().Zdania.lista());
     for (const _ZdaniaWp &z : zdania) {
         QStringList wiersz = PotasowaneWyrazy(z.zdanie);
         QStringList kosz;

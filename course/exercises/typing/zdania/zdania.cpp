@@ -34,6 +34,15 @@ void PotasujZdania(QList<_ZdaniaWp> &zdania)
     }
 }
 
+QList<_ZdaniaWp> ZbudujZdania(const QStringList &ids, const QList<_Zdania> &wiersze)
+{
+    QList<_ZdaniaWp> zdania = ZdaniaCwiczenia(ids, wiersze);
+    if (zdania.size() > MaksZdan)
+        zdania.resize(MaksZdan);
+    PotasujZdania(zdania);
+    return zdania;
+}
+
 QStringList PotasowaneWyrazy(const QString &zdanie)
 {
     QStringList wyrazy = zdanie.split(u' ');

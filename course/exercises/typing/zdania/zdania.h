@@ -42,6 +42,9 @@ QList<_ZdaniaWp> ZdaniaCwiczenia(const QStringList &ids, const QList<_Zdania> &w
 // As many draws as there are items of two positions, swapped when they differ.
 void PotasujZdania(QList<_ZdaniaWp> &zdania);
 
+// The sentences of an exercise as its screen asks them: those of at most MaksZdan ids, shuffled.
+QList<_ZdaniaWp> ZbudujZdania(const QStringList &ids, const QList<_Zdania> &wiersze);
+
 // The sentence's words (split at single blanks) in an order that differs from the sentence,
 // letter case ignored, when any such order exists; the filler tile last.
 QStringList PotasowaneWyrazy(const QString &zdanie);

@@ -209,9 +209,7 @@ void TZdaniaForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
     Dyktando = KodTypu(rekord.Id) != 13;
     // The button beside the check plays the sentence's recording.
     TrybProbki = 2;
-    const QList wiersze = Tresc().Zdania.lista();
-    Zdania = ZdaniaCwiczenia(IdElementow, wiersze);
-    PotasujZdania(Zdania);
+    Zdania = ZbudujZdania(IdElementow, Tresc().Zdania.lista());
     Rozwiazane = QList<bool>(Zdania.size(), false);
     Biezace = Zdania.isEmpty() ? 0 : 1;
     btn_sprawdz->show();
