@@ -45,9 +45,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &, const QStringLis
 
 void proba(const ProbaCwiczenia &c)
 {
-    QList<ZadanieRozumienia> zadania = ZadaniaRozumienia(c.ids, Tresc().Rozumienia.lista());
-    for (ZadanieRozumienia &z : zadania)
-        PotasujObrazki(z);
+    ZbudujRozumienie(c.ids, Tresc().Rozumienia.lista());
 }
 
 }  // namespace

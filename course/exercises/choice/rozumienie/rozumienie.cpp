@@ -36,3 +36,12 @@ void PotasujObrazki(ZadanieRozumienia &z)
     else if (z.prawidlowy == b)
         z.prawidlowy = a;
 }
+
+QList<ZadanieRozumienia> ZbudujRozumienie(const QStringList &ids,
+                                          const QList<_Rozumienia> &tabela)
+{
+    QList<ZadanieRozumienia> zadania = ZadaniaRozumienia(ids, tabela);
+    for (ZadanieRozumienia &z : zadania)
+        PotasujObrazki(z);
+    return zadania;
+}

@@ -42,3 +42,7 @@ QList<ZadanieRozumienia> ZadaniaRozumienia(const QStringList &ids,
 
 // Swaps two different pictures of the item at random; the right one's number follows.
 void PotasujObrazki(ZadanieRozumienia &z);
+
+// The items of an exercise as its screen shows them: each with its pictures shuffled.
+QList<ZadanieRozumienia> ZbudujRozumienie(const QStringList &ids,
+                                          const QList<_Rozumienia> &tabela);

@@ -115,10 +115,7 @@ void TRozumienieForm::ZbudujCwiczenie(const _Cwiczenia &)
 {
     // The sentence plays again from the sample button.
     TrybProbki = 2;
-    const QList wiersze = Tresc().Rozumienia.lista();
-    Zadania = ZadaniaRozumienia(IdElementow, wiersze);
-    for (ZadanieRozumienia &z : Zadania)
-        PotasujObrazki(z);
+    Zadania = ZbudujRozumienie(IdElementow, Tresc().Rozumienia.lista());
     if (!Zadania.isEmpty())
         Pokaz(1);
 }
