@@ -77,7 +77,7 @@ void TC_MC_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
     btn_up->move(lewa + szerokosc + 10, gora);
     btn_dn->move(lewa + szerokosc + 10, gora + wysokosc - 20);
 
-    Pytania = PytaniaMC(TekstPytanMC(IdElementow, Tresc().MCRozum));
+    Pytania = PytaniaMC(IdElementow, Tresc().MCRozum);
     Pola = {};
     HotSpoty.clear();
     PolaTresci.clear();

@@ -87,7 +87,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 
 void proba(const ProbaCwiczenia &c)
 {
-    const std::vector<PytanieMC> pytania = PytaniaMC(TekstPytanMC(c.ids, Tresc().MCRozum));
+    const std::vector<PytanieMC> pytania = PytaniaMC(c.ids, Tresc().MCRozum);
     const UkladPytanMC uklad = UlozPytaniaMC(pytania, czcionka(), 341, 0, QSize(16, 16));
     UlozPytaniaMC(pytania, czcionka(), 341, MaksPrzewinieciaMC(uklad.koncoweY, 437), QSize(16, 16));
     std::vector<int> wybory;

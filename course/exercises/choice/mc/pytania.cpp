@@ -55,6 +55,12 @@ std::vector<PytanieMC> PytaniaMC(QStringView tekst)
     return pytania;
 }
 
+std::vector<PytanieMC> PytaniaMC(const QStringList &ids,
+                                 const platform::FixedTable<_MCRozum, 400> &rekordy)
+{
+    return PytaniaMC(TekstPytanMC(ids, rekordy));
+}
+
 OcenaMC OcenMC(const std::vector<PytanieMC> &pytania, const std::vector<int> &wybory)
 {
     OcenaMC ocena;

@@ -30,6 +30,9 @@ QString TekstPytanMC(const QStringList &ids, const platform::FixedTable<_MCRozum
 // right before the "#" adds no option. An option beginning with "T_" is the correct one; with
 // several, the last of them. Questions past MaksPytanMC and options past MaksOpcjiMC are dropped.
 std::vector<PytanieMC> PytaniaMC(QStringView tekst);
+// The questions of an exercise as its screen asks them: those of the text of its items.
+std::vector<PytanieMC> PytaniaMC(const QStringList &ids,
+                                 const platform::FixedTable<_MCRozum, 400> &rekordy);
 
 struct OcenaMC {
     int Zdobyte = 0;          // questions answered correctly
