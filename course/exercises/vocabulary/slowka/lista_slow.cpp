@@ -31,6 +31,16 @@ void UlozListe(QList<SlowoListy> &slowa, const QFontMetrics &metryka)
     }
 }
 
+QList<SlowoListy> ZbudujListe(const QStringList &ids, const QList<_Slowka> &wiersze,
+                              const QFontMetrics &metryka)
+{
+    QList<SlowoListy> slowa = SlowaListy(ids, wiersze);
+    if (slowa.size() > MaksSlowListy)
+        slowa.resize(MaksSlowListy);
+    UlozListe(slowa, metryka);
+    return slowa;
+}
+
 int SlowoPod(const QList<SlowoListy> &slowa, QPoint punkt)
 {
     for (int i = 0; i < slowa.size(); ++i) {

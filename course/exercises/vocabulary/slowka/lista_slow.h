@@ -45,5 +45,10 @@ inline int GoraWiersza(int i)
 // Sets every word's box: at the texts' left edge on its line, as wide and high as its text.
 void UlozListe(QList<SlowoListy> &slowa, const QFontMetrics &metryka);
 
+// The words of an exercise as its screen lists them: those of at most MaksSlowListy ids, laid
+// out in the font of the metrics.
+QList<SlowoListy> ZbudujListe(const QStringList &ids, const QList<_Slowka> &wiersze,
+                              const QFontMetrics &metryka);
+
 // The first word whose box holds the point strictly inside; -1 for none.
 int SlowoPod(const QList<SlowoListy> &slowa, QPoint punkt);

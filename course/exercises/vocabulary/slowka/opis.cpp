@@ -37,10 +37,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &, const QStringLis
 
 void proba(const ProbaCwiczenia &c)
 {
-    QList<SlowoListy> slowa = SlowaListy(c.ids, Tresc().Slowka.lista());
-    if (slowa.size() > MaksSlowListy)
-        slowa.resize(MaksSlowListy);
-    UlozListe(slowa, metryka());
+    const QList<SlowoListy> slowa = ZbudujListe(c.ids, Tresc().Slowka.lista(), metryka());
     for (const SlowoListy &s : slowa)
         SlowoPod(slowa, s.pole.center());
 }

@@ -110,10 +110,9 @@ void TSlowkaForm::ZbudujCwiczenie(const _Cwiczenia &)
     for (int r = 1; r <= tabela.count(); ++r)
         if (ids.contains(tabela[r].Pole1))
             wiersze.append(tabela[r]);
-    Slowa = SlowaListy(IdElementow, wiersze);
+    Slowa = ZbudujListe(IdElementow, wiersze, QFontMetrics(czcionkaListy()));
     for (int i = 0; i < Slowa.size(); ++i)
         Slowa[i].maNagranie = !Slowa[i].nagranie.isEmpty() && QFileInfo(Nagranie(i)).isFile();
-    UlozListe(Slowa, QFontMetrics(czcionkaListy()));
     Pbox->update();
 }
 
