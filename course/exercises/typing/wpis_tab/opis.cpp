@@ -31,11 +31,7 @@ const WartosciRamki &ramka()
 void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringList &ids)
 {
     BrakiTabeli braki;
-    auto tekst = [](const QString &id) {
-        const _TWpisTab *w = rekord(Tresc().WpisTab, id, &_TWpisTab::Id);
-        return w ? w->Tresc : QString();
-    };
-    ZbudujTabele(ids, PoleLiczba(2, c.liczby), PoleLiczba(3, c.liczby), tekst, &braki);
+    TabelaCwiczenia(ids, c.liczby, Tresc().WpisTab, &braki);
     QStringList co;
     if (braki.kolumny)
         co << QStringLiteral("%1 columns over %2").arg(braki.kolumny).arg(MaksKolumnTabeli);
@@ -54,17 +50,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 
 void proba(const ProbaCwiczenia &c)
 {
-    const TresciKursu &tresc = Tresc();
-    auto tekstRekordu = [&tresc](const QString &id) {
-        QString tekst;
-        for (int r = 1; r <= tresc.WpisTab.count(); ++r)
-            if (tresc.WpisTab[r].Id == id)
-                tekst = tresc.WpisTab[r].Tresc;
-        return tekst;
-    };
-    BrakiTabeli braki;
-    TabelaWpisu t =
-        ZbudujTabele(c.ids, PoleLiczba(2, c.liczby), PoleLiczba(3, c.liczby), tekstRekordu, &braki);
+    TabelaWpisu t = TabelaCwiczenia(c.ids, c.liczby, Tresc().WpisTab);
     QFont gruba = czcionka();
     gruba.setBold(true);
     SzerokoscKolumny(t, metryka(), QFontMetrics(gruba));

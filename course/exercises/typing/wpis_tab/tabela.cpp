@@ -99,3 +99,16 @@ WynikTabeli SprawdzTabele(TabelaWpisu &t)
     }
     return w;
 }
+
+TabelaWpisu TabelaCwiczenia(const QStringList &ids, QStringView liczby,
+                            const platform::FixedTable<_TWpisTab, 300> &rekordy, BrakiTabeli *braki)
+{
+    auto tekstRekordu = [&rekordy](const QString &id) {
+        QString tekst;
+        for (int r = 1; r <= rekordy.count(); ++r)
+            if (rekordy[r].Id == id)
+                tekst = rekordy[r].Tresc;  // the last record of the id
+        return tekst;
+    };
+    return ZbudujTabele(ids, PoleLiczba(2, liczby), PoleLiczba(3, liczby), tekstRekordu, braki);
+}

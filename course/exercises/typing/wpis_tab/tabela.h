@@ -4,6 +4,8 @@
 // records, the common column width, the order the typing box visits the input cells in and the
 // check.
 
+#include "course/core/tresc.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -69,6 +71,12 @@ struct BrakiTabeli {
 template <typename Tekst>
 TabelaWpisu ZbudujTabele(const QStringList &ids, int kolumny, int wiersze, Tekst tekstRekordu,
                          BrakiTabeli *braki = nullptr);
+
+// The table of an exercise as its screen shows it: its items' texts from the last record of each
+// id, as many columns and body rows as fields 2 and 3 of its numbers ask.
+TabelaWpisu TabelaCwiczenia(const QStringList &ids, QStringView liczby,
+                            const platform::FixedTable<_TWpisTab, 300> &rekordy,
+                            BrakiTabeli *braki = nullptr);
 
 // The width every column takes: the widest text of any cell and any accepted answer, the widest
 // title in bold, plus room for two exclamation marks.

@@ -109,17 +109,8 @@ void TCW_WpisTabForm::WyczyscStan()
 
 void TCW_WpisTabForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
 {
-    const TresciKursu &tresc = Tresc();
-    auto tekstRekordu = [&tresc](const QString &id) {
-        QString tekst;
-        for (int r = 1; r <= tresc.WpisTab.count(); ++r)
-            if (tresc.WpisTab[r].Id == id)
-                tekst = tresc.WpisTab[r].Tresc;  // the last record of the id
-        return tekst;
-    };
     BrakiTabeli braki;
-    Tabela = ZbudujTabele(IdElementow, PoleLiczba(2, rekord.Liczby), PoleLiczba(3, rekord.Liczby),
-                          tekstRekordu, &braki);
+    Tabela = TabelaCwiczenia(IdElementow, rekord.Liczby, Tresc().WpisTab, &braki);
     if (!braki.puste()) {
         QStringList co;
         if (braki.kolumny)
