@@ -32,7 +32,7 @@ const WartosciRamki &ramka()
 
 void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringList &)
 {
-    const SlowaOpisu slowa = SlowaZBloku(CzytajBlok(QStringLiteral("cw\\kurs.fre"), c.elementy));
+    const SlowaOpisu slowa = SlowaCwiczenia(c.elementy);
     if (slowa.pominiete > 0)
         s.blad(c, QStringLiteral("the description has more than %1 words; %2 are left out")
                       .arg(MaksSlowOpisu)
@@ -41,7 +41,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 
 void proba(const ProbaCwiczenia &c)
 {
-    const SlowaOpisu slowa = SlowaZBloku(BlokProby(c, u"cw\\kurs.fre", 100000));
+    const SlowaOpisu slowa = SlowaCwiczenia(c.elementy);
     const QRect &opis = uklad_tekstu_opisu::opis;
     const UkladOpisu uklad = UlozOpis(slowa.slowa, opis.width(), 0);
     const int maks = MaksPrzewinieciaOpisu(uklad, 0, opis.height());

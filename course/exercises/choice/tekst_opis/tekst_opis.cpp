@@ -1,5 +1,6 @@
 #include "course/exercises/choice/tekst_opis/tekst_opis.h"
 
+#include "course/core/tresc.h"
 #include "course/markup/narzedzia.h"
 
 #include "common/platform/fonts.h"
@@ -23,6 +24,11 @@ SlowaOpisu SlowaZBloku(const QStringList &wiersze)
     if (platform::trimmed(wiersze.join(u' ')).compare(u"NULL", Qt::CaseInsensitive) == 0)
         wynik.slowa.clear();
     return wynik;
+}
+
+SlowaOpisu SlowaCwiczenia(QStringView elementy)
+{
+    return SlowaZBloku(CzytajBlok(QStringLiteral("cw\\kurs.fre"), elementy));
 }
 
 QFont CzcionkaOpisu()

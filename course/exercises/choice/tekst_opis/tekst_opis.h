@@ -32,6 +32,8 @@ struct SlowaOpisu {
 // empty word between them. Words beyond the capacity are left out and counted. A block of the
 // single word "NULL" (any letter case, blanks around it allowed) is no text.
 SlowaOpisu SlowaZBloku(const QStringList &wiersze);
+// The words of an exercise's description: those of the block of cw\kurs.fre its Elementy names.
+SlowaOpisu SlowaCwiczenia(QStringView elementy);
 
 // Verdana 8, the description's font.
 QFont CzcionkaOpisu();

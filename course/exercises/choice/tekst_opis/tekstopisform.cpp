@@ -83,8 +83,7 @@ void TTekstOpisForm::ZbudujCwiczenie(const _Cwiczenia &rekord)
     btn_up->move(strzalki, opis.top());
     btn_dn->move(strzalki, opis.bottom() + 1 - std::max(btn_dn->height(), 20));
 
-    const SlowaOpisu opisu =
-        SlowaZBloku(CzytajBlok(QStringLiteral("cw\\kurs.fre"), rekord.Elementy));
+    const SlowaOpisu opisu = SlowaCwiczenia(rekord.Elementy);
     Slowa = opisu.slowa;
     if (opisu.pominiete > 0)
         platform::Komunikat(
