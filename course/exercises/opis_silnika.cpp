@@ -40,19 +40,14 @@ TekstBloku CzytajTekstZLukami(KontekstSprawdzania &s, const CwiczenieKatalogu &c
                               const char16_t *nazwa, const ZapisLuk &zapis, int maksWierszy)
 {
     TekstBloku t;
-    QStringList wiersze = CzytajBlok(QString::fromUtf16(nazwa), c.elementy);
+    int pominieteWiersze = 0;
+    t.tekst = TokenyBloku(QString::fromUtf16(nazwa), c.elementy, zapis, maksWierszy,
+                          &pominieteWiersze);
     t.plik = &s.plik(nazwa);
     t.naglowek =
         t.plik->wierszBloku.value(platform::toInt(QStringView(c.elementy).chopped(1)).value_or(-1));
-    if (wiersze.size() > maksWierszy) {
-        t.braki << QStringLiteral("%1 lines over %2")
-                       .arg(wiersze.size() - maksWierszy)
-                       .arg(maksWierszy);
-        wiersze.resize(maksWierszy);
-    }
-    for (QString &w : wiersze)
-        w = w.trimmed();
-    t.tekst = TokenyZWierszy(wiersze, zapis);
+    if (pominieteWiersze > 0)
+        t.braki << QStringLiteral("%1 lines over %2").arg(pominieteWiersze).arg(maksWierszy);
     if (t.tekst.pominieteTokeny > 0)
         t.braki
             << QStringLiteral("%1 words over %2").arg(t.tekst.pominieteTokeny).arg(zapis.pojemnosc);
@@ -91,16 +86,6 @@ const QFontMetrics &metryka()
 int szerokosc(const QString &t)
 {
     return int(t.size()) * 7;
-}
-
-QStringList BlokProby(const ProbaCwiczenia &c, const char16_t *nazwa, int maksWierszy)
-{
-    QStringList wiersze = CzytajBlok(QString::fromUtf16(nazwa), c.elementy);
-    if (wiersze.size() > maksWierszy)
-        wiersze.resize(maksWierszy);
-    for (QString &w : wiersze)
-        w = w.trimmed();
-    return wiersze;
 }
 
 void SprawdzLukiProby(TokenyLuk &tekst, const PorownanieLuki &porownanie)

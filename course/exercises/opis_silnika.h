@@ -161,8 +161,6 @@ const QFont &czcionka();
 const QFontMetrics &metryka();
 // A rough width of a text, in place of a painter's.
 int szerokosc(const QString &t);
-// The block an exercise names in a block file, trimmed line by line as the gap screens do.
-QStringList BlokProby(const ProbaCwiczenia &c, const char16_t *nazwa, int maksWierszy);
 // Fills every gap with its first answer and checks the text.
 void SprawdzLukiProby(TokenyLuk &tekst, const PorownanieLuki &porownanie);
 

@@ -2,6 +2,8 @@
 
 #include "course/markup/narzedzia.h"
 
+#include "course/core/tresc.h"
+
 #include "common/platform/text.h"
 
 #include <QFontMetrics>
@@ -100,6 +102,20 @@ TokenyLuk TokenyZWierszy(const QStringList &wiersze, const ZapisLuk &zapis)
         }
     }
     return wynik;
+}
+
+TokenyLuk TokenyBloku(const QString &plik, QStringView Elementy, const ZapisLuk &zapis,
+                      int maksWierszy, int *pominieteWiersze)
+{
+    QStringList wiersze = CzytajBlok(plik, Elementy);
+    const int nadmiar = std::max(0, int(wiersze.size()) - maksWierszy);
+    if (nadmiar > 0)
+        wiersze.resize(maksWierszy);
+    if (pominieteWiersze)
+        *pominieteWiersze = nadmiar;
+    for (QString &w : wiersze)
+        w = w.trimmed();
+    return TokenyZWierszy(wiersze, zapis);
 }
 
 QString Kreska(const QFontMetrics &metryka, int szerokosc, int dodatkowe)

@@ -73,6 +73,11 @@ QString OddzielInterpunkcje(QString wiersz);
 // The token table of a block's lines: punctuation and tags set apart, tokens split off one by one
 // (a bracketed phrase becoming a gap), "*" notes skipped, gaps split into their answers.
 TokenyLuk TokenyZWierszy(const QStringList &wiersze, const ZapisLuk &zapis);
+// A gap text as the gap screens read it: the block that Elementy names in the block file plik,
+// its first maksWierszy lines, each trimmed, as tokens; how many lines it has beyond those goes to
+// *pominieteWiersze.
+TokenyLuk TokenyBloku(const QString &plik, QStringView Elementy, const ZapisLuk &zapis,
+                      int maksWierszy, int *pominieteWiersze = nullptr);
 
 // The run of "_" that an unanswered gap shows: underscores while narrower than the width,
 // plus the extra ones asked for.

@@ -150,16 +150,12 @@ void TRamkaLuk::WczytajTekst(const _Cwiczenia &rekord, const QString &plik, cons
         }
     }
 
-    QStringList wiersze = CzytajBlok(plik, rekord.Elementy);
+    int pominieteWiersze = 0;
+    TokenyLuk tekst = TokenyBloku(plik, rekord.Elementy, zapis, maksWierszy, &pominieteWiersze);
     QStringList braki;
-    if (wiersze.size() > maksWierszy) {
-        braki.append(QStringLiteral("%1 wierszy tekstu ponad %2").arg(wiersze.size() - maksWierszy)
-                         .arg(maksWierszy));
-        wiersze.resize(maksWierszy);
-    }
-    for (QString &wiersz : wiersze)
-        wiersz = wiersz.trimmed();
-    TokenyLuk tekst = TokenyZWierszy(wiersze, zapis);
+    if (pominieteWiersze > 0)
+        braki.append(
+            QStringLiteral("%1 wierszy tekstu ponad %2").arg(pominieteWiersze).arg(maksWierszy));
     Tokeny = std::move(tekst.tokeny);
     LiczbaLuk = tekst.luki;
     if (tekst.pominieteTokeny > 0)

@@ -38,7 +38,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 
 void proba(const ProbaCwiczenia &c)
 {
-    TokenyLuk tekst = TokenyZWierszy(BlokProby(c, u"cw\\kurs.wyb", MaksWierszyWpisu), ZapisWpisu());
+    TokenyLuk tekst = TokenyBloku(QStringLiteral("cw\\kurs.wyb"), c.elementy, ZapisWpisu(), MaksWierszyWpisu);
     const bool wybor = c.kod == 50;
     if (wybor)
         UporzadkujAlternatywy(tekst.tokeny, PoleLiczba(5, c.liczby) == 1);

@@ -49,8 +49,8 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 
 void proba(const ProbaCwiczenia &c)
 {
-    TokenyLuk tekst =
-        TokenyZWierszy(BlokProby(c, u"cw\\kurs.rwp", MaksTokenowDyktanda), ZapisDyktanda());
+    TokenyLuk tekst = TokenyBloku(QStringLiteral("cw\\kurs.rwp"), c.elementy, ZapisDyktanda(),
+                                  MaksTokenowDyktanda);
     PrzytnijGlosniki(tekst.tokeny);
     QList<_HS_Glosniki> glosniki;
     for (const TokenLuki &t : tekst.tokeny)
