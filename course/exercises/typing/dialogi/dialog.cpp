@@ -46,6 +46,20 @@ LiniaDialogu LiniaZWiersza(const QString &id, const _Dialogi *wiersz, bool trybL
     return linia;
 }
 
+QList<LiniaDialogu> LinieDialogu(const QStringList &ids, const QList<_Dialogi> &tabela,
+                                 bool trybLuk)
+{
+    QList<LiniaDialogu> linie;
+    for (const QString &id : ids.first(std::min(ids.size(), qsizetype(MaksLiniiDialogu)))) {
+        const _Dialogi *wiersz = nullptr;
+        for (const _Dialogi &w : tabela)
+            if (w.Pole1 == id)
+                wiersz = &w;  // the last row of the id counts
+        linie.append(LiniaZWiersza(id, wiersz, trybLuk));
+    }
+    return linie;
+}
+
 int ZaznaczLuki(QString &tekst, int maks, int *pominiete)
 {
     int luki = 0;

@@ -67,6 +67,10 @@ struct LiniaDialogu {
 // mode the gap brackets are dropped; "[WYBIERZ]" and everything from "#" on go; the speaker label
 // is split off at the first ":".
 LiniaDialogu LiniaZWiersza(const QString &id, const _Dialogi *wiersz, bool trybLuk);
+// The lines of an exercise as its screen shows them: those of at most MaksLiniiDialogu ids, each
+// from the last row of its id.
+QList<LiniaDialogu> LinieDialogu(const QStringList &ids, const QList<_Dialogi> &tabela,
+                                 bool trybLuk);
 
 // Gap-word mode: each "<word>" of the text becomes the gap marker before the word, up to `maks`
 // gaps; the brackets of any further one are dropped and counted in pominiete. Returns the gaps

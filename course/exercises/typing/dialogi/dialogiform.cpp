@@ -264,14 +264,7 @@ void TDialogi_Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
 
     IdCwiczenia = rekord.Id;
     Tryb = TrybZKodu(KodTypu(rekord.Id)).value_or(TrybDialogu::Sluchanie);
-    const TresciKursu &tresc = Tresc();
-    for (const QString &id : IdElementow) {
-        const _Dialogi *wiersz = nullptr;
-        for (int r = 1; r <= tresc.Dialogi.count(); ++r)
-            if (tresc.Dialogi[r].Pole1 == id)
-                wiersz = &tresc.Dialogi[r];  // the last row of the id counts
-        Linie.append(LiniaZWiersza(id, wiersz, Tryb == TrybDialogu::Luki));
-    }
+    Linie.append(LinieDialogu(IdElementow, Tresc().Dialogi.lista(), Tryb == TrybDialogu::Luki));
     ZakonczPodswietlenie();
     UlozTryb();
 }

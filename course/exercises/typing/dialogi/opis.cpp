@@ -54,17 +54,8 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 void proba(const ProbaCwiczenia &c)
 {
     const TrybDialogu tryb = TrybZKodu(c.kod).value_or(TrybDialogu::Sluchanie);
-    const TresciKursu &tresc = Tresc();
-    QList<LiniaDialogu> linie;
-    for (const QString &id : c.ids) {
-        const _Dialogi *wiersz = nullptr;
-        for (int r = 1; r <= tresc.Dialogi.count(); ++r)
-            if (tresc.Dialogi[r].Pole1 == id)
-                wiersz = &tresc.Dialogi[r];
-        linie.append(LiniaZWiersza(id, wiersz, tryb == TrybDialogu::Luki));
-        if (linie.size() == MaksLiniiDialogu)
-            break;
-    }
+    QList<LiniaDialogu> linie =
+        LinieDialogu(c.ids, Tresc().Dialogi.lista(), tryb == TrybDialogu::Luki);
     int pominiete = 0;
     if (tryb == TrybDialogu::Luki)
         for (LiniaDialogu &l : linie)
