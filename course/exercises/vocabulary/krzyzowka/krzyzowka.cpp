@@ -60,6 +60,12 @@ Krzyzowka UlozKrzyzowke(const QList<WpisKrzyzowki> &wpisy, const QList<_Krzyzowk
     return k;
 }
 
+CwiczenieKrzyzowki ZbudujKrzyzowke(const QString &elementy, const QList<_Krzyzowki> &tabela)
+{
+    const ElementyKrzyzowki lista = CzytajElementy(elementy);
+    return {UlozKrzyzowke(lista.wpisy, tabela), lista.zaDuzo};
+}
+
 bool Dozwolony(QChar c)
 {
     const char16_t u = c.unicode();

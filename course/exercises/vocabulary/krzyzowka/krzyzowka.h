@@ -73,6 +73,14 @@ struct Krzyzowka {
 // x = (widest key - key) * 21 + 40, y = 80 + 21 k + 21 * (empty rows of words 1 to k).
 Krzyzowka UlozKrzyzowke(const QList<WpisKrzyzowki> &wpisy, const QList<_Krzyzowki> &tabela);
 
+// An exercise's crossword as its screen lays it out from the list in its Elementy, and whether
+// the list names more words than the rows.
+struct CwiczenieKrzyzowki {
+    Krzyzowka krzyzowka;
+    bool zaDuzo = false;
+};
+CwiczenieKrzyzowki ZbudujKrzyzowke(const QString &elementy, const QList<_Krzyzowki> &tabela);
+
 // Whether the typing box takes the character: a-z, A-Z, "-" and the letters of the Central
 // European code page.
 bool Dozwolony(QChar c);

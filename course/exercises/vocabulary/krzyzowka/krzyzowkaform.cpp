@@ -154,12 +154,12 @@ void TCw3Form::WyczyscStan()
 void TCw3Form::ZbudujCwiczenie(const _Cwiczenia &rekord)
 {
     TrybProbki = 4;
-    const ElementyKrzyzowki elementy = CzytajElementy(rekord.Elementy);
-    if (elementy.zaDuzo) {
+    CwiczenieKrzyzowki cwiczenie = ZbudujKrzyzowke(rekord.Elementy, Tresc().Krzyzowki.lista());
+    if (cwiczenie.zaDuzo) {
         platform::Komunikat(Wartosci().komunikatPojemnosci);
         platform::requestTermination();
     }
-    Slowa = UlozKrzyzowke(elementy.wpisy, Tresc().Krzyzowki.lista());
+    Slowa = std::move(cwiczenie.krzyzowka);
     if (!Slowa.pominiete.isEmpty())
         platform::Komunikat(QStringLiteral("Ćwiczenie %1: pominięto wyrazy bez wpisu w kurs.krz, "
                                            "dłuższe niż %2 liter albo z kluczem poza "

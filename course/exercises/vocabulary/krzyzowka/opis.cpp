@@ -35,11 +35,11 @@ const WartosciRamki &ramka()
 
 void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringList &)
 {
-    const ElementyKrzyzowki elementy = CzytajElementy(c.elementy);
-    if (elementy.zaDuzo)
+    const CwiczenieKrzyzowki cw = ZbudujKrzyzowke(c.elementy, Tresc().Krzyzowki.lista());
+    if (cw.zaDuzo)
         s.blad(c, QStringLiteral("the crossword has %1 rows; the program ends at a longer list")
                       .arg(MaksSlowKrzyzowki));
-    const Krzyzowka k = UlozKrzyzowke(elementy.wpisy, Tresc().Krzyzowki.lista());
+    const Krzyzowka &k = cw.krzyzowka;
     if (!k.pominiete.isEmpty())
         s.blad(c, QStringLiteral("words without a record in cw/kurs.krz, longer than %1 "
                                  "letters or with a key outside the word are left out: %2")
@@ -49,8 +49,7 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 
 void proba(const ProbaCwiczenia &c)
 {
-    const ElementyKrzyzowki elementy = CzytajElementy(c.elementy);
-    const Krzyzowka k = UlozKrzyzowke(elementy.wpisy, Tresc().Krzyzowki.lista());
+    const Krzyzowka k = ZbudujKrzyzowke(c.elementy, Tresc().Krzyzowki.lista()).krzyzowka;
     QList<bool> rozwiazane;
     for (const SlowoKrzyzowki &s : k.slowa) {
         QString wpis;
