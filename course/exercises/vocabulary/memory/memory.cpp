@@ -48,6 +48,14 @@ std::array<int, KartyMemory> Rozdaj(int pary)
     return wartosci;
 }
 
+CwiczenieMemory ZbudujMemory(const QStringList &pola)
+{
+    CwiczenieMemory c;
+    c.pary = ParyZPol(pola);
+    c.rozdanie = Rozdaj(c.pary.pary);
+    return c;
+}
+
 int WynikMemory(int tury, int pary)
 {
     const int t = std::max({tury - pary, pary, 1});

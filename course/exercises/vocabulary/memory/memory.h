@@ -57,6 +57,13 @@ QString ZLamaniem(const QString &tekst);
 // random generator.
 std::array<int, KartyMemory> Rozdaj(int pary = MaksParMemory);
 
+// An exercise's cards as its screen deals them: the pairs of its Elementy fields and the deal.
+struct CwiczenieMemory {
+    ParyMemory pary;
+    std::array<int, KartyMemory> rozdanie{};
+};
+CwiczenieMemory ZbudujMemory(const QStringList &pola);
+
 // Two deal values make a pair when they differ by exactly 15.
 inline constexpr bool Para(int a, int b)
 {

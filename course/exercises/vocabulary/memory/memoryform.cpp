@@ -214,8 +214,9 @@ void TMemoryForm::RysujNaTle(int c, const QImage &twarz)
 void TMemoryForm::ZbudujCwiczenie(const _Cwiczenia &)
 {
     TrybProbki = 4;
-    Pary = ParyZPol(IdElementow);
-    Rozdanie = Rozdaj(Pary.pary);
+    CwiczenieMemory cwiczenie = ZbudujMemory(IdElementow);
+    Pary = std::move(cwiczenie.pary);
+    Rozdanie = cwiczenie.rozdanie;
     QImage tlo = Tlo();
     QPainter p(&tlo);
     for (int c = 1; c <= KartyMemory; ++c) {

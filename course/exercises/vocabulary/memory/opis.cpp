@@ -34,10 +34,9 @@ void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringLi
 
 void proba(const ProbaCwiczenia &c)
 {
-    const ParyMemory pary = ParyZPol(c.ids);
+    const ParyMemory pary = ZbudujMemory(c.ids).pary;
     for (int karta = 1; karta <= KartyMemory; ++karta)
         MiejsceTekstu(karta, pary.teksty[size_t(karta - 1)]);
-    Rozdaj(std::clamp(pary.pary, 0, MaksParMemory));
 }
 
 }  // namespace
