@@ -260,6 +260,30 @@ TEST(LernikaCheck, CodePagesMissingFilesAndCapacities)
     }
 }
 
+// A dictation is read as its screen reads it: a long text is no finding, only one past the
+// screen's token table.
+TEST(LernikaCheck, ADictationIsHeldToWhatItsScreenReads)
+{
+    const auto dyktando = [](int wiersze) {
+        std::map<QString, QString> pliki = czystyKurs();
+        pliki["cw/kurs.kor"] += QStringLiteral("OR0817\n1=\n======Dictation=\n1=\n*\n");
+        pliki["cw/kurs.uni"] += QStringLiteral("OR0817=\n");
+        pliki["on_cd/gfx/cwiczenia/OR08.jpg"] = "x";
+        QString blok = QStringLiteral("***1\n");
+        for (int i = 1; i < wiersze; ++i)
+            blok += QStringLiteral("Line.\n");
+        blok += QStringLiteral("The $end\n");
+        pliki["cw/kurs.rwp"] = blok;
+        return sprawdz(pliki).uwagi;
+    };
+    EXPECT_EQ(dyktando(150), QStringList{}) << dyktando(150).join(u'\n').toStdString();
+    const QStringList za_dlugi = dyktando(1500);
+    EXPECT_TRUE(std::any_of(za_dlugi.begin(), za_dlugi.end(), [](const QString &u) {
+        return u.startsWith(u"cw/kurs.rwp:1: error: block 1 (exercise OR0817) does not fit the "
+                            u"screen; left out: 100 lines over 1400");
+    })) << za_dlugi.join(u'\n').toStdString();
+}
+
 // A bubble dialogue needs the bubbles and its section's speakers; a course without one does not.
 TEST(LernikaCheck, BubbleDialoguesNeedTheirPictures)
 {

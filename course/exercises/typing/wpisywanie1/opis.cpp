@@ -35,7 +35,8 @@ const WartosciRamki &ramka()
 
 void sprawdz(KontekstSprawdzania &s, const CwiczenieKatalogu &c, const QStringList &)
 {
-    TekstBloku t = CzytajTekstZLukami(s, c, u"cw\\kurs.rwp", ZapisDyktanda(), MaksWierszyWpisu);
+    // Held to the lines the screen reads, as the screen itself is.
+    TekstBloku t = CzytajTekstZLukami(s, c, u"cw\\kurs.rwp", ZapisDyktanda(), MaksTokenowDyktanda);
     for (const TokenLuki &token : t.tekst.tokeny)
         if (!token.luka)
             if (const std::optional<_HS_Glosniki> g = GlosnikZTokenu(token.tekst)) {
