@@ -189,9 +189,15 @@ private Q_SLOTS:
                 QTRY_VERIFY_WITH_TIMEOUT(!platform::InputBlock::active(), 20000);
                 okno::klawisz(w, k);
             };
-            klawisz(okno, Qt::Key_1);
+            // A wrong option first: the answer window shows the learner's wrong answer, and a
+            // right one leaves it nothing to show (the options are shuffled on every run).
+            int zly = 1;
+            while (zly < 4 && e.Form4->OpcjaWiersza(zly) == Przebieg().NumerPoprawnej)
+                ++zly;
+            klawisz(okno, Qt::Key(Qt::Key_1 + zly - 1));
             ++pytania;
             QVERIFY(Przebieg().Odpowiedziano);
+            QVERIFY(!Przebieg().OdpowiedzUcznia.isEmpty());
             // The answer window, F5.
             klawisz(okno, Qt::Key_F5);
             QTRY_VERIFY(e.Form6->isVisible());
