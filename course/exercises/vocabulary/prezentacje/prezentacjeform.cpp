@@ -597,6 +597,11 @@ void TPrezentacje_Form::PrzedNawigacja()
     TRamkaCwiczenia::PrzedNawigacja();
 }
 
+QWidget *TPrezentacje_Form::KontrolkaWyjscia()
+{
+    return lbl_Exit;
+}
+
 void TPrezentacje_Form::PoZamknieciu()
 {
     ZatrzymajWszystkie();

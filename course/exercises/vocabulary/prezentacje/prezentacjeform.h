@@ -70,6 +70,8 @@ protected:
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     void PrzedNawigacja() override;
     void PoZamknieciu() override;
+    // "KONIEC" stands in for the exit button: Escape presses it.
+    QWidget *KontrolkaWyjscia() override;
     bool eventFilter(QObject *obiekt, QEvent *event) override;
 
 private:

@@ -260,6 +260,30 @@ private Q_SLOTS:
         QCOMPARE(f.Umieszczone, 3);
     }
 
+    // Escape leaves the screen as "KONIEC" does; with a word carried from the keyboard it first
+    // puts the word back.
+    void escapePutsACarriedWordBackThenLeavesAsKoniecDoes()
+    {
+        start(2, "1=1=0=1=1=4=");
+        TPrezentacje_Form &f = form();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        TEtykietaPrzeciagana *car = label("car");
+        const QPoint home = car->pos();
+        for (int k = 0; k < 8 && QApplication::focusWidget() != car; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), car);
+        okno::klawisz(&f, Qt::Key_Space);
+        QVERIFY(car->Podniesiona());
+
+        okno::klawisz(&f, Qt::Key_Escape);
+        QVERIFY(!car->Podniesiona());
+        QCOMPARE(car->pos(), home);
+        QVERIFY(f.isVisible());
+        okno::klawisz(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+    }
+
     void aLongWordTakesTheWidePanel()
     {
         start(2, "1=1=0=1=1=4=", "W1=W4=");
