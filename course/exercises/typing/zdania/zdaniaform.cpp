@@ -378,6 +378,11 @@ void TZdaniaForm::Upuszczenie(QPoint wOknie)
     KoniecPrzeciagania();
 }
 
+QWidget *TZdaniaForm::KontrolkaWyjscia()
+{
+    return lbl_exit;
+}
+
 void TZdaniaForm::KoniecPrzeciagania()
 {
     PrzeciaganyZWiersza = PrzeciaganyZKosza = 0;

@@ -57,6 +57,8 @@ public:
     QString Nagranie() const;
 
 protected:
+    // "KONIEC" stands in for the exit button: Escape presses it.
+    QWidget *KontrolkaWyjscia() override;
     void WyczyscStan() override;
     void ZbudujCwiczenie(const _Cwiczenia &rekord) override;
     void PoUruchomieniu() override;

@@ -130,6 +130,25 @@ private Q_SLOTS:
         QVERIFY(f.btn_next->isHidden());
     }
 
+    // Escape leaves the screen as "KONIEC" does, from the typing box of the dictation too.
+    void escapeLeavesAsKoniecDoes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("words put in order") << 13;
+        QTest::newRow("dictation") << 12;
+    }
+
+    void escapeLeavesAsKoniecDoes()
+    {
+        QFETCH(int, type);
+        start(type, "Z1=Z2=");
+        TZdaniaForm &f = form();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        okno::klawisz(&f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
+    }
+
     void theBinHoldsTwentyFiveWords()
     {
         start(13, "Z3=");
