@@ -103,6 +103,10 @@ void TPoleKlawiatury::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+namespace {
+constexpr int MarginesPola = 3;
+}
+
 void UstawPola(std::vector<TPoleKlawiatury *> &pola, QWidget *plotno, const QList<QRect> &obszary,
                const QStringList &nazwy, QAccessible::Role rola,
                const std::function<void(int)> &nacisniecie)
@@ -111,7 +115,10 @@ void UstawPola(std::vector<TPoleKlawiatury *> &pola, QWidget *plotno, const QLis
         if (size_t(k) >= pola.size())
             pola.push_back(new TPoleKlawiatury(plotno));
         TPoleKlawiatury *pole = pola[size_t(k)];
-        pole->Ustaw(obszary[k], nazwy.value(k), rola);
+        // A little larger than the word, so that the focus mark goes around it: inside, its
+        // lines would cover a one-letter word.
+        pole->Ustaw(obszary[k].adjusted(-MarginesPola, -MarginesPola, MarginesPola, MarginesPola),
+                    nazwy.value(k), rola);
         pole->setNacisniecie([nacisniecie, k] { nacisniecie(int(k)); });
         pole->setPodniesione(false);
         pole->show();

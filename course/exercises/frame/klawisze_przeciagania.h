@@ -65,7 +65,8 @@ private:
 };
 
 // Stands one field over each painted word of a canvas, reusing the fields it made before: field k
-// over obszary[k] (in the canvas's coordinates) named nazwy[k], pressing calls nacisniecie(k).
+// around obszary[k] (in the canvas's coordinates, a few pixels larger, for the focus mark to go
+// around the word) named nazwy[k], pressing calls nacisniecie(k).
 // Fields past the words hide.
 void UstawPola(std::vector<TPoleKlawiatury *> &pola, QWidget *plotno, const QList<QRect> &obszary,
                const QStringList &nazwy, QAccessible::Role rola,

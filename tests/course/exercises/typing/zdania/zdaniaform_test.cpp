@@ -1,3 +1,4 @@
+#include "course/exercises/frame/klawisze_przeciagania.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/exercises/typing/zdania/zdaniaform.h"
 #include "course/hub/hub.h"
@@ -147,6 +148,29 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         okno::klawisz(&f, Qt::Key_Escape);
         QVERIFY(!f.isVisible());
+    }
+
+    // The focus mark stands around a word reached with Tab, also a one-letter one: the letter
+    // still shows inside it.
+    void theFocusMarkLeavesAShortWordShowing()
+    {
+        start(13, "Z1=");
+        TZdaniaForm &f = form();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        const int d = int(f.Wiersz.indexOf(QStringLiteral("I")));
+        QVERIFY(d >= 0);
+        TPoleKlawiatury *pole = f.PolaWiersza[size_t(d)];
+        const QRect tile(okno::wOknie(f.pb_tresc, rowTiles()[d].topLeft()), rowTiles()[d].size());
+        const QRect around = pole->geometry().translated(f.pb_tresc->pos());
+        const QImage word = f.grab(tile).toImage();
+        const QImage unmarked = f.grab(around).toImage();
+
+        for (int k = 0; k < 30 && QApplication::focusWidget() != pole; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pole);
+        QVERIFY(f.grab(around).toImage() != unmarked);  // the mark shows
+        QCOMPARE(f.grab(tile).toImage(), word);         // and leaves the letter as it was
     }
 
     void theBinHoldsTwentyFiveWords()
