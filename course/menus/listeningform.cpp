@@ -9,6 +9,7 @@
 #include "course/menus/menu_wspolne.h"
 #include "course/menus/uklad_informacji.h"
 #include "course/widgets/uklad_menu.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/bitmaps.h"
 #include "common/platform/controls.h"
@@ -65,6 +66,8 @@ TListeningForm::TListeningForm(QWidget *parent) : QDialog(parent, Qt::FramelessW
     setWindowTitle(QStringLiteral("ORL & UMB Course"));
     setFixedSize(uklad_informacji::listening);
     setModal(true);
+    // Shown over the screen as it opens, it gives the keys back to it when it closes.
+    ZabierajKlawiature(*this);
     Image1 = new platform::Picture(this);
     Image1->setGeometry(rect());
     PaintBox1 = new platform::PaintBox(this);

@@ -125,5 +125,10 @@ void UstawEkranMenu(QWidget &ekran)
     tlo.setColor(QPalette::Window, Qt::black);
     ekran.setPalette(tlo);
     platform::centreOnScreen(ekran);
-    ekran.installEventFilter(new AktywacjaEkranu(&ekran));
+    ZabierajKlawiature(ekran);
+}
+
+void ZabierajKlawiature(QWidget &okno)
+{
+    okno.installEventFilter(new AktywacjaEkranu(&okno));
 }

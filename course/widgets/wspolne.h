@@ -35,3 +35,7 @@ void ZaladujObraz(platform::Picture &obraz, QStringView nazwa);
 // The common frame of the 800×600 screens: borderless, the course caption, centred; shown, the
 // screen comes to the front and takes the keyboard.
 void UstawEkranMenu(QWidget &ekran);
+
+// Shown, the window comes to the front and takes the keyboard; closed, it leaves the keyboard to
+// the screen shown before it (a window of a screen's own over it, as the transcript).
+void ZabierajKlawiature(QWidget &okno);

@@ -17,6 +17,7 @@
 #include "course/menus/uklad_informacji.h"
 #include "course/menus/wybtestform.h"
 #include "course/widgets/navipanel.h"
+#include "course/widgets/wspolne.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/htmlview.h"
@@ -413,6 +414,23 @@ private Q_SLOTS:
         QVERIFY(viewer.toPlainText().contains("First page"));
         QVERIFY(!about.btn_back->isVisible());
         QCOMPARE(viewer.verticalScrollBar()->value(), 0);
+    }
+
+    // A screen that opens with the transcript over it at once (the dialogue to put in order) has
+    // the keys when the transcript closes, also where no window manager hands them on.
+    void theScreenUnderTheTranscriptHasTheKeysWhenItCloses()
+    {
+        startCourse({{5, {"L00115"}}});
+        Teksty().TekstListening.append("Line");
+        QWidget screen;
+        UstawEkranMenu(screen);
+        TListeningForm &window = *Ekrany().ListeningForm;
+        screen.show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        click(window.btn_exit);
+        QVERIFY(!window.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
     }
 
     void theListeningWindowReopensAtTheTopAndPrints()
