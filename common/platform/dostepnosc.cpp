@@ -256,10 +256,17 @@ public:
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override
     {
-        if (zdarzenie->type() == QEvent::Show && obiekt->isWidgetType() &&
-            obiekt->property(WlasciwoscAlertu).toBool()) {
-            QAccessibleEvent alert(obiekt, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
+        if (zdarzenie->type() == QEvent::Show && obiekt->isWidgetType()) {
+            auto *okno = static_cast<QWidget *>(obiekt);
+            // A window that waits for an answer (the score window, a message) takes the keys
+            // itself: with no window manager nothing else hands them to it, and the window
+            // behind it no longer takes them.
+            if (okno->isWindow() && okno->isModal())
+                okno->activateWindow();
+            if (okno->property(WlasciwoscAlertu).toBool()) {
+                QAccessibleEvent alert(obiekt, QAccessible::Alert);
+                QAccessible::updateAccessibility(&alert);
+            }
             return false;
         }
         if (zdarzenie->type() == QEvent::FocusIn && obiekt->isWidgetType())
