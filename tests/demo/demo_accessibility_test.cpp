@@ -202,6 +202,22 @@ private Q_SLOTS:
         lista.close();
         e.MainForm->hide();
     }
+
+    // Wstecz on the browser hands the keys back to the paper menu under it, as no window manager
+    // may do it.
+    void theBrowserClosedGivesTheKeysBackToThePaperMenu()
+    {
+        EkranyKursu &e = Ekrany();
+        e.MainForm->PokazPoziom(false);
+        pokaz(e.MainForm);
+        okno::klikNa(e.MainForm->lbl_reading);
+        QTRY_VERIFY(e.SecondForm->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(e.SecondForm));
+        okno::klikNa(e.SecondForm->btn_exit);
+        QTRY_VERIFY(!e.SecondForm->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), e.MainForm);
+        e.MainForm->hide();
+    }
 };
 
 QTEST_MAIN(DemoAccessibilityTest)

@@ -2,6 +2,7 @@
 #include "course/exercises/vocabulary/memory/memoryform.h"
 #include "course/launcher/uruchamianie.h"
 
+#include "common/platform/dostepnosc.h"
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/exercise_screen.h"
@@ -187,6 +188,16 @@ private Q_SLOTS:
         QWidget *ekran = otworz(38);
         QVERIFY(ekran);
         auto &f = *qobject_cast<TMemoryForm *>(ekran);
+        // Nothing has the focus on a screen opened the first time (an earlier test may have left
+        // some): the first Tab goes to the first card, as the cards are read, and Shift+Tab from
+        // there to the screen's last control.
+        if (QWidget *fokus = QApplication::focusWidget())
+            fokus->clearFocus();
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.img_[0]);
+        okno::klawisz(&f, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), platform::KolejnoscTab(&f).back());
         QVERIFY(f.Pary.pary >= 2);
         QList<int> karty;
         for (int c = 1; c <= KartyMemory; ++c)
