@@ -17,6 +17,7 @@
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/exercise_screen.h"
+#include "tests/support/kurs_demo.h"
 #include "tests/support/otoczenie_nagrywajace.h"
 #include "tests/support/przeglad_dostepnosci.h"
 #include "tests/support/scripted_messages.h"
@@ -31,6 +32,7 @@
 
 using dostepnosc::Przeglad;
 using dostepnosc::przejrzyj;
+using dostepnosc::tabDo;
 
 namespace {
 
@@ -62,8 +64,7 @@ QStringList teksty(QWidget *kontrolka)
 class DemoKeysChoiceTest : public QObject {
     Q_OBJECT
 private:
-    QString m_previous;
-    std::unique_ptr<ScriptedMessages> m_messages;
+    std::unique_ptr<KursDemo> m_kurs;
 
     // Launches an exercise and brings its screen to the front.
     QWidget *uruchom(int index)
@@ -79,26 +80,16 @@ private:
         return okno;
     }
 
-    // Presses Tab until the control has the focus; false when Tab never comes to it.
-    static bool tabDo(QWidget *okno, QWidget *kontrolka)
-    {
-        for (int k = 0; k < 60 && QApplication::focusWidget() != kontrolka; ++k)
-            okno::klawisz(okno, Qt::Key_Tab);
-        return QApplication::focusWidget() == kontrolka;
-    }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
-        m_messages = std::make_unique<ScriptedMessages>();
-        UtworzEkranyKursu();
+        m_kurs = std::make_unique<KursDemo>();
+        QVERIFY(m_kurs->gotowy());
     }
     void cleanupTestCase()
     {
-        ZwolnijEkranyKursu();
-        QDir::setCurrent(m_previous);
+        m_kurs.reset();
     }
 
     // One exercise of every choice engine: each control a learner can press or focus has a name

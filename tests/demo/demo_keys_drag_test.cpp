@@ -20,6 +20,7 @@
 #include "common/users/uzytkownicy.h"
 
 #include "tests/support/exercise_screen.h"
+#include "tests/support/kurs_demo.h"
 #include "tests/support/przeglad_dostepnosci.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/window_input.h"
@@ -32,6 +33,7 @@
 
 using dostepnosc::Przeglad;
 using dostepnosc::przejrzyj;
+using dostepnosc::tabDo;
 
 namespace {
 
@@ -46,13 +48,6 @@ int pierwszeCwiczenie(int typ)
     return 0;
 }
 
-// Tab until the control has the focus; false when it never comes.
-bool tabDo(QWidget *ekran, QWidget *kontrolka)
-{
-    for (int k = 0; k < 100 && QApplication::focusWidget() != kontrolka; ++k)
-        okno::klawisz(ekran, Qt::Key_Tab);
-    return QApplication::focusWidget() == kontrolka;
-}
 
 // How many controls of the screen Shift+Tab reaches, going round.
 int osiagalneWstecz(QWidget *ekran)
@@ -89,9 +84,8 @@ bool tabDoMiejsca(QWidget *ekran, const TKlawiszePrzeciagania &klawisze, const Q
 class DemoKeysDragTest : public QObject {
     Q_OBJECT
 private:
-    QString m_previous;
     QTemporaryDir m_uczen;
-    std::unique_ptr<ScriptedMessages> m_messages;
+    std::unique_ptr<KursDemo> m_kurs;
     std::unique_ptr<OdpowiedziOkien> m_okna;
 
     // The check pressed with the key after Tab brought the focus there (Key_unknown: clicked),
@@ -236,10 +230,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
-        m_messages = std::make_unique<ScriptedMessages>();
-        UtworzEkranyKursu();
+        m_kurs = std::make_unique<KursDemo>();
+        QVERIFY(m_kurs->gotowy());
         // The results go to a learner's folder of the test's own.
         QVERIFY(UstawKatalogUzytkownika(m_uczen.path() + "/", 1));
         WczytajPostepy();
@@ -248,8 +240,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_okna.reset();
-        ZwolnijEkranyKursu();
-        QDir::setCurrent(m_previous);
+        m_kurs.reset();
     }
 
     // One exercise of every type: each control has a name and Tab reaches it.

@@ -6,6 +6,7 @@
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/exercise_screen.h"
+#include "tests/support/kurs_demo.h"
 #include "tests/support/przeglad_dostepnosci.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/window_input.h"
@@ -18,6 +19,7 @@
 
 using dostepnosc::Przeglad;
 using dostepnosc::przejrzyj;
+using dostepnosc::tabDo;
 
 namespace {
 
@@ -31,15 +33,6 @@ int pierwszeCwiczenie(int kod)
     return 0;
 }
 
-// Presses Tab on the window until the control has the focus; false when the focus came round
-// without reaching it.
-bool tabDo(QWidget *okno, QWidget *kontrolka, int najwiecej = 200)
-{
-    for (int k = 0; k < najwiecej && QApplication::focusWidget() != kontrolka; ++k)
-        okno::klawisz(okno, Qt::Key_Tab);
-    return QApplication::focusWidget() == kontrolka;
-}
-
 }  // namespace
 
 // The typing and vocabulary screens of the demo course from the keyboard and as a screen reader
@@ -47,8 +40,7 @@ bool tabDo(QWidget *okno, QWidget *kontrolka, int najwiecej = 200)
 class DemoKeysTypingTest : public QObject {
     Q_OBJECT
 private:
-    QString m_previous;
-    std::unique_ptr<ScriptedMessages> m_messages;
+    std::unique_ptr<KursDemo> m_kurs;
 
     // Launches the first exercise of a type as the browser does and gives its screen, in front.
     QWidget *otworz(int kod)
@@ -70,15 +62,12 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
-        m_messages = std::make_unique<ScriptedMessages>();
-        UtworzEkranyKursu();
+        m_kurs = std::make_unique<KursDemo>();
+        QVERIFY(m_kurs->gotowy());
     }
     void cleanupTestCase()
     {
-        ZwolnijEkranyKursu();
-        QDir::setCurrent(m_previous);
+        m_kurs.reset();
     }
 
     // One exercise of every typing and vocabulary type: each control a learner can press or focus

@@ -14,6 +14,7 @@
 #include "common/widgets/etykieta_przeciagana.h"
 
 #include "tests/support/exercise_screen.h"
+#include "tests/support/kurs_demo.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/window_input.h"
 
@@ -28,22 +29,18 @@
 class DemoScreensTest : public QObject {
     Q_OBJECT
 private:
-    QString m_previous;
-    std::unique_ptr<ScriptedMessages> m_messages;
+    std::unique_ptr<KursDemo> m_kurs;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(ORL_DEMO_DIR "/lernika"));
-        m_messages = std::make_unique<ScriptedMessages>();
-        UtworzEkranyKursu();
-        QCOMPARE(m_messages->texts(), QStringList());
+        m_kurs = std::make_unique<KursDemo>();
+        QVERIFY(m_kurs->gotowy());
+        QCOMPARE(m_kurs->komunikaty().texts(), QStringList());
     }
     void cleanupTestCase()
     {
-        ZwolnijEkranyKursu();
-        QDir::setCurrent(m_previous);
+        m_kurs.reset();
     }
 
     // Every definitions exercise of the demo keeps its words on the bank and its definitions,
@@ -73,7 +70,7 @@ private Q_SLOTS:
             }
         }
         QVERIFY(exercises >= 2);
-        QCOMPARE(m_messages->texts(), QStringList());
+        QCOMPARE(m_kurs->komunikaty().texts(), QStringList());
     }
     // Every type code of every row of the engine registry, launched through the launcher from
     // the first demo exercise of that code, shows that row's own screen and nothing else: the
@@ -87,7 +84,7 @@ private Q_SLOTS:
         for (size_t wiersz = 0; wiersz < silniki.size(); ++wiersz)
             if (EkranCwiczenia *e = ZrobionyEkranSilnika(wiersz))
                 e->ekran().close();
-        m_messages->clear();
+        m_kurs->komunikaty().clear();
         // Some engines open a window of their own as they start (the listening transcript).
         OdpowiedziOkien okna;
         for (size_t wiersz = 0; wiersz < silniki.size(); ++wiersz) {
@@ -137,8 +134,8 @@ private Q_SLOTS:
 
                 okno::klikNa(ramka->btn_exit);
                 QTRY_VERIFY2(!okno.isVisible(), qPrintable(co));
-                QVERIFY2(m_messages->texts().isEmpty(),
-                         qPrintable(co + ": " + m_messages->texts().join("; ")));
+                QVERIFY2(m_kurs->komunikaty().texts().isEmpty(),
+                         qPrintable(co + ": " + m_kurs->komunikaty().texts().join("; ")));
             }
         }
         Uruchamianie() = StanUruchamiania{};

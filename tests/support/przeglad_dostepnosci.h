@@ -80,4 +80,13 @@ inline Przeglad przejrzyj(QWidget *okno, int dodatkoweTaby = 0)
     return p;
 }
 
+// Presses Tab on the window until the control has the focus; false when it never came to it in
+// `najwiecej` presses.
+inline bool tabDo(QWidget *okno, QWidget *kontrolka, int najwiecej = 200)
+{
+    for (int k = 0; k < najwiecej && QApplication::focusWidget() != kontrolka; ++k)
+        okno::klawisz(okno, Qt::Key_Tab);
+    return QApplication::focusWidget() == kontrolka;
+}
+
 }  // namespace dostepnosc
