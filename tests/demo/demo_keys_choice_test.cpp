@@ -36,15 +36,6 @@ using dostepnosc::tabDo;
 
 namespace {
 
-// The first exercise of the demo course of a type code; 0 when the course has none.
-int pierwszeCwiczenie(int kod)
-{
-    for (int index = 1; index <= Tresc().Cwiczenia.count(); ++index)
-        if (KodTypu(Tresc().Cwiczenia[index].Id) == kod)
-            return index;
-    return 0;
-}
-
 // The painted texts a control offers the screen reader as its children.
 QStringList teksty(QWidget *kontrolka)
 {

@@ -40,14 +40,6 @@ namespace {
 // The exercise types of the screens where words are dragged, or matched by pointing.
 const int typy[] = {19, 18, 49, 27, 12, 13, 20, 21, 22, 23, 24, 1, 2, 3, 4};
 
-int pierwszeCwiczenie(int typ)
-{
-    for (int index = 1; index <= Tresc().Cwiczenia.count(); ++index)
-        if (KodTypu(Tresc().Cwiczenia[index].Id) == typ)
-            return index;
-    return 0;
-}
-
 
 // How many controls of the screen Shift+Tab reaches, going round.
 int osiagalneWstecz(QWidget *ekran)

@@ -21,20 +21,6 @@ using dostepnosc::Przeglad;
 using dostepnosc::przejrzyj;
 using dostepnosc::tabDo;
 
-namespace {
-
-// The first exercise of the demo course of a type, or 0.
-int pierwszeCwiczenie(int kod)
-{
-    const auto &cwiczenia = Tresc().Cwiczenia;
-    for (int i = 1; i <= cwiczenia.count(); ++i)
-        if (KodTypu(cwiczenia[i].Id) == kod)
-            return i;
-    return 0;
-}
-
-}  // namespace
-
 // The typing and vocabulary screens of the demo course from the keyboard and as a screen reader
 // reads them.
 class DemoKeysTypingTest : public QObject {

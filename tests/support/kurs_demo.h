@@ -11,6 +11,15 @@
 
 #include <memory>
 
+// The first exercise of the course of a type code; 0 when the course has none.
+inline int pierwszeCwiczenie(int kod)
+{
+    for (int index = 1; index <= Tresc().Cwiczenia.count(); ++index)
+        if (KodTypu(Tresc().Cwiczenia[index].Id) == kod)
+            return index;
+    return 0;
+}
+
 class KursDemo {
 public:
     KursDemo() : m_poprzedni(QDir::currentPath())
