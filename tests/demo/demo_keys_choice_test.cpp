@@ -6,11 +6,15 @@
 #include "course/exercises/choice/tf/tfform.h"
 #include "course/exercises/choice/zdania_pyt/zdaniapytform.h"
 #include "course/exercises/ekrany_silnikow.h"
+#include "course/exercises/frame/klawisze_przeciagania.h"
 #include "course/launcher/uruchamianie.h"
 #include "course/markup/tekstboczny.h"
+#include "course/menus/ekrany.h"
+#include "course/menus/mediaform.h"
 
 #include "common/platform/controls.h"
 #include "common/platform/dostepnosc.h"
+#include "common/widgets/fcsimage1.h"
 #include "common/widgets/freshonmouse.h"
 #include "common/widgets/freshonmousepanel.h"
 #include "common/widgets/mimage.h"
@@ -139,6 +143,69 @@ private Q_SLOTS:
         for (const QString &blad : bledy)
             qWarning("%s", qPrintable(blad));
         QVERIFY(bledy.isEmpty());
+    }
+
+    // The loudspeakers painted in the side text are buttons of the keyboard: Tab reaches the
+    // field over each one the box shows, a screen reader reads it as a numbered loudspeaker, and
+    // Space opens the same recording in the media window as a click on the loudspeaker does. A
+    // loudspeaker scrolled out of the box takes its field with it, and brings it back.
+    void theSideTextsLoudspeakersPlayFromTheKeyboardAsByAClick()
+    {
+        QWidget *okno = uruchom(pierwszeCwiczenie(15));
+        QVERIFY(okno);
+        TC_MC_Form &f = *EkranSilnika<TC_MC_Form>();
+        QVERIFY(f.pb_tekst && f.pb_tekst->isVisible());
+        QTRY_VERIFY(!f.PolaGlosnikow.empty() && Teksty().HotSpoty.count() > 0);
+        TPoleKlawiatury *pole = f.PolaGlosnikow.front();
+        QVERIFY(pole->isVisible());
+        QAccessibleInterface *dostepne = QAccessible::queryAccessibleInterface(pole);
+        QCOMPARE(dostepne->text(QAccessible::Name), QStringLiteral("Głośnik 1"));
+        QCOMPARE(dostepne->role(), QAccessible::Button);
+        const _HotSpot spot = Teksty().HotSpoty[1];
+        QVERIFY(pole->geometry().contains(QPoint(spot.Left, spot.Top)) &&
+                pole->geometry().contains(QPoint(spot.Right, spot.Bottom)));
+
+        // The mouse first: a click on the loudspeaker passes through the field to the text.
+        TMultimediaForm &media = *Ekrany().MultimediaForm.get();
+        media.hide();
+        okno::klik(okno, okno::wOknie(f.pb_tekst, QPoint(spot.Left + 3, spot.Top + 3)));
+        QTRY_VERIFY(media.isVisible());
+        const QString plik = media.mp1.fileName();
+        QVERIFY2(plik.endsWith(spot.Plik), qPrintable(plik));
+        media.hide();
+        okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(okno));
+
+        QVERIFY(tabDo(okno, pole));
+        okno::klawisz(okno, Qt::Key_Space);
+        QTRY_VERIFY(media.isVisible());
+        QCOMPARE(media.mp1.fileName(), plik);
+        QCOMPARE(media.Rodzaj(), 2);
+        media.hide();
+
+        // The arrows scroll the text by lines: the field goes with its loudspeaker, keeping its
+        // name, and comes back to its first place.
+        const auto widoczne = [&f] {
+            QStringList nazwy;
+            for (TPoleKlawiatury *p : f.PolaGlosnikow)
+                if (p->isVisible())
+                    nazwy << p->NazwaDostepna();
+            return nazwy;
+        };
+        const QStringList przed = widoczne();
+        const int kroki = Teksty().MaxPrzewin;
+        QVERIFY(kroki > 0);
+        for (int k = 1; k <= kroki; ++k) {
+            okno::klikNa(f.btn_dn2);
+            QTRY_COMPARE(pole->geometry().topLeft(),
+                         QPoint(spot.Left - 3, spot.Top - 3 - k * WierszTekstuBocznego));
+            QCOMPARE(pole->NazwaDostepna(), QStringLiteral("Głośnik 1"));
+        }
+        for (int k = 0; k < kroki; ++k)
+            okno::klikNa(f.btn_up2);
+        QTRY_COMPARE(pole->geometry().topLeft(), QPoint(spot.Left - 3, spot.Top - 3));
+        QCOMPARE(widoczne(), przed);
+        okno->close();
     }
 
     // A multiple-choice exercise with keys only: Tab comes to the questions, the digits choose

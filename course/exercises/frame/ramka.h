@@ -16,10 +16,12 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 struct _Cwiczenia;
 class QPainter;
 class TFCSImage1;
+class TPoleKlawiatury;
 class TTransparentButton;
 namespace platform {
 class Label;
@@ -60,6 +62,8 @@ public:
     platform::PaintBox *pb_tekst = nullptr;
     TFCSImage1 *btn_up2 = nullptr;
     TFCSImage1 *btn_dn2 = nullptr;
+    // The keyboard's fields over the loudspeakers the side text shows, in text order.
+    std::vector<TPoleKlawiatury *> PolaGlosnikow;
     // The hidden pictures the engines draw from: the wrong-answer sign and the choice marks.
     QPixmap tmp_wykrzykniczek;
     QPixmap img_checked;
@@ -131,9 +135,13 @@ private:
     void ZaladujTlo(const QString &id);
     void ZaladujWspolneObrazki();
     QStringList IdentyfikatoryElementow(const QString &elementy);
+    // Stands the keyboard's fields over the loudspeakers of the side text's last painting.
+    void UstawPolaGlosnikow();
 
     WartosciRamki m_wartosci;
     TnaviPanel *m_naviPanel1;
     bool m_obrazkiZaladowane = false;
     int m_cwiczenie = 0;
+    QList<QRect> m_obszaryGlosnikow;
+    QStringList m_nazwyGlosnikow;
 };
