@@ -155,8 +155,8 @@ private Q_SLOTS:
         QVERIFY(okno);
         TC_MC_Form &f = *EkranSilnika<TC_MC_Form>();
         QVERIFY(f.pb_tekst && f.pb_tekst->isVisible());
-        QTRY_VERIFY(!f.PolaGlosnikow.empty() && Teksty().HotSpoty.count() > 0);
-        TPoleKlawiatury *pole = f.PolaGlosnikow.front();
+        QTRY_VERIFY(!f.PolaGlosnikow.Pola().empty() && Teksty().HotSpoty.count() > 0);
+        TPoleKlawiatury *pole = f.PolaGlosnikow.Pola().front();
         QVERIFY(pole->isVisible());
         QAccessibleInterface *dostepne = QAccessible::queryAccessibleInterface(pole);
         QCOMPARE(dostepne->text(QAccessible::Name), QStringLiteral("Głośnik 1"));
@@ -187,7 +187,7 @@ private Q_SLOTS:
         // name, and comes back to its first place.
         const auto widoczne = [&f] {
             QStringList nazwy;
-            for (TPoleKlawiatury *p : f.PolaGlosnikow)
+            for (TPoleKlawiatury *p : f.PolaGlosnikow.Pola())
                 if (p->isVisible())
                     nazwy << p->NazwaDostepna();
             return nazwy;

@@ -1,8 +1,10 @@
 #include "course/exercises/typing/wpis/wpisform.h"
+#include "course/exercises/typing/wpisywanie1/wpisywanie1form.h"
 #include "course/exercises/vocabulary/memory/memoryform.h"
 #include "course/launcher/uruchamianie.h"
 
 #include "common/platform/dostepnosc.h"
+#include "common/platform/mediaplayer.h"
 #include "common/widgets/transparentbutton.h"
 
 #include "tests/support/exercise_screen.h"
@@ -84,6 +86,47 @@ private Q_SLOTS:
         ekran->close();
         QVERIFY2(p.bezNazwy.isEmpty(), qPrintable(p.bezNazwy.join("; ")));
         QVERIFY2(p.pozaTab.isEmpty(), qPrintable(p.pozaTab.join("; ")));
+    }
+
+    // The dictation's loudspeakers from the keyboard: Tab reaches the field over each one, read
+    // as a numbered loudspeaker button, and Space on it plays what a click on the loudspeaker
+    // plays once its gap holds the word the recording says.
+    void theDictationsLoudspeakersPlayFromTheKeyboardAsByAClick()
+    {
+        QWidget *ekran = otworz(17);
+        QVERIFY(ekran);
+        auto &f = *qobject_cast<TCW_Wpisywanie1Form *>(ekran);
+        QVERIFY(!f.Glosniki.isEmpty() && !f.Glosniki[0].pierwszy.isEmpty());
+        platform::MediaPlayer &gracz = Otoczenie().Odtwarzacz();
+        QVERIFY(tabDo(&f, f.DXRamka));
+        okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(f.Zwiazana, f.IndeksLuki(1));
+        okno::pisz(&f, f.Glosniki[0].pierwszy);
+
+        QTRY_VERIFY(!f.PolaGlosnikowTekstu.Pola().empty());
+        TPoleKlawiatury *pole = f.PolaGlosnikowTekstu.Pola().front();
+        QVERIFY(pole->isVisible());
+        QAccessibleInterface *dostepne = QAccessible::queryAccessibleInterface(pole);
+        QCOMPARE(dostepne->text(QAccessible::Name), QStringLiteral("Głośnik 1"));
+        QCOMPARE(dostepne->role(), QAccessible::Button);
+
+        // The mouse first: the click passes through the field to the loudspeaker.
+        gracz.close();
+        okno::klik(&f, okno::wOknie(f.DXRamka, pole->geometry().center()));
+        QTRY_VERIFY(gracz.isPlaying());
+        const QString plik = gracz.fileName();
+        QVERIFY2(plik.endsWith(u"Sample/" + f.Glosniki[0].nagranie + u".wav", Qt::CaseInsensitive),
+                 qPrintable(plik));
+        gracz.close();
+        QCOMPARE(f.Tokeny[f.IndeksLuki(1)].tekst, f.Glosniki[0].pierwszy);
+
+        QVERIFY(tabDo(&f, pole));
+        QVERIFY(!gracz.isPlaying());
+        okno::klawisz(&f, Qt::Key_Space);
+        QTRY_VERIFY(gracz.isPlaying());
+        QCOMPARE(gracz.fileName(), plik);
+        gracz.close();
+        ekran->close();
     }
 
     // A gap-fill text from the keyboard alone: Tab goes into the gaps and over them, each gap

@@ -130,6 +130,25 @@ void UstawPola(std::vector<TPoleKlawiatury *> &pola, QWidget *plotno, const QLis
     }
 }
 
+void TPolaGlosnikow::Ustaw(QWidget *plotno, const QList<QRect> &spoty,
+                           const std::function<void(QPoint)> &klik)
+{
+    QList<QRect> obszary;
+    QStringList nazwy;
+    for (qsizetype k = 0; k < spoty.size(); ++k) {
+        if (!plotno->rect().intersects(spoty[k]))
+            continue;
+        obszary << spoty[k];
+        nazwy << QStringLiteral("Głośnik %1").arg(k + 1);
+    }
+    if (obszary == m_obszary && nazwy == m_nazwy)
+        return;
+    m_obszary = obszary;
+    m_nazwy = nazwy;
+    UstawPola(m_pola, plotno, obszary, nazwy, QAccessible::Button,
+              [klik, obszary](int k) { klik(obszary[k].center()); });
+}
+
 TKlawiszePrzeciagania::TKlawiszePrzeciagania(QWidget *ekran)
     : QObject(ekran), m_ekran(ekran), m_znak(new TPoleKlawiatury(ekran))
 {

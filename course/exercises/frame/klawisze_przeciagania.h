@@ -72,6 +72,22 @@ void UstawPola(std::vector<TPoleKlawiatury *> &pola, QWidget *plotno, const QLis
                const QStringList &nazwy, QAccessible::Role rola,
                const std::function<void(int)> &nacisniecie);
 
+// The keyboard's buttons over the loudspeakers a canvas paints, stood at every painting: spoty
+// are all the text's loudspeakers in text order, those scrolled away too; a field stands over each
+// one the canvas shows, named "Głośnik N" by its number in the text, and pressing it presses the
+// middle of its loudspeaker through `klik`, as the mouse does. The fields are only stood anew when
+// the loudspeakers moved, so that painting again after them comes to rest.
+class TPolaGlosnikow {
+public:
+    void Ustaw(QWidget *plotno, const QList<QRect> &spoty, const std::function<void(QPoint)> &klik);
+    const std::vector<TPoleKlawiatury *> &Pola() const { return m_pola; }
+
+private:
+    std::vector<TPoleKlawiatury *> m_pola;
+    QList<QRect> m_obszary;
+    QStringList m_nazwy;
+};
+
 class TKlawiszePrzeciagania : public QObject {
     Q_OBJECT
 public:

@@ -4,7 +4,6 @@
 #include "course/core/postepy.h"
 #include "course/core/tresc.h"
 #include "course/core/wynik.h"
-#include "course/exercises/frame/klawisze_przeciagania.h"
 #include "course/exercises/frame/uklad_ramki.h"
 #include "course/markup/tekstboczny.h"
 #include "course/widgets/navipanel.h"
@@ -421,36 +420,12 @@ void TRamkaCwiczenia::pb_tekstPaint(QPainter &painter)
                                          WierszTekstuBocznego)),
                              element.tekst});
     pb_tekst->UstawElementy(platform::WierszeSlow(slowa));
-    UstawPolaGlosnikow();
-}
-
-void TRamkaCwiczenia::UstawPolaGlosnikow()
-{
-    // The spots the painting just kept, those the box shows: each a button of the keyboard
-    // pressing the middle of its loudspeaker as the mouse does. A spot keeps its number however
-    // far the text is scrolled.
-    QList<QRect> obszary;
-    QStringList nazwy;
-    QList<QPoint> srodki;
-    int numer = 0;
-    for (const _HotSpot &spot : Teksty().HotSpoty) {
-        ++numer;
-        const QRect obszar(QPoint(spot.Left, spot.Top), QPoint(spot.Right, spot.Bottom));
-        if (spot.Dzwiek != 1 || !pb_tekst->rect().intersects(obszar))
-            continue;
-        obszary << obszar;
-        nazwy << QStringLiteral("Głośnik %1").arg(numer);
-        srodki << obszar.center();
-    }
-    // Painting runs this again after every change of the fields, so they are only stood anew
-    // when the spots moved.
-    if (obszary == m_obszaryGlosnikow && nazwy == m_nazwyGlosnikow)
-        return;
-    m_obszaryGlosnikow = obszary;
-    m_nazwyGlosnikow = nazwy;
-    UstawPola(PolaGlosnikow, pb_tekst, obszary, nazwy, QAccessible::Button, [this, srodki](int k) {
-        pb_tekstMouseDown(Qt::LeftButton, srodki[k].x(), srodki[k].y());
-    });
+    // The spots this painting keeps (those the mouse can click) are the keyboard's buttons.
+    QList<QRect> spoty;
+    for (const _HotSpot &spot : Teksty().HotSpoty)
+        spoty << QRect(QPoint(spot.Left, spot.Top), QPoint(spot.Right, spot.Bottom));
+    PolaGlosnikow.Ustaw(pb_tekst, spoty,
+                        [this](QPoint p) { pb_tekstMouseDown(Qt::LeftButton, p.x(), p.y()); });
 }
 
 void TRamkaCwiczenia::pb_tekstMouseMove(Qt::MouseButtons, int x, int y)

@@ -7,6 +7,7 @@
 // building its exercise from the item ids and marking its answers.
 
 #include "course/core/stan_uruchamiania.h"
+#include "course/exercises/frame/klawisze_przeciagania.h"
 #include "course/exercises/frame/otoczenie_ramki.h"
 #include "course/exercises/frame/wartosci_ramki.h"
 
@@ -21,7 +22,6 @@
 struct _Cwiczenia;
 class QPainter;
 class TFCSImage1;
-class TPoleKlawiatury;
 class TTransparentButton;
 namespace platform {
 class Label;
@@ -63,7 +63,7 @@ public:
     TFCSImage1 *btn_up2 = nullptr;
     TFCSImage1 *btn_dn2 = nullptr;
     // The keyboard's fields over the loudspeakers the side text shows, in text order.
-    std::vector<TPoleKlawiatury *> PolaGlosnikow;
+    TPolaGlosnikow PolaGlosnikow;
     // The hidden pictures the engines draw from: the wrong-answer sign and the choice marks.
     QPixmap tmp_wykrzykniczek;
     QPixmap img_checked;
@@ -135,13 +135,9 @@ private:
     void ZaladujTlo(const QString &id);
     void ZaladujWspolneObrazki();
     QStringList IdentyfikatoryElementow(const QString &elementy);
-    // Stands the keyboard's fields over the loudspeakers of the side text's last painting.
-    void UstawPolaGlosnikow();
 
     WartosciRamki m_wartosci;
     TnaviPanel *m_naviPanel1;
     bool m_obrazkiZaladowane = false;
     int m_cwiczenie = 0;
-    QList<QRect> m_obszaryGlosnikow;
-    QStringList m_nazwyGlosnikow;
 };

@@ -205,7 +205,12 @@ void TRamkaLuk::DXRamkaPaint(QPainter &painter)
     RysujLuki(painter, uklad, Obrazki(), Edit1->isVisible() ? Zwiazana : -1);
     if (DXRamka->hasFocus() && WskazanaLuka >= 0 && WskazanaLuka < Tokeny.size())
         platform::RysujZnakFokusu(painter, Tokeny[WskazanaLuka].pole.adjusted(-2, -1, 2, 1));
-    UstawElementyTekstu(uklad);
+    UstawElementyTekstu();
+    QList<QRect> spoty;
+    for (const _HotSpot &spot : uklad.spoty)
+        spoty << QRect(QPoint(spot.Left, spot.Top), QPoint(spot.Right, spot.Bottom));
+    PolaGlosnikowTekstu.Ustaw(DXRamka, spoty,
+                        [this](QPoint p) { DXRamkaMouseDown(Qt::LeftButton, p.x(), p.y()); });
     if (!PrzeliczMaks)
         return;
     PrzeliczMaks = false;
@@ -427,15 +432,10 @@ QString TRamkaLuk::OpisLuki(int i) const
 }
 
 // The gaps as the screen reader reads the text: each in its place (those scrolled away too) with
-// its sentence and what stands in it.
-void TRamkaLuk::UstawElementyTekstu(const UkladLuk &uklad)
+// its sentence and what stands in it. The loudspeakers are the fields over them.
+void TRamkaLuk::UstawElementyTekstu()
 {
     std::vector<platform::Dostepny::Element> elementy;
-    for (int k = 0; k < uklad.spoty.size(); ++k) {
-        const _HotSpot &spot = uklad.spoty[k];
-        elementy.push_back({QRect(QPoint(spot.Left, spot.Top), QPoint(spot.Right, spot.Bottom)),
-                            QStringLiteral("Głośnik %1").arg(k + 1), QAccessible::Button});
-    }
     for (int i = 0; i < Tokeny.size(); ++i) {
         const TokenLuki &t = Tokeny[i];
         if (!t.luka)

@@ -28,6 +28,8 @@ public:
     TFCSImage1 *btn_up;
     TFCSImage1 *btn_dn;
     TTransparentButton *btn_print;
+    // The keyboard's fields over the text's loudspeakers.
+    TPolaGlosnikow PolaGlosnikowTekstu;
 
     QList<TokenLuki> Tokeny;
     int LiczbaLuk = 0;
@@ -107,7 +109,7 @@ private:
     // The first (wstecz: last) gap opens from the keyboard, when the learner types into the
     // gaps.
     bool WejdzWLuki(bool wstecz);
-    void UstawElementyTekstu(const UkladLuk &uklad);
+    void UstawElementyTekstu();
     void Przewin(int krok);
 
     Pole m_pole;

@@ -137,8 +137,14 @@ private Q_SLOTS:
 
         QTRY_VERIFY(!f.DXRamka->Elementy().empty());
         const auto &elementy = f.DXRamka->Elementy();
-        QCOMPARE(elementy.front().tekst, QStringLiteral("Głośnik 1"));
-        QCOMPARE(elementy.front().rola, QAccessible::Button);
+        // The loudspeakers are the keyboard's fields over them, not painted texts.
+        QVERIFY(std::none_of(elementy.begin(), elementy.end(),
+                             [](const auto &e) { return e.tekst.startsWith(u"Głośnik"); }));
+        QVERIFY(!f.PolaGlosnikowTekstu.Pola().empty());
+        TPoleKlawiatury *glosnik = f.PolaGlosnikowTekstu.Pola().front();
+        QVERIFY(glosnik->isVisible());
+        QCOMPARE(glosnik->NazwaDostepna(), QStringLiteral("Głośnik 1"));
+        QCOMPARE(glosnik->RolaDostepna(), QAccessible::Button);
         QVERIFY(std::any_of(elementy.begin(), elementy.end(), [](const auto &e) {
             return e.tekst == QStringLiteral("Luka 2: I am 16 and I live in a ___ town.");
         }));
