@@ -126,6 +126,12 @@ void TC_MC_Form::pb_trescPaint(QPainter &painter)
         for (size_t o = 0; o < uklad.pola[p].size(); ++o)
             Pola[p][o].pole = uklad.pola[p][o];
     HotSpoty = uklad.spoty;
+    // The loudspeakers the panel shows are the keyboard's buttons too.
+    QList<QRect> spoty;
+    for (const UkladPytanMC::Spot &spot : uklad.spoty)
+        spoty << spot.pole;
+    PolaGlosnikowPytan.Ustaw(pb_tresc, spoty,
+                             [this](QPoint p) { pb_trescMouseDown(Qt::LeftButton, p.x(), p.y()); });
     PolaTresci = uklad.tresci;
     if (pb_tresc->hasFocus() && Wskazana.first >= 0)
         platform::RysujZnakFokusu(

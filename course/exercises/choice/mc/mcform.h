@@ -33,6 +33,7 @@ public:
     std::vector<PytanieMC> Pytania;
     std::array<std::array<PoleOpcji, MaksOpcjiMC>, MaksPytanMC> Pola{};
     QList<UkladPytanMC::Spot> HotSpoty;  // the loudspeakers of the last painting
+    TPolaGlosnikow PolaGlosnikowPytan;   // the keyboard's buttons over them
     std::vector<QRect> PolaTresci;       // the stems' bands in the last painting
     int Przewin = 0;                     // lines the question panel is scrolled
     int MaxPrzewin = 0;

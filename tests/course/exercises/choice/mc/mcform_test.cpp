@@ -24,6 +24,8 @@
 #include "tests/support/exercise_screen.h"
 #include "tests/support/scripted_messages.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QtTest>
 
@@ -456,6 +458,19 @@ private Q_SLOTS:
         f.pb_trescMouseMove({}, spot.center().x(), spot.center().y());
         QCOMPARE(f.pb_tresc->cursor().shape(), Qt::PointingHandCursor);
         click(f.pb_tresc, spot.center());  // no such recording in this course
+        QCOMPARE(messages->texts(), QStringList{"Tutaj będzie nagranie, chyba ze w bazie typ=4!"});
+        // From the keyboard: Tab comes to the loudspeaker's button, and Space does what the
+        // click did.
+        QCOMPARE(f.PolaGlosnikowPytan.Pola().size(), size_t(1));
+        TPoleKlawiatury *glosnik = f.PolaGlosnikowPytan.Pola().front();
+        QCOMPARE(QAccessible::queryAccessibleInterface(glosnik)->text(QAccessible::Name),
+                 QStringLiteral("Głośnik 1"));
+        QVERIFY(glosnik->geometry().contains(spot));
+        messages->clear();
+        for (int k = 0; k < 40 && QApplication::focusWidget() != glosnik; ++k)
+            okno::klawisz(&f, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), glosnik);
+        okno::klawisz(&f, Qt::Key_Space);
         QCOMPARE(messages->texts(), QStringList{"Tutaj będzie nagranie, chyba ze w bazie typ=4!"});
 
         click(f.lbl_polecenie, {30, 5}, Qt::RightButton);
