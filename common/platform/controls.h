@@ -66,44 +66,24 @@ protected:
         const bool wynik = Base::event(event);
         if (event->type() == QEvent::Paint && m_fokusWidoczny && this->hasFocus()) {
             QPainter painter(this);
-            RysujZnakFokusu(painter, this->rect());
+            rysujFokus(painter);
         }
         return wynik;
     }
     void focusInEvent(QFocusEvent *event) override
     {
         Base::focusInEvent(event);
-        const Qt::FocusReason powod = event->reason();
-        const bool zKlawiatury = FokusZKlawiatury(powod);
-        // Back in its window, the control keeps the focus the keyboard gave it before.
-        if (zKlawiatury || (powod == Qt::ActiveWindowFocusReason && m_fokusWidoczny)) {
-            m_fokusWidoczny = true;
-            this->update();
-            return;
-        }
-        // The focus only fell to it (its window came to the front, or the control that had the
-        // focus hid): the screen keeps the keys as when no control held them.
-        m_fokusWidoczny = false;
-        this->clearFocus();
+        fokusWszedl(*event);
     }
     void focusOutEvent(QFocusEvent *event) override
     {
         Base::focusOutEvent(event);
-        if (event->reason() != Qt::ActiveWindowFocusReason)
-            m_fokusWidoczny = false;
-        this->update();
+        fokusWyszedl(*event);
     }
     void keyPressEvent(QKeyEvent *event) override
     {
-        const int key = event->key();
-        if (m_fokusWidoczny && Klikalny() && this->isEnabled() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-            event->accept();
-            if (!event->isAutoRepeat())
-                Click();
-            return;
-        }
-        Base::keyPressEvent(event);
+        if (!klawiszNaciska(*event))
+            Base::keyPressEvent(event);
     }
 
     virtual void Click() { Q_EMIT self()->OnClick(self()); }

@@ -64,7 +64,7 @@ protected:
     void oznaczKlikalny();
     // Pressed no more (a word frozen after the check): no press action, and Tab passes it by.
     void odznaczKlikalny();
-    // For a control with its own key and focus handlers (not platform::Control): the focus the
+    // Called from a control's own focus, key and paint handlers: the focus the
     // keyboard gave shows the mark, one that only fell to the control is given up; Space or Enter
     // on the keyboard's focus press it (true: the key is taken); the mark drawn over its painting.
     void fokusWszedl(const QFocusEvent &event);
